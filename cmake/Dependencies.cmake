@@ -1,0 +1,10 @@
+# Every third-party library comes from a Debian 12 package; nothing is downloaded.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+
+if(PELLETWORKS_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(PELLETWORKS_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

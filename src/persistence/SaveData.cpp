@@ -1,0 +1,3 @@
+#include "persistence/SaveData.h"
+
+GameState SaveData::gameState;

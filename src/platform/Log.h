@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The diagnostic console: lines for developers, never shown to the player.
+class Log {
+public:
+    using Sink = std::function<void(const std::string&)>;
+    static void write(const std::string& line);
+    // Replaces where lines go; an empty sink restores the console.
+    static void setSink(Sink sink);
+
+private:
+    static Sink sink;
+};

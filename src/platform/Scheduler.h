@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// Runs a call once after a delay in game seconds, on the main thread between frames.
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+    virtual void callAfter(double seconds, std::function<void()> call) = 0;
+};
