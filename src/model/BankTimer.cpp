@@ -1,0 +1,50 @@
+#include "model/BankTimer.h"
+
+#include "model/Brain.h"
+#include "model/Utilities.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+BankTimer* BankTimer::self = nullptr;
+
+namespace {
+const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+} // namespace
+
+BankTimer::BankTimer() : alive(std::make_shared<BankTimer*>(this)) { self = this; }
+
+BankTimer::~BankTimer() {
+    if (self == this) {
+        self = nullptr;
+    }
+}
+
+void BankTimer::addToBankWithTimer(float, double valueToAdd) {
+    Log::write(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world.stopUpdate) +
+               "  stopUpdateAds:" + trueOrFalse(Brain::world.stopUpdateAds));
+    creditPendingTicks();
+    valueIncrement = valueToAdd / ticksPerAddition;
+    iterations = ticksPerAddition;
+    bankTimerLoop();
+}
+
+void BankTimer::bankTimerLoop() {
+    if (iterations == 0 || Brain::world.stopUpdateAds || Brain::world.stopUpdate) {
+        return;
+    }
+    iterations -= 1;
+    Brain::world.bank() = Utilities::clampDouble(Brain::world.bank() + valueIncrement);
+    std::weak_ptr<BankTimer*> timer = alive;
+    Platform::delayedCalls().callAfter(tickSeconds, [timer] {
+        if (auto owner = timer.lock()) {
+            (*owner)->bankTimerLoop();
+        }
+    });
+}
+
+void BankTimer::creditPendingTicks() {
+    if (iterations > 0) {
+        Brain::world.bank() = Utilities::clampDouble(Brain::world.bank() + valueIncrement * iterations);
+        iterations = 0;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// Animates additions to the bank: a tenth at once, the rest in ticks 0.04 s apart, paused
+// while an overlay or a full-screen advert shows.
+class BankTimer {
+public:
+    static constexpr double tickSeconds = 0.04;
+    static constexpr std::int32_t ticksPerAddition = 10;
+
+    // The timer in use; additions to the bank go through it.
+    static BankTimer* self;
+
+    BankTimer();
+    ~BankTimer();
+    BankTimer(const BankTimer&) = delete;
+    BankTimer& operator=(const BankTimer&) = delete;
+
+    double valueIncrement = 0;
+    std::int32_t iterations = 0;
+
+    // Starts crediting valueToAdd over ten ticks; time is not used.
+    void addToBankWithTimer(float time, double valueToAdd);
+    // One tick, rescheduled while ticks remain and nothing pauses the animation.
+    void bankTimerLoop();
+    // Credits every pending tick at once, so that a save holds the whole bank.
+    void creditPendingTicks();
+
+private:
+    // Lets scheduled ticks notice that their timer is gone.
+    std::shared_ptr<BankTimer*> alive;
+};

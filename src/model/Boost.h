@@ -1,0 +1,43 @@
+#pragma once
+
+#include "persistence/SaveData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Components {
+
+// The state behind the boosts: the permanent income multiple, double income, the
+// cool-downs of the two advert-funded boosts and what the next rewarded advert pays.
+class boost {
+public:
+    static constexpr std::int32_t adCooldownSeconds = 7200;
+    static constexpr std::int32_t doubleIncomeAdSeconds = 7200;
+    // What a rewarded advert pays for, besides the boosts tab's rows 0 to 7.
+    static constexpr std::int32_t doubleCashIndex = -2;
+    static constexpr std::int32_t doubleIdleIndex = -1;
+    static constexpr std::int32_t cashDropIndex = 0;
+    static constexpr std::int32_t doubleIncomeIndex = 4;
+
+    float& globalMultiplier() const { return SaveData::gameState.globalMultiplier; }
+    std::int32_t& doubleIncomeEndTimeStamp() const { return SaveData::gameState.doubleIncomeEndTimeStamp; }
+    std::int32_t& timeSinceLastAdDrop() const { return SaveData::gameState.timeSinceLastAdDrop; }
+    std::int32_t& timeSinceLastAdDouble() const { return SaveData::gameState.timeSinceLastAdDouble; }
+
+    std::int32_t lastIndex = 0;
+    std::string recentBoostTitleDisplay;
+    std::string recentBoostInfoDisplay;
+
+    float getDoubleIncomeTimeLeftSeconds() const;
+    // Extends running double income by seconds, or starts it.
+    void addDoubleIncomeTimeSeconds(std::int32_t seconds);
+    float getTimeTillNextAdDropSeconds() const;
+    float getTimeTillNextAdDoubleSeconds() const;
+    // Pays the first half of a doubled idle collection as its advert starts.
+    void didStartDoubleIdleAd();
+    void didStartDoubleCashAd();
+    // A rewarded advert paid out: pays what lastIndex names.
+    void adDidFinish();
+};
+
+} // namespace Components

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+// Calls the model makes into the panel, the leaderboard and the factory scene. Each does
+// nothing until the part of the game that answers it installs its own implementation.
+class ModelHooks {
+public:
+    virtual ~ModelHooks() = default;
+
+    // The panel redraws its current tab (after a purchase, deposit, collection or reward).
+    virtual void refreshCurrentPanel() {}
+    // The balls and upgrades tabs redraw all their cells at their next update.
+    virtual void forceRefreshBallsAndUpgradesTabs() {}
+    // Income per second noted by the boosts tab when the cash-drop advert was started.
+    virtual double IPSForAd() { return 0.0; }
+    // The leaderboard takes the player's score.
+    virtual void SaveHighScore(int score) { (void)score; }
+    // The scene sets the physics gravity to (0, y).
+    virtual void setWorldGravity(float y) { (void)y; }
+    // The scene rebuilds both grinders and both hammers for the current upgrade levels.
+    virtual void rebuildMachines() {}
+    // Whether the factory holds a lucky ball (a ball of level -1).
+    virtual bool isLuckyBallInFactory() { return false; }
+
+    static ModelHooks& current();
+    // Installs hooks; null restores the ones that do nothing.
+    static void install(std::shared_ptr<ModelHooks> hooks);
+};

@@ -1,0 +1,230 @@
+#include "model/World.h"
+
+#include "model/BankTimer.h"
+#include "model/Brain.h"
+#include "model/ModelHooks.h"
+#include "model/UpgradePrice.h"
+#include "model/Utilities.h"
+#include "model/WorldScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Components {
+
+void world::particleDidExit(int ballId) {
+    if (ballId < 0 || ballId >= Brain::sourceCount || !Brain::sourceArray[ballId]) {
+        return;
+    }
+    double value = Brain::sourceArray[ballId]->getCollectValue();
+    value *= static_cast<double>(Brain::boost.globalMultiplier());
+    if (Brain::boost.getDoubleIncomeTimeLeftSeconds() > 0) {
+        value *= 2.0;
+    }
+    temporaryIncomeStore += value;
+    tempCash += value * Brain::luckyball.activeMultiple();
+}
+
+void world::persistCash() {
+    cash() = Utilities::clampDouble(cash() + tempCash);
+    tempCash = 0;
+}
+
+void world::convertCashToBank() {
+    persistCash();
+    addToBank(cash());
+    cash() = 0;
+}
+
+void world::convertDoubleCashToBank() {
+    persistCash();
+    const double multiple = Brain::adConsent() && Brain::analyticConsent() ? 2.0 : 1.5;
+    addToBank(multiple * cash());
+    cash() = 0;
+}
+
+void world::addToBank(double valueToAdd) {
+    if (bank() + valueToAdd < Utilities::maxMoney && BankTimer::self != nullptr) {
+        BankTimer::self->addToBankWithTimer(0.0f, valueToAdd);
+    } else {
+        bank() = Utilities::clampDouble(bank() + valueToAdd);
+    }
+    lifetimeBank() = Utilities::clampDouble(lifetimeBank() + valueToAdd);
+    ModelHooks::current().refreshCurrentPanel();
+}
+
+double world::getCashValue() const { return Utilities::clampDouble(cash() + tempCash); }
+
+std::string world::getCashDisplay() const { return Brain::convertValueToDisplay(getCashValue()); }
+
+double world::getBankValue() const { return Utilities::clampDouble(bank()); }
+
+std::string world::getBankDisplay() const { return Brain::convertValueToDisplay(getBankValue()); }
+
+std::int32_t world::getGoldValue() const {
+    const double whole = std::trunc(gold());
+    if (!(whole < 2147483647.0)) {
+        return 2147483647;
+    }
+    return whole < -2147483648.0 ? -2147483647 - 1 : static_cast<std::int32_t>(whole);
+}
+
+void world::addToGold(double valueToAdd) { gold() += valueToAdd; }
+
+void world::updateAverageIncome(float timeIntervalSize) {
+    const float recent = static_cast<float>(temporaryIncomeStore) / timeIntervalSize * 0.25f;
+    incomePerSecond() = Utilities::clampDouble(incomePerSecond() * 3 * 0.25 + static_cast<double>(recent));
+    temporaryIncomeStore = 0;
+    lastTimeStamp() = Utilities::timeSince1970();
+}
+
+namespace {
+
+// The multiple of a lucky income boost that ended at endTime, averaged over the absence.
+double shareOfMultiple(std::int64_t last, std::int64_t now, std::int64_t endTime, double multiple) {
+    if (last >= endTime) {
+        return 1.0;
+    }
+    if (now < endTime) {
+        return multiple;
+    }
+    return 1.0 + (multiple - 1.0) * static_cast<double>(endTime - last) / static_cast<double>(now - last);
+}
+
+} // namespace
+
+bool world::didResumeFromIdle() {
+    const std::int64_t last = lastTimeStamp();
+    const std::int64_t now = Utilities::timeSince1970();
+    // A clock set back between runs counts as no time away.
+    const std::int64_t seconds = std::clamp<std::int64_t>(now - last, 0, maxIdleSeconds);
+    idleIncome = Utilities::clampDouble(incomePerSecond() * static_cast<double>(seconds));
+
+    const std::int64_t doubleEnd = static_cast<std::int64_t>(Brain::boost.timeSinceLastAdDouble()) + 7200;
+    if (last < doubleEnd && doubleEnd <= now) {
+        const double share = static_cast<double>(doubleEnd - last) / static_cast<double>(now - last);
+        idleIncome *= 0.5 * (1.0 + share);
+    }
+    idleIncome *= shareOfMultiple(last, now, Brain::luckyball.quadIncomeEndTimeStamp(), 4.0);
+    idleIncome *= shareOfMultiple(last, now, Brain::luckyball.octaIncomeEndTimeStamp(), 8.0);
+    idleIncome = Utilities::clampDouble(idleIncome);
+    idleIncomeToCollect = true;
+
+    bool waitsForCollection = true;
+    if (last + 45 >= now || last == 0) {
+        cash() = Utilities::clampDouble(cash() + idleIncome);
+        idleIncome = 0;
+        idleIncomeToCollect = false;
+        waitsForCollection = false;
+    }
+    lastTimeStamp() = static_cast<std::int32_t>(now);
+    return waitsForCollection;
+}
+
+double world::getIdleIncomeToCollect() const { return Utilities::clampDouble(idleIncome); }
+
+std::string world::getIdleIncomeToCollectDisplay() const {
+    return Brain::convertValueToDisplay(getIdleIncomeToCollect());
+}
+
+void world::collectIdleIncome() {
+    addToBank(idleIncome);
+    idleIncome = 0;
+    idleIncomeToCollect = false;
+}
+
+void world::collectHalfDoubleIdleIncome() {
+    addToBank(idleIncome);
+    idleIncomeToCollect = false;
+}
+
+void world::collectRemainderDoubleIdleIncome() {
+    if (!(Brain::adConsent() && Brain::analyticConsent())) {
+        idleIncome *= 0.5;
+    }
+    addToBank(idleIncome);
+    idleIncome = 0;
+    idleIncomeToCollect = false;
+}
+
+void world::appDidExit() { lastTimeStamp() = Utilities::timeSince1970(); }
+
+float world::getGravityMultiple() const {
+    return (static_cast<float>(gravityLevel() - 1) / 3.4f + 1.0f) * 9.8f;
+}
+
+float world::calculateWorldGravity() const {
+    constexpr float width = WorldScale::gameWidth;
+    return -((static_cast<float>(gravityLevel() - 1) / 3.4f + 1.0f) * 9.8f * width *
+             (375.0f / width * WorldScale::gravityMultiplierRelativeToViewWidth));
+}
+
+double world::getPeriod() const {
+    return std::pow(static_cast<double>(periodLevel()), static_cast<double>(-0.725f)) * 5.0;
+}
+
+std::int32_t& world::levelOf(type option) const {
+    return option == type::gravity ? gravityLevel() : periodLevel();
+}
+
+std::int32_t world::getLevel(type option) const { return levelOf(option); }
+
+double world::getCostValue(type option) const {
+    if (option == type::gravity) {
+        return UpgradePrice::at(initialGravityCost, 10.0, 0.93f, gravityLevel());
+    }
+    return UpgradePrice::at(initialBallPeriodCost, 10.0, 0.96f, periodLevel());
+}
+
+std::string world::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
+
+bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgradeLevel; }
+
+bool world::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
+
+bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelOf(option), maxUpgradeLevel); }
+
+std::string world::getUpgradeTitle(type option) const {
+    return option == type::gravity ? "Gravity" : "Production";
+}
+
+std::string world::getInfo(type option) const {
+    if (option == type::gravity) {
+        return Brain::convertValueToDisplayNoDollarOld(static_cast<double>(getGravityMultiple())) + "g";
+    }
+    return "Lv. " + std::to_string(periodLevel());
+}
+
+void world::switchEasterEgg() {
+    easterEggIndex() += 1;
+    if (easterEggIndex() > std::min(Brain::prestige.prestigeLevel() + 4, 10)) {
+        easterEggIndex() = 0;
+    }
+}
+
+std::int32_t world::getIndexFormattedForGameCenter() const {
+    return static_cast<std::int32_t>(std::log10(std::max(1.0, lifetimeBank())) * 1000.0);
+}
+
+void world::prestigeReset() {
+    gravityLevel() = 1;
+    periodLevel() = 1;
+    Brain::grinder.sizeLevel() = 1;
+    Brain::grinder.speedLevel() = 1;
+    Brain::grinder.teethSizeLevel() = 1;
+    Brain::grinder.teethCountLevel() = 1;
+    Brain::hammer.speedLevel() = 1;
+    Brain::hammer.heightLevel() = 1;
+    ModelHooks& hooks = ModelHooks::current();
+    hooks.setWorldGravity(calculateWorldGravity());
+    hooks.rebuildMachines();
+    hooks.forceRefreshBallsAndUpgradesTabs();
+    SaveData::gameState.ballLevel.fill(0);
+    tempCash = 0;
+    cash() = 0;
+    bank() = Brain::prestige.adjustedCostMultiple() * 200.0;
+    incomePerSecond() = 0;
+    Brain::achievement.increment(achievement::type::prestige, 1);
+}
+
+} // namespace Components
