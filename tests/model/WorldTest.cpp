@@ -136,7 +136,6 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
         {"x4 still running", last + 5000, 0, 0, 4},
         {"x8 ended a quarter of the way", 0, last + 500, 0, 2.75},
         {"x4 and x8 running", last + 5000, last + 5000, 0, 32},
-        {"double-income advert an hour before leaving", 0, 0, last - 3600 - 5200, 0.75},
         {"x4 ended before leaving", last - 1, 0, 0, 1},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "model/BankTimer.h"
 #include "model/Brain.h"
+#include "model/Utilities.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"

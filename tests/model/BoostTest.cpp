@@ -1,0 +1,85 @@
+#include "support/ModelTest.h"
+
+namespace {
+
+class BoostTest : public ModelTest {
+protected:
+    Components::boost& boost = Brain::boost;
+    std::int32_t now() const { return static_cast<std::int32_t>(startTime); }
+};
+
+TEST_F(BoostTest, DoubleIncomeStacksWhileRunningAndRestartsOnceEnded) {
+    boost.doubleIncomeEndTimeStamp() = now() + 1000;
+    boost.lastIndex = Components::boost::doubleIncomeIndex;
+    boost.adDidFinish();
+    EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 8200);
+    EXPECT_EQ(boost.timeSinceLastAdDouble(), now());
+
+    boost.doubleIncomeEndTimeStamp() = now() - 3600;
+    EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 0);
+    boost.adDidFinish();
+    EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 7200);
+}
+
+TEST_F(BoostTest, AdvertBoostsCoolDownForTwoHoursAfterTheyPaid) {
+    const struct {
+        std::int32_t paidSecondsAgo;
+        float left;
+    } cases[] = {{7199, 1}, {7200, 0}, {0, 7200}, {100000, 0}};
+    for (const auto& c : cases) {
+        boost.timeSinceLastAdDrop() = now() - c.paidSecondsAgo;
+        boost.timeSinceLastAdDouble() = now() - c.paidSecondsAgo;
+        EXPECT_EQ(boost.getTimeTillNextAdDropSeconds(), c.left) << c.paidSecondsAgo;
+        EXPECT_EQ(boost.getTimeTillNextAdDoubleSeconds(), c.left) << c.paidSecondsAgo;
+    }
+}
+
+TEST_F(BoostTest, TheCashDropPaysTwoHoursOfTheNotedIncome) {
+    hooks->incomeNotedForAd = 10;
+    boost.lastIndex = Components::boost::cashDropIndex;
+    boost.adDidFinish();
+    EXPECT_EQ(Brain::world.lifetimeBank(), 200 + 72000);
+    EXPECT_EQ(boost.timeSinceLastAdDrop(), now());
+    EXPECT_EQ(hooks->panelRefreshes, 2) << "one for the deposit, one for the reward";
+}
+
+TEST_F(BoostTest, ADoubledIdleCollectionPaysHalfAtTheStartAndTheRestWhenTheAdvertPays) {
+    for (const bool fullConsent : {true, false}) {
+        Brain::setAnalyticConsent(fullConsent);
+        const double lifetimeBefore = Brain::world.lifetimeBank();
+        Brain::world.idleIncome = 1000;
+        Brain::world.idleIncomeToCollect = true;
+        boost.didStartDoubleIdleAd();
+        EXPECT_EQ(boost.lastIndex, -1);
+        EXPECT_FALSE(Brain::world.idleIncomeToCollect);
+        EXPECT_EQ(Brain::world.lifetimeBank(), lifetimeBefore + 1000);
+        boost.adDidFinish();
+        EXPECT_EQ(Brain::world.lifetimeBank(), lifetimeBefore + 1000 + (fullConsent ? 1000 : 500));
+        EXPECT_EQ(Brain::world.idleIncome, 0);
+    }
+}
+
+TEST_F(BoostTest, ADoubledCashCollectionPaysNothingUntilTheAdvertPays) {
+    Brain::world.cash() = 100;
+    boost.didStartDoubleCashAd();
+    EXPECT_EQ(boost.lastIndex, -2);
+    EXPECT_EQ(Brain::world.cash(), 100);
+    boost.adDidFinish();
+    EXPECT_EQ(Brain::world.cash(), 0);
+    EXPECT_EQ(Brain::world.lifetimeBank(), 400);
+}
+
+TEST_F(BoostTest, AnIndexWithoutAnAdvertRewardPaysNothingButStillRefreshes) {
+    for (const int index : {1, 2, 3, 5, 6, 7, 8, -3}) {
+        logLines.clear();
+        hooks->panelRefreshes = 0;
+        boost.lastIndex = index;
+        boost.adDidFinish();
+        EXPECT_TRUE(logged("invalid did finish index")) << index;
+        EXPECT_EQ(hooks->panelRefreshes, 1) << index;
+    }
+    EXPECT_EQ(Brain::world.bank(), 200);
+    EXPECT_EQ(Brain::world.lifetimeBank(), 200);
+}
+
+} // namespace
