@@ -105,7 +105,8 @@ TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
 
 TEST_F(SaveDataFiles, TheFileIsTheFixedStreamEncryptedWithTheSecret) {
     saveData.Save();
-    EXPECT_EQ(SaveData::secret, "tulip_qz");
+    EXPECT_EQ(std::string(saveData.key.begin(), saveData.key.end()), SaveData::secret);
+    EXPECT_EQ(saveData.iv, saveData.key);
     const DesCipher::Decrypted plain = saveData.des.decrypt(TemporaryDirectory::read(file()));
     ASSERT_TRUE(plain.plain) << plain.error;
     EXPECT_EQ(*plain.plain, ConformingStream{}.build(stamped(GameState{})));
