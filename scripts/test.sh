@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test.
+# Builds everything with warnings as errors, runs every test, then the fuzzers for a bounded time
+# (PELLETWORKS_SKIP_FUZZ=1 leaves them out).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLETWORKS_BUILD_DIR:-$top/build}"
@@ -7,3 +8,6 @@ jobs="$(nproc)"
 cmake -S "$top" -B "$build" -DPELLETWORKS_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+if [ "${PELLETWORKS_SKIP_FUZZ:-0}" != 1 ]; then
+    "$top/scripts/fuzz.sh"
+fi

@@ -1,8 +1,20 @@
 #pragma once
 
-// Names of the flags kept in the key-value store beside the save file.
+// The names under which the game keeps its flags in the key-value store. Every flag is 0 or 1 and
+// any non-zero value reads as true.
 struct PreferenceKeys {
-    static constexpr const char* hasShownConsent = "hasShownConsent";
-    static constexpr const char* analyticConsent = "analyticConsent";
-    static constexpr const char* adConsent = "adConsent";
+    // The player has been through the consent choice (default 0).
+    static constexpr char hasShownConsent[] = "hasShownConsent";
+    // Analytics allowed (default 1).
+    static constexpr char analyticConsent[] = "analyticConsent";
+    // Personalised adverts allowed (default 1).
+    static constexpr char adConsent[] = "adConsent";
+    // The maker's first social page has been opened from the settings tab and its gold paid (default 0).
+    static constexpr char facebook[] = "facebook";
+    // The same for the second social page (default 0).
+    static constexpr char twitter[] = "twitter";
+    // An automatic leaderboard sign-in has been started at start-up (default 0).
+    static constexpr char everAttemptedSignIn[] = "EverAttemptedSignIn";
+    // A leaderboard sign-in has succeeded (default 0).
+    static constexpr char everSuccessfullySignedIn[] = "everSuccessfullySignedIn";
 };

@@ -1,3 +1,127 @@
 #include "persistence/SaveData.h"
 
+#include "model/BankTimer.h"
+
+#include "persistence/NrbfReader.h"
+#include "persistence/NrbfWriter.h"
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
+
 GameState SaveData::gameState;
+const std::string_view SaveData::secret = PELLETWORKS_SECRET;
+
+namespace {
+
+DesCipher::Block bytesOf(std::string_view text) {
+    DesCipher::Block bytes{};
+    std::copy_n(text.begin(), bytes.size(), bytes.begin());
+    return bytes;
+}
+
+} // namespace
+
+SaveData::SaveData() : key(bytesOf(secret)), iv(bytesOf(secret)), des(key, iv) {}
+
+void SaveData::Save() {
+    if (BankTimer::self != nullptr) {
+        BankTimer::self->creditPendingTicks();
+    }
+    gameState.savegameVersion = saveGameCurrentVersion;
+    const std::filesystem::path file = savePath();
+    if (!keepPreviousSave(file)) {
+        Log::write("Could not save the game: the unreadable save file could not be moved aside");
+        return;
+    }
+    const AtomicFile::Result written = AtomicFile::write(file, encode(gameState));
+    if (!written.ok()) {
+        Log::write("Could not save the game (" + written.error +
+                   "); the previous save file is kept and the next save tries again");
+    }
+}
+
+void SaveData::Load() {
+    const std::filesystem::path file = savePath();
+    const FileRead save = read(file);
+    if (save.missing) {
+        return;
+    }
+    if (save.loaded.gameState) {
+        gameState = *save.loaded.gameState;
+        Log::write("Loaded the save file " + file.string());
+        return;
+    }
+    Log::write("EXCEPTION" + save.loaded.error);
+    AtomicFile::setAside(file);
+    loadBackup();
+}
+
+std::vector<std::uint8_t> SaveData::encode(const GameState& state) const {
+    return des.encrypt(NrbfWriter::write(state));
+}
+
+LoadResult SaveData::decode(std::span<const std::uint8_t> file) const {
+    DesCipher::Decrypted decrypted = des.decrypt(file);
+    if (!decrypted.plain) {
+        return {std::nullopt, decrypted.error};
+    }
+    return NrbfReader::read(*decrypted.plain);
+}
+
+std::filesystem::path SaveData::savePath() const { return Platform::dataDirectory() / saveGameFileName; }
+
+std::filesystem::path SaveData::backupPath() const {
+    std::filesystem::path backup = savePath();
+    backup += ".bak";
+    return backup;
+}
+
+SaveData::FileRead SaveData::read(const std::filesystem::path& file) const {
+    AtomicFile::Contents contents = AtomicFile::read(file, maxFileBytes);
+    switch (contents.status) {
+    case AtomicFile::Contents::Status::Missing:
+        return {true, {}, {}};
+    case AtomicFile::Contents::Status::Failed:
+        return {false, {}, {std::nullopt, contents.error}};
+    case AtomicFile::Contents::Status::Read:
+        break;
+    }
+    LoadResult loaded = decode(contents.bytes);
+    return {false, std::move(contents.bytes), std::move(loaded)};
+}
+
+bool SaveData::keepPreviousSave(const std::filesystem::path& path) const {
+    const FileRead previous = read(path);
+    if (previous.missing) {
+        return true;
+    }
+    if (!previous.loaded.gameState) {
+        Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
+        return AtomicFile::setAside(path);
+    }
+    const AtomicFile::Result backedUp = AtomicFile::write(backupPath(), previous.bytes);
+    if (!backedUp.ok()) {
+        Log::write("Could not update the backup save (" + backedUp.error + ")");
+    }
+    return true;
+}
+
+void SaveData::loadBackup() {
+    const std::filesystem::path backup = backupPath();
+    const FileRead loaded = read(backup);
+    if (loaded.missing) {
+        Log::write("There is no backup save; starting a new game");
+        return;
+    }
+    if (!loaded.loaded.gameState) {
+        Log::write("The backup save " + backup.string() + " is unreadable too (" + loaded.loaded.error +
+                   "); starting a new game");
+        return;
+    }
+    gameState = *loaded.loaded.gameState;
+    Log::write("Loaded the backup save " + backup.string());
+}

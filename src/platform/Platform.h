@@ -7,6 +7,7 @@
 #include "platform/RandomSource.h"
 #include "platform/ResourceLoader.h"
 
+#include <filesystem>
 #include <memory>
 
 // The platform services the game reaches from anywhere on the main thread.
@@ -20,14 +21,17 @@ public:
     static ResourceLoader& resources();
     // Delayed calls in game time, advanced by the frame loop.
     static DelayedCallQueue& delayedCalls();
+    // The directory of the player's files: the save file and the key-value store.
+    static const std::filesystem::path& dataDirectory();
 
     static void setClock(std::shared_ptr<Clock> clock);
     static void setPreferences(std::shared_ptr<KeyValueStore> store);
     static void setRandom(std::shared_ptr<RandomSource> random);
     static void setAnalytics(std::shared_ptr<AnalyticsSink> sink);
     static void setResources(std::shared_ptr<ResourceLoader> loader);
+    static void setDataDirectory(std::filesystem::path directory);
 
     // Back to the defaults: system clock, in-memory store, random seed from the machine,
-    // no analytics, no resources, an empty delayed-call queue.
+    // no analytics, no resources, an empty delayed-call queue, the default data directory.
     static void reset();
 };

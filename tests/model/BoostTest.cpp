@@ -71,7 +71,7 @@ TEST_F(BoostTest, ADoubledCashCollectionPaysNothingUntilTheAdvertPays) {
 
 TEST_F(BoostTest, AnIndexWithoutAnAdvertRewardPaysNothingButStillRefreshes) {
     for (const int index : {1, 2, 3, 5, 6, 7, 8, -3}) {
-        logLines.clear();
+        log.lines.clear();
         hooks->panelRefreshes = 0;
         boost.lastIndex = index;
         boost.adDidFinish();

@@ -1,6 +1,5 @@
 #include "support/ModelTest.h"
 
-#include "platform/Log.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@ void ModelTest::SetUp() {
     Platform::setRandom(random);
     Platform::setAnalytics(analytics);
     ModelHooks::install(hooks);
-    Log::setSink([this](const std::string& line) { logLines.push_back(line); });
     SaveData::gameState = GameState{};
     Brain::resetModel();
     brain.start();
@@ -29,12 +27,11 @@ void ModelTest::TearDown() {
     Brain::resetModel();
     SaveData::gameState = GameState{};
     ModelHooks::install(nullptr);
-    Log::setSink({});
     Platform::reset();
 }
 
 void ModelTest::runTicks(double seconds) { Platform::delayedCalls().advance(seconds); }
 
 bool ModelTest::logged(const std::string& line) const {
-    return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
+    return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
 }

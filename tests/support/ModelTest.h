@@ -4,6 +4,7 @@
 #include "model/Brain.h"
 #include "model/Utilities.h"
 #include "platform/MemoryKeyValueStore.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingHooks.h"
@@ -36,6 +37,6 @@ protected:
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<RecordingHooks> hooks;
     std::unique_ptr<BankTimer> bankTimer;
-    std::vector<std::string> logLines;
+    LogCapture log;
     Brain brain;
 };

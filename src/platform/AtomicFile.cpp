@@ -1,0 +1,158 @@
+#include "platform/AtomicFile.h"
+
+#include "platform/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+AtomicFile::Result failure(const std::string& action, const std::filesystem::path& file, int error) {
+    return {"cannot " + action + " " + file.string() + ": " + std::strerror(error)};
+}
+
+// Creates each missing directory of the path with owner-only permissions.
+AtomicFile::Result createDirectories(const std::filesystem::path& directory) {
+    if (directory.empty()) {
+        return {};
+    }
+    std::filesystem::path partial;
+    for (const auto& part : directory) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return failure("create directory", partial, errno);
+        }
+    }
+    return {};
+}
+
+AtomicFile::Result writeAll(int descriptor, std::span<const std::uint8_t> bytes,
+                            const std::filesystem::path& file) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return failure("write", file, errno);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return {};
+}
+
+AtomicFile::Result syncDirectory(const std::filesystem::path& file) {
+    std::filesystem::path directory = file.parent_path();
+    if (directory.empty()) {
+        directory = ".";
+    }
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return failure("open directory", directory, errno);
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    return synced ? AtomicFile::Result{} : failure("sync directory", directory, error);
+}
+
+} // namespace
+
+AtomicFile::Contents AtomicFile::read(const std::filesystem::path& file, std::size_t maxBytes) {
+    Contents contents;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        contents.status = errno == ENOENT ? Contents::Status::Missing : Contents::Status::Failed;
+        contents.error = failure("open", file, errno).error;
+        return contents;
+    }
+    contents.status = Contents::Status::Read;
+    std::uint8_t buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            contents = {Contents::Status::Failed, {}, failure("read", file, errno).error};
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (contents.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            contents = {Contents::Status::Failed, {},
+                        file.string() + " is larger than " + std::to_string(maxBytes) + " bytes"};
+            break;
+        }
+        contents.bytes.insert(contents.bytes.end(), buffer, buffer + got);
+    }
+    ::close(descriptor);
+    return contents;
+}
+
+AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    Result staged = stage(target, bytes);
+    return staged.ok() ? commit(target) : staged;
+}
+
+AtomicFile::Result AtomicFile::stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    if (Result created = createDirectories(target.parent_path()); !created.ok()) {
+        return created;
+    }
+    const std::filesystem::path staging = stagingPath(target);
+    const int descriptor = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return failure("create", staging, errno);
+    }
+    Result result = writeAll(descriptor, bytes, staging);
+    if (result.ok() && ::fsync(descriptor) != 0) {
+        result = failure("sync", staging, errno);
+    }
+    if (::close(descriptor) != 0 && result.ok()) {
+        result = failure("close", staging, errno);
+    }
+    if (!result.ok()) {
+        ::unlink(staging.c_str());
+    }
+    return result;
+}
+
+AtomicFile::Result AtomicFile::commit(const std::filesystem::path& target) {
+    return move(stagingPath(target), target);
+}
+
+AtomicFile::Result AtomicFile::move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        return failure("rename " + from.string() + " to", to, errno);
+    }
+    return syncDirectory(to);
+}
+
+bool AtomicFile::setAside(const std::filesystem::path& file) {
+    const std::filesystem::path destination = setAsidePath(file);
+    const Result moved = move(file, destination);
+    if (!moved.ok()) {
+        Log::write("Could not move the unreadable file aside: " + moved.error);
+        return false;
+    }
+    Log::write("Moved the unreadable file " + file.string() + " to " + destination.string());
+    return true;
+}
+
+std::filesystem::path AtomicFile::setAsidePath(const std::filesystem::path& file) {
+    std::filesystem::path destination = file;
+    destination += ".corrupt";
+    return destination;
+}
+
+std::filesystem::path AtomicFile::stagingPath(const std::filesystem::path& target) {
+    std::filesystem::path staging = target;
+    staging += ".tmp";
+    return staging;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+// Whole-file reads and crash-safe whole-file replacement of the small files in the data directory.
+class AtomicFile {
+public:
+    // Success, or what failed.
+    struct Result {
+        std::string error;
+        bool ok() const { return error.empty(); }
+    };
+
+    struct Contents {
+        enum class Status { Read, Missing, Failed };
+        Status status = Status::Missing;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+
+    // The whole file; a file larger than maxBytes fails without being read further.
+    static Contents read(const std::filesystem::path& file, std::size_t maxBytes);
+
+    // Replaces target with bytes; a crash at any moment leaves either the old or the new content.
+    // Creates the directory (owner-only) when it is missing.
+    static Result write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+    // The first half of write: bytes durably in the staging file beside target, target untouched.
+    static Result stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+    // The second half of write: the staging file durably renamed over target.
+    static Result commit(const std::filesystem::path& target);
+
+    // Durably renames from to to, replacing what was at to.
+    static Result move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Moves an unreadable file to its name plus ".corrupt" so that nothing overwrites it, and logs
+    // where it went; false (logged too) when it could not be moved.
+    static bool setAside(const std::filesystem::path& file);
+
+    static std::filesystem::path stagingPath(const std::filesystem::path& target);
+    static std::filesystem::path setAsidePath(const std::filesystem::path& file);
+};

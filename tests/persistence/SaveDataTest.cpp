@@ -1,0 +1,212 @@
+#include "ConformingStream.h"
+#include "GameStateSamples.h"
+#include "support/ManualClock.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+
+#include "persistence/SaveData.h"
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class SaveDataFiles : public ::testing::Test {
+protected:
+    SaveDataFiles() {
+        Platform::setClock(std::make_shared<ManualClock>(1'700'000'000.5));
+        Platform::setDataDirectory(directory.path());
+        SaveData::gameState = GameState{};
+    }
+    ~SaveDataFiles() override {
+        SaveData::gameState = GameState{};
+        Platform::reset();
+    }
+
+    std::filesystem::path file(const std::string& suffix = "") const {
+        return directory.path() / ("pelletworks.dat" + suffix);
+    }
+    GameState savedState(const std::string& suffix = "") const {
+        const LoadResult loaded = saveData.decode(TemporaryDirectory::read(file(suffix)));
+        EXPECT_TRUE(loaded.gameState) << loaded.error;
+        return loaded.gameState.value_or(GameState{});
+    }
+    void saveState(const GameState& state) {
+        SaveData::gameState = state;
+        saveData.Save();
+    }
+
+    TemporaryDirectory directory;
+    LogCapture log;
+    SaveData saveData;
+};
+
+GameState stamped(GameState state) {
+    state.savegameVersion = SaveData::saveGameCurrentVersion;
+    return state;
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)> apply;
+};
+
+const Damage damages[] = {
+    {"a flipped byte in the last block",
+     [](auto bytes) {
+         bytes[bytes.size() - 3] ^= 0x20;
+         return bytes;
+     }},
+    {"another key",
+     [](auto) {
+         const DesCipher other({'t', 'u', 'l', 'i', 'p', '_', 'q', 'q'}, {'t', 'u', 'l', 'i', 'p', '_', 'q', 'z'});
+         return other.encrypt(ConformingStream{}.build(GameState{}));
+     }},
+    {"an empty file", [](auto) { return std::vector<std::uint8_t>{}; }},
+    {"a truncated file",
+     [](auto bytes) {
+         bytes.resize(1000);
+         return bytes;
+     }},
+    {"an oversized file",
+     [](auto bytes) {
+         bytes.resize(SaveData::maxFileBytes + 8);
+         return bytes;
+     }},
+};
+
+} // namespace
+
+TEST_F(SaveDataFiles, FirstRunKeepsTheDefaultsAndTheFirstSaveWritesTheFile) {
+    saveData.Load();
+    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState), "");
+    EXPECT_EQ(SaveData::gameState.bank, 200.0);
+    EXPECT_EQ(SaveData::gameState.lastTimeStamp, 1'700'000'000);
+    EXPECT_TRUE(log.lines.empty());
+
+    saveData.Save();
+    EXPECT_EQ(std::filesystem::file_size(file()), 1464u);
+    EXPECT_FALSE(std::filesystem::exists(file(".bak")));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
+    for (int variant = 0; variant < 8; ++variant) {
+        const GameState state = GameStateSamples::unusual(variant);
+        saveState(state);
+        SaveData::gameState = GameState{};
+        SaveData{}.Load();
+        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), SaveData::gameState), "") << variant;
+        EXPECT_EQ(SaveData::gameState.savegameVersion, 1);
+    }
+}
+
+TEST_F(SaveDataFiles, TheFileIsTheFixedStreamEncryptedWithTheSecret) {
+    saveData.Save();
+    EXPECT_EQ(std::string(saveData.key.begin(), saveData.key.end()), SaveData::secret);
+    EXPECT_EQ(saveData.iv, saveData.key);
+    const DesCipher::Decrypted plain = saveData.des.decrypt(TemporaryDirectory::read(file()));
+    ASSERT_TRUE(plain.plain) << plain.error;
+    EXPECT_EQ(*plain.plain, ConformingStream{}.build(stamped(GameState{})));
+}
+
+TEST_F(SaveDataFiles, EveryChangeToTheLastBlockAndEveryTruncationIsUnreadable) {
+    const std::vector<std::uint8_t> good = saveData.encode(GameStateSamples::unusual(4));
+    for (std::size_t at = good.size() - 8; at < good.size(); ++at) {
+        for (int mask = 1; mask < 256; ++mask) {
+            std::vector<std::uint8_t> bytes = good;
+            bytes[at] ^= static_cast<std::uint8_t>(mask);
+            EXPECT_FALSE(saveData.decode(bytes).gameState) << "byte " << at << " mask " << mask;
+        }
+    }
+    for (std::size_t length = 0; length < good.size(); ++length) {
+        EXPECT_FALSE(saveData.decode({good.data(), length}).gameState) << "cut at " << length;
+    }
+}
+
+TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas) {
+    for (const Damage& damage : damages) {
+        std::filesystem::remove(file(".corrupt"));
+        const std::vector<std::uint8_t> damaged = damage.apply(saveData.encode(GameStateSamples::unusual(5)));
+        TemporaryDirectory::write(file(), damaged);
+        const GameState before = GameStateSamples::unusual(6);
+        SaveData::gameState = before;
+        log.lines.clear();
+
+        saveData.Load();
+
+        EXPECT_EQ(GameStateSamples::firstDifference(before, SaveData::gameState), "") << damage.name;
+        EXPECT_TRUE(log.hasLineStartingWith("EXCEPTION")) << damage.name;
+        EXPECT_TRUE(log.has("no backup save")) << damage.name;
+        EXPECT_FALSE(std::filesystem::exists(file())) << damage.name;
+        EXPECT_EQ(TemporaryDirectory::read(file(".corrupt")), damaged) << damage.name;
+    }
+}
+
+TEST_F(SaveDataFiles, AnUnreadableFileFallsBackToThePreviousGoodSave) {
+    const GameState older = GameStateSamples::unusual(1);
+    saveState(older);
+    saveState(GameStateSamples::unusual(2));
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), savedState(".bak")), "");
+
+    TemporaryDirectory::write(file(), damages[0].apply(TemporaryDirectory::read(file())));
+    SaveData::gameState = GameState{};
+    saveData.Load();
+
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState), "");
+    EXPECT_TRUE(log.has("Loaded the backup save"));
+}
+
+TEST_F(SaveDataFiles, AnUnreadableBackupTooStartsANewGame) {
+    saveState(GameStateSamples::unusual(1));
+    saveState(GameStateSamples::unusual(2));
+    TemporaryDirectory::write(file(), {1, 2, 3});
+    TemporaryDirectory::write(file(".bak"), {4, 5, 6, 7, 8, 9, 10, 11});
+    SaveData::gameState = GameState{};
+
+    saveData.Load();
+
+    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState), "");
+    EXPECT_TRUE(log.has("unreadable too"));
+}
+
+TEST_F(SaveDataFiles, SavingNeverOverwritesAnUnreadableFile) {
+    const std::vector<std::uint8_t> damaged = {9, 9, 9};
+    TemporaryDirectory::write(file(), damaged);
+    const GameState state = GameStateSamples::unusual(3);
+
+    saveState(state);
+
+    EXPECT_EQ(TemporaryDirectory::read(file(".corrupt")), damaged);
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), savedState()), "");
+    EXPECT_FALSE(std::filesystem::exists(file(".bak")));
+}
+
+TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
+    const GameState first = GameStateSamples::unusual(1);
+    const GameState second = GameStateSamples::unusual(2);
+    saveState(first);
+    std::filesystem::create_directory(file(".tmp"));
+
+    saveState(second);
+    EXPECT_TRUE(log.has("Could not save the game"));
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(first), savedState()), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), SaveData::gameState), "");
+
+    std::filesystem::remove(file(".tmp"));
+    saveData.Save();
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), savedState()), "");
+}
+
+TEST_F(SaveDataFiles, TheSeedSavesLoad) {
+    const std::filesystem::path corpus = std::filesystem::path(PELLETWORKS_SOURCE_DIR) / "fuzz" / "corpus" / "save-file";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const LoadResult loaded = saveData.decode(TemporaryDirectory::read(entry.path()));
+        EXPECT_TRUE(loaded.gameState) << entry.path() << ": " << loaded.error;
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
+}
