@@ -54,6 +54,13 @@ TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
     EXPECT_NE(readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
 }
 
+TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTime) {
+    const auto data = freshFolder("data");
+    const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
+}
+
 TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
     const auto data = freshFolder("data");
     const auto notAFolder = data / "file";
