@@ -134,6 +134,16 @@ TEST_F(Advertising, LoadsFailWithoutFillAndShowsFailWhenNothingIsReady) {
     EXPECT_FALSE(failing->isRewardedReady("r1"));
 }
 
+TEST_F(Advertising, AShowWhileAnotherAdvertIsUpFailsAndKeepsItsAdvert) {
+    auto sdk = showingRewarded(certain(), "r1");
+    sdk->loadInterstitial("i1");
+    play(3.05);
+    sdk->showInterstitial("i1");
+    play(0.1);
+    EXPECT_EQ(recorder.seen.back(), "interstitialDisplayFailed:i1");
+    EXPECT_TRUE(sdk->isInterstitialReady("i1"));
+}
+
 TEST_F(Advertising, TheFillRateDecidesTheShareOfLoadsThatBringAnAdvertReproducibly) {
     const auto fills = [this](std::uint64_t seed) {
         AdvertisingSettings s = certain();
