@@ -1,6 +1,9 @@
 #include "platform/DelayedCallQueue.h"
 #include "platform/loop/FrameLoop.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 

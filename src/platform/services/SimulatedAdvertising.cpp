@@ -1,6 +1,7 @@
 #include "platform/services/SimulatedAdvertising.h"
 
 #include "platform/Log.h"
+#include "platform/services/AdvertisingError.h"
 
 namespace {
 
