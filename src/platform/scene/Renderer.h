@@ -13,8 +13,13 @@ public:
     void setSortingLayer(int layer) { sortingLayer_ = layer; }
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+    // A static background is drawn once into a picture that is reused while it and its
+    // fellows stay unchanged; it is shown behind every other renderer.
+    bool isStaticBackground() const { return staticBackground; }
+    void setStaticBackground(bool isStatic) { staticBackground = isStatic; }
 
 private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
+    bool staticBackground = false;
 };
