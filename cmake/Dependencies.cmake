@@ -1,6 +1,10 @@
 # Every third-party library comes from a Debian 12 package; nothing is downloaded.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+find_package(box2d 2.4 REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
 
 if(PELLETWORKS_TESTS)
   find_package(GTest REQUIRED)

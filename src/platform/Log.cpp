@@ -9,7 +9,9 @@ void Log::write(const std::string& line) {
         sink(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeToConsole(line);
 }
+
+void Log::writeToConsole(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 void Log::setSink(Sink newSink) { sink = std::move(newSink); }

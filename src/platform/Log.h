@@ -10,6 +10,8 @@ public:
     static void write(const std::string& line);
     // Replaces where lines go; an empty sink restores the console.
     static void setSink(Sink sink);
+    // Writes straight to the console, whatever the sink.
+    static void writeToConsole(const std::string& line);
 
 private:
     static Sink sink;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/input/PointerEvent.h"
+
+#include <vector>
+
+// The primary pointer as the current frame sees it.
+struct PointerState {
+    // Last known position, in pixels from the bottom-left corner.
+    Vector2 position;
+    bool isDown = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+};
+
+// Pointer input of the scene, refreshed once at the start of every frame.
+class Input {
+public:
+    const PointerState& pointer() const { return pointer_; }
+    // Applies the events of a new frame; a press and a release in the same frame are both seen.
+    void beginFrame(const std::vector<PointerEvent>& events);
+
+private:
+    PointerState pointer_;
+};

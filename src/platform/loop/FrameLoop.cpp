@@ -1,0 +1,82 @@
+#include "platform/loop/FrameLoop.h"
+
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+namespace {
+
+// Guards the step count against rounding when frames are exact fractions of a step.
+constexpr double stepTolerance = 1e-9;
+
+} // namespace
+
+FrameLoop::FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls) : scene(scene), delayedCalls(delayedCalls) {}
+
+void FrameLoop::frame(double realSeconds) {
+    queue.drain();
+    events.clear();
+    if (input) {
+        input->collect(scene.time_.frameCount_, events);
+    }
+    scene.input().beginFrame(events);
+    advanceTime(realSeconds);
+    scene.startPending();
+    runPhysics();
+    scene.startPending();
+    scene.dispatchTap();
+    scene.startPending();
+    scene.update();
+    scene.tasks().resume(scene.time());
+    delayedCalls.advance(scene.time_.deltaTime_);
+    scene.flushDestroyed();
+    ++scene.time_.frameCount_;
+}
+
+void FrameLoop::step(int frames, double frameSeconds) {
+    for (int i = 0; i < frames && !quitWanted; ++i) {
+        frame(frameSeconds);
+    }
+}
+
+void FrameLoop::advanceTime(double realSeconds) {
+    const FrameTiming& timing = scene.timing();
+    GameTime& time = scene.time_;
+    const double real = std::max(0.0, realSeconds);
+    const double delta = std::min(real, timing.fixedStep * timing.maxStepsPerFrame);
+    time.unscaledDeltaTime_ = real;
+    time.unscaledTime_ += real;
+    time.deltaTime_ = delta;
+    time.time_ += delta;
+    accumulator += delta;
+}
+
+void FrameLoop::runPhysics() {
+    const FrameTiming& timing = scene.timing();
+    stepsLastFrame = 0;
+    while (accumulator + stepTolerance >= timing.fixedStep && stepsLastFrame < timing.maxStepsPerFrame) {
+        scene.fixedStep(timing.fixedStep);
+        accumulator -= timing.fixedStep;
+        ++stepsLastFrame;
+    }
+    // What the cap left over is dropped rather than carried into a spiral of catch-up.
+    accumulator = std::clamp(accumulator, 0.0, timing.fixedStep);
+}
+
+void FrameLoop::notifyPause(bool paused) {
+    queue.post([this, paused] { scene.sendApplicationPause(paused); });
+}
+
+void FrameLoop::notifyFocus(bool focused) {
+    queue.post([this, focused] { scene.sendApplicationFocus(focused); });
+}
+
+void FrameLoop::quit() {
+    if (quitSent) {
+        return;
+    }
+    quitSent = true;
+    queue.drain();
+    scene.sendApplicationQuit();
+    scene.flushDestroyed();
+}

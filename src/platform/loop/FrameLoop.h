@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/DelayedCallQueue.h"
+#include "platform/input/InputSource.h"
+#include "platform/loop/MainThreadQueue.h"
+
+#include <cstdint>
+
+class Scene;
+
+// Drives a scene frame by frame. Each frame: queued calls and notifications, input,
+// starts, the physics steps the accumulated time allows (capped), taps, update, timed
+// tasks, delayed calls, removal of destroyed objects. Everything runs on the calling thread.
+class FrameLoop {
+public:
+    static constexpr double headlessFrameSeconds = 1.0 / 60.0;
+
+    // delayedCalls is advanced in game time once per frame.
+    FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls);
+
+    // Where pointer events come from; none means the pointer never moves.
+    void setInputSource(InputSource* source) { input = source; }
+    MainThreadQueue& mainThread() { return queue; }
+
+    // Runs one frame after realSeconds of real time.
+    void frame(double realSeconds);
+    // Runs frames of a fixed length one after another, as fast as possible; the same
+    // frames and seed give the same game.
+    void step(int frames, double frameSeconds = headlessFrameSeconds);
+    int physicsStepsLastFrame() const { return stepsLastFrame; }
+
+    // Application notifications, delivered to every component at the start of the next frame.
+    void notifyPause(bool paused);
+    void notifyFocus(bool focused);
+    // Asks the loop to end; the runner sees quitRequested() and calls quit().
+    void requestQuit() { quitWanted = true; }
+    bool quitRequested() const { return quitWanted; }
+    // Tells every component the application quits; only the first call does anything.
+    void quit();
+
+private:
+    void advanceTime(double realSeconds);
+    void runPhysics();
+
+    Scene& scene;
+    DelayedCallQueue& delayedCalls;
+    InputSource* input = nullptr;
+    MainThreadQueue queue;
+    std::vector<PointerEvent> events;
+    double accumulator = 0.0;
+    int stepsLastFrame = 0;
+    bool quitWanted = false;
+    bool quitSent = false;
+};

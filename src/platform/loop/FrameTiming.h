@@ -1,0 +1,14 @@
+#pragma once
+
+// How the frame loop paces frames and physics.
+struct FrameTiming {
+    // Frames per second the real-time loop aims for.
+    double targetFrameRate = 60.0;
+    // Whether the window waits for the display's refresh.
+    bool vSync = false;
+    // Seconds of game time per physics step.
+    double fixedStep = 0.02;
+    // Catch-up cap: a frame runs at most this many physics steps, and its game time advances
+    // by at most as much, however long the frame really took.
+    int maxStepsPerFrame = 10;
+};

@@ -1,0 +1,24 @@
+#include "platform/math/Affine2.h"
+
+#include <cmath>
+
+Affine2 Affine2::inverse() const {
+    const float det = determinant();
+    if (det == 0.0f) {
+        return {1.0f, 0.0f, 0.0f, 1.0f, -tx, -ty};
+    }
+    const float inv = 1.0f / det;
+    const float ia = d * inv, ib = -b * inv, ic = -c * inv, id = a * inv;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Pose2 Pose2::fromAffine(const Affine2& m) {
+    Pose2 pose;
+    pose.position = {m.tx, m.ty};
+    // The local y axis (c, d) is R(angle) * (0, sy) with sy >= 0.
+    const float sy = std::hypot(m.c, m.d);
+    pose.angleRadians = sy > 0.0f ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a);
+    const float cs = std::cos(pose.angleRadians), sn = std::sin(pose.angleRadians);
+    pose.scale = {m.a * cs + m.b * sn, sy};
+    return pose;
+}

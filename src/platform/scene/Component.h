@@ -1,0 +1,66 @@
+#pragma once
+
+class Collider;
+class GameObject;
+class Scene;
+class Transform;
+
+// What a component learns about a touch between one of its object's colliders and another.
+struct Contact {
+    Collider& collider;
+    Collider& otherCollider;
+    // True when either collider is a trigger area rather than a solid.
+    bool isTrigger;
+
+    GameObject& other() const;
+};
+
+// Behaviour attached to a scene object. The scene calls the hooks on the main thread:
+// awake when the object is built, start before the component's first step, then update once
+// per frame and fixedUpdate once per physics step while the object is active and the
+// component enabled.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    // Switches update, physics and notifications off or on; onDisable and onEnable follow.
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool hasStarted() const { return started; }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    // The object is being removed from the scene; it is still readable.
+    virtual void onDestroy() {}
+    // The primary pointer went down over this object's topmost collider.
+    virtual void onTap() {}
+    // Called after every physics step in which one of this object's colliders touches another.
+    virtual void onContactStay(const Contact&) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner = nullptr;
+    bool enabled_ = true;
+    bool awoken = false;
+    bool started = false;
+    // Whether onEnable has run without a matching onDisable.
+    bool live = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Renderer.h"
+
+#include <memory>
+
+// Shows a sprite, tinted, with its pivot at the object's position.
+class SpriteRenderer : public Renderer {
+public:
+    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    void setSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    // The point of the sprite that sits on the object's position, 0 to 1 from the lower left.
+    Vector2 pivot() const { return pivot_; }
+    void setPivot(Vector2 pivot) { pivot_ = pivot; }
+
+    // The sprite's size in world units at scale 1; zero without a sprite.
+    Vector2 localSize() const;
+    // The transformed sprite rectangle's bounds; a point at the object without a sprite.
+    Rect bounds() const override;
+
+private:
+    std::shared_ptr<const Sprite> sprite_;
+    Color color_;
+    Vector2 pivot_{0.5f, 0.5f};
+};

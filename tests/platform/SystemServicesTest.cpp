@@ -1,0 +1,61 @@
+#include "TempFolder.h"
+
+#include "platform/Log.h"
+#include "platform/LogFile.h"
+#include "platform/LoggingWebBrowser.h"
+#include "platform/SystemWebBrowser.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+TEST(WebBrowser, OnlyHttpAndHttpsAddressesAreOpened) {
+    struct Case {
+        const char* address;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.org/page?x=1", true}, {"HTTP://example.org", true},   {"http://", false},
+        {"https:///path", false},               {"ftp://example.org", false},   {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},         {"https://a b.org", false},     {"https://a.org\n--x", false},
+        {"-https://example.org", false},        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isOpenableWebAddress(c.address), c.openable) << c.address;
+    }
+    LoggingWebBrowser browser;
+    EXPECT_TRUE(browser.open("https://example.org"));
+    EXPECT_FALSE(browser.open("ftp://example.org"));
+    EXPECT_EQ(browser.opened(), (std::vector<std::string>{"https://example.org"}));
+}
+
+TEST(WebBrowser, TheOpenerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
+    const auto folder = freshFolder("opener");
+    const auto record = folder / "arguments";
+    const auto opener = folder / "opener.sh";
+    writeText(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record.string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    SystemWebBrowser browser(opener.string());
+    const std::string address = "https://example.org/a;b&c=$(touch%20x)'q";
+    ASSERT_TRUE(browser.open(address));
+    for (int i = 0; i < 200 && readText(record).empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(readText(record), "1|" + address);
+    EXPECT_FALSE(std::filesystem::exists(folder / "x"));
+    EXPECT_FALSE(SystemWebBrowser((folder / "no-such-opener").string()).open(address));
+}
+
+TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
+    const auto file = freshFolder("data") / "logs" / "pelletworks.log";
+    writeText(file, "old run\n");
+    {
+        LogFile log(file);
+        log.install();
+        Log::write("startup: resume: 1");
+        Log::write("second line");
+    }
+    Log::write("after the file is gone");
+    EXPECT_EQ(readText(file), "startup: resume: 1\nsecond line\n");
+}
