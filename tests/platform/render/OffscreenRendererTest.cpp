@@ -220,6 +220,24 @@ TEST_F(OffscreenRendererTest, StaticBackgroundsAreBakedOnceBehindEverythingAndRe
     EXPECT_EQ(background.bakeCount(), 3);
 }
 
+TEST_F(OffscreenRendererTest, TranslucentStaticBackgroundsBlendAsTheyWouldUnbaked) {
+    SpriteRenderer& tile = addSprite("white", {0.0f, 0.0f}, {4.0f, 4.0f}, Rgba{255, 255, 255, 90});
+    SpriteRenderer& shade = addSprite("white", {1.0f, 1.0f}, {4.0f, 4.0f}, Rgba{200, 0, 100, 160});
+    const std::vector<Vector2> probes{{-1.0f, -1.0f}, {0.5f, 0.5f}, {2.5f, 2.5f}};
+    picture.render(scene);
+    std::vector<Rgba> unbaked;
+    for (Vector2 probe : probes) {
+        unbaked.push_back(at(probe));
+    }
+    tile.setStaticBackground(true);
+    shade.setStaticBackground(true);
+    picture.render(scene);
+    ASSERT_EQ(picture.drawer().staticBackground().bakeCount(), 1);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        EXPECT_TRUE(near(at(probes[i]), unbaked[i])) << i;
+    }
+}
+
 class RecordingLayer : public ScreenLayer {
 public:
     RecordingLayer(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
