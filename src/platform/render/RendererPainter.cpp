@@ -78,9 +78,12 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     if (texture == nullptr) {
         return;
     }
+    const SDL_Color tint = toSdl(sprite.color());
+    if (tint.a == 0) {
+        return;
+    }
     const Affine2& map = sprite.transform().worldMatrix();
     const Rect local = localRect(sprite);
-    const SDL_Color tint = toSdl(sprite.color());
     if (!keepsRightAngles(map)) {
         paintSheared(renderer, texture, map, local, view, tint);
         return;
