@@ -108,8 +108,11 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
 }
 
 void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view) {
-    const Affine2& map = mesh.transform().worldMatrix();
     const SDL_Color tint = toSdl(mesh.color());
+    if (tint.a == 0) {
+        return;
+    }
+    const Affine2& map = mesh.transform().worldMatrix();
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices().size());
     for (const Vector2& vertex : mesh.vertices()) {
