@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+class GameObject;
+
+// The root of a user-interface tree, drawn over the world in screen space. The canvas is
+// laid out for a portrait reference screen of 540 x 960 canvas units: on any other screen
+// the scale factor is the largest that keeps that whole reference area on the screen
+// (min(width / 540, height / 960)), and the canvas grows in canvas units along the other
+// axis. On a 1080 x 1920 screen the factor is 2; on 540 x 1170 it is 1 and the canvas is
+// 1170 units tall; on 1280 x 960 it is 1 and the canvas 1280 units wide.
+// A canvas on a root object fills the screen; a canvas deeper in a tree is laid out as part
+// of the canvas above it and adds nothing of its own.
+class Canvas : public Component {
+public:
+    static constexpr Vector2 referenceResolution{540.0f, 960.0f};
+
+    // Canvas units to pixels, as of the last layout pass (the root canvas's, for a nested one).
+    float scaleFactor() const;
+    // The screen this canvas covers, in pixels from the lower left, as of the last layout pass.
+    Rect pixelRect() const;
+    // Canvases with a higher order are drawn later, over lower ones, and take presses first.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    bool isRootCanvas() const;
+    bool hasBeenLaidOut() const;
+
+    // The scale factor that fits the reference screen onto a screen of the given pixels.
+    static float scaleFactorFor(Vector2 screenPixels);
+    // The canvas on the topmost object above object (object itself when it is the top), or null.
+    static Canvas* rootCanvasOf(const GameObject& object);
+
+    // One layout pass over the tree: fits the root to the screen, runs the layout-pass
+    // listeners of live components, then resolves every rectangle from the root down, places
+    // grid cells and keeps scrolled content within its view.
+    void layout();
+
+protected:
+    void awake() override;
+
+private:
+    // The canvas whose layout passes this one follows: the root canvas, or this one at the top.
+    const Canvas& root() const;
+
+    float scaleFactor_ = 1.0f;
+    Rect pixelRect_{{0.0f, 0.0f}, referenceResolution};
+    int sortingOrder_ = 0;
+    bool laidOut = false;
+};

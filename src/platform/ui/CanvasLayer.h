@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/ScreenLayer.h"
+#include "platform/ui/TextSurfaceCache.h"
+
+class GameObject;
+class Scene;
+class UiPainter;
+
+// Draws every live root canvas of a scene over the world, lowest sorting order first; in a
+// canvas, each object's graphics in component order, then its children in order, so later
+// siblings cover earlier ones.
+class CanvasLayer : public ScreenLayer {
+public:
+    explicit CanvasLayer(Scene& scene);
+
+    void draw(RenderContext& context) override;
+
+private:
+    void paint(GameObject& object, UiPainter& painter);
+
+    Scene& scene;
+    TextSurfaceCache texts;
+};
