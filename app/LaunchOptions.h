@@ -15,6 +15,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDirectory;
     std::filesystem::path assetsDirectory;
     std::optional<std::filesystem::path> servicesFile;
+    // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 0.0;
 
     // Stand-in settings given on the command line; they win over the settings file.
     std::optional<ConsentApplicability> adConsent;
