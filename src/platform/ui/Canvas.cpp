@@ -27,8 +27,8 @@ void runListeners(GameObject& object) {
     }
 }
 
-// Resolves the children of object within its rectangle, then everything below them.
-void resolveChildren(GameObject& object, const Rect& area) {
+// Places the children of object within its rectangle, then everything below them.
+void resolveChildren(GameObject& object) {
     if (const auto* grid = object.getComponent<GridLayout>(); grid && grid->isActiveAndEnabled()) {
         if (const auto* own = object.getComponent<RectTransform>()) {
             grid->arrange(*own);
@@ -39,11 +39,10 @@ void resolveChildren(GameObject& object, const Rect& area) {
         if (child.isDestroyed()) {
             continue;
         }
-        auto* rect = child.getComponent<RectTransform>();
-        if (rect) {
-            rect->resolve(area);
+        if (auto* rect = child.getComponent<RectTransform>()) {
+            rect->resolve();
         }
-        resolveChildren(child, rect ? rect->rect() : Rect{});
+        resolveChildren(child);
     }
     if (auto* scroll = object.getComponent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) {
         scroll->clampContent();
@@ -79,11 +78,10 @@ void Canvas::layout() {
         return;
     }
     const Vector2 screen = scene().screenSize();
-    scaleFactor_ = scaleFactorFor(screen);
-    pixelRect_ = {{0.0f, 0.0f}, screen};
+    const float factor = scaleFactor();
     Transform& placement = transform();
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, placement.localPosition().z};
-    const Vector3 scale{scaleFactor_, scaleFactor_, 1.0f};
+    const Vector3 scale{factor, factor, 1.0f};
     if (placement.localPosition() != centre) {
         placement.setLocalPosition(centre);
     }
@@ -94,9 +92,9 @@ void Canvas::layout() {
     if (!rect) {
         return;
     }
-    rect->resolveAsRoot(screen * (1.0f / scaleFactor_));
+    rect->resolve();
     runListeners(gameObject());
-    resolveChildren(gameObject(), rect->rect());
+    resolveChildren(gameObject());
     laidOut = true;
 }
 
@@ -105,8 +103,8 @@ const Canvas& Canvas::root() const {
     return top ? *top : *this;
 }
 
-float Canvas::scaleFactor() const { return root().scaleFactor_; }
+float Canvas::scaleFactor() const { return scaleFactorFor(scene().screenSize()); }
 
-Rect Canvas::pixelRect() const { return root().pixelRect_; }
+Rect Canvas::pixelRect() const { return {{0.0f, 0.0f}, scene().screenSize()}; }
 
 bool Canvas::hasBeenLaidOut() const { return root().laidOut; }

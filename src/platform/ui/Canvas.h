@@ -18,9 +18,9 @@ class Canvas : public Component {
 public:
     static constexpr Vector2 referenceResolution{540.0f, 960.0f};
 
-    // Canvas units to pixels, as of the last layout pass (the root canvas's, for a nested one).
+    // Canvas units to pixels for the scene's current screen, the same for every canvas.
     float scaleFactor() const;
-    // The screen this canvas covers, in pixels from the lower left, as of the last layout pass.
+    // The screen this canvas covers, in pixels from the lower left.
     Rect pixelRect() const;
     // Canvases with a higher order are drawn later, over lower ones, and take presses first.
     int sortingOrder() const { return sortingOrder_; }
@@ -34,8 +34,8 @@ public:
     static Canvas* rootCanvasOf(const GameObject& object);
 
     // One layout pass over the tree: fits the root to the screen, runs the layout-pass
-    // listeners of live components, then resolves every rectangle from the root down, places
-    // grid cells and keeps scrolled content within its view.
+    // listeners of live components, then places every rectangle from the root down for its
+    // parent's current size, places grid cells and keeps scrolled content within its view.
     void layout();
 
 protected:
@@ -45,8 +45,6 @@ private:
     // The canvas whose layout passes this one follows: the root canvas, or this one at the top.
     const Canvas& root() const;
 
-    float scaleFactor_ = 1.0f;
-    Rect pixelRect_{{0.0f, 0.0f}, referenceResolution};
     int sortingOrder_ = 0;
     bool laidOut = false;
 };

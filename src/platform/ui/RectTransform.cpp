@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -25,29 +26,48 @@ void RectTransform::setAnchoredPosition(Vector2 position) {
 
 Rect RectTransform::screenRect() const {
     const Affine2& world = transform().worldMatrix();
-    Rect box = Rect::around(world.apply(rect_.min));
-    box.include(world.apply(rect_.max));
-    box.include(world.apply({rect_.min.x, rect_.max.y}));
-    box.include(world.apply({rect_.max.x, rect_.min.y}));
+    const Rect area = rect();
+    Rect box = Rect::around(world.apply(area.min));
+    box.include(world.apply(area.max));
+    box.include(world.apply({area.min.x, area.max.y}));
+    box.include(world.apply({area.max.x, area.min.y}));
     return box;
 }
 
 Vector2 RectTransform::screenToLocal(Vector2 pixels) const { return transform().worldMatrix().inverse().apply(pixels); }
 
-bool RectTransform::containsScreenPoint(Vector2 pixels) const { return rect_.contains(screenToLocal(pixels)); }
+bool RectTransform::containsScreenPoint(Vector2 pixels) const { return rect().contains(screenToLocal(pixels)); }
 
-void RectTransform::resolve(const Rect& parentRect) {
-    const Vector2 parentSize = parentRect.size();
-    const Vector2 low = parentRect.min + scaled(parentSize, anchorMin_);
-    const Vector2 span = scaled(parentSize, anchorMax_ - anchorMin_);
-    const Vector2 position = anchoredPosition();
-    anchorReference = low + scaled(span, pivot_);
-    setAnchoredPosition(position);
-    rect_ = aroundPivot(span + sizeDelta_, pivot_);
+Rect RectTransform::parentRect() const {
+    const GameObject* parent = gameObject().parent();
+    const RectTransform* above = parent ? parent->getComponent<RectTransform>() : nullptr;
+    return above ? above->rect() : Rect{};
 }
 
-void RectTransform::resolveAsRoot(Vector2 size) {
-    pivot_ = {0.5f, 0.5f};
-    anchorReference = transform().localPosition().xy();
-    rect_ = aroundPivot(size, pivot_);
+Vector2 RectTransform::size() const {
+    const Canvas* canvas = gameObject().getComponent<Canvas>();
+    if (canvas && canvas->isRootCanvas()) {
+        return canvas->pixelRect().size() * (1.0f / canvas->scaleFactor());
+    }
+    return scaled(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+    const Canvas* canvas = gameObject().getComponent<Canvas>();
+    return aroundPivot(size(), canvas && canvas->isRootCanvas() ? Vector2{0.5f, 0.5f} : pivot_);
+}
+
+void RectTransform::resolve() {
+    const Canvas* canvas = gameObject().getComponent<Canvas>();
+    const Vector2 position = anchoredPosition();
+    if (canvas && canvas->isRootCanvas()) {
+        anchorReference = transform().localPosition().xy();
+        return;
+    }
+    const Rect parent = parentRect();
+    const Vector2 parentSize = parent.size();
+    const Vector2 low = parent.min + scaled(parentSize, anchorMin_);
+    const Vector2 span = scaled(parentSize, anchorMax_ - anchorMin_);
+    anchorReference = low + scaled(span, pivot_);
+    setAnchoredPosition(position);
 }

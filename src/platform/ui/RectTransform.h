@@ -10,7 +10,8 @@
 // point of the rectangle, in fractions of it, that sits at the anchored position. The
 // object's local position is the anchor reference point plus the anchored position, so
 // setting either one moves the rectangle; each layout pass keeps the anchored position and
-// moves the local position when the parent's rectangle changes.
+// moves the local position when the parent's rectangle has changed. Sizes are always
+// current: the rectangle follows its parent's at once, up to the screen under a root canvas.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -25,8 +26,8 @@ public:
     Vector2 anchoredPosition() const;
     void setAnchoredPosition(Vector2 position);
 
-    // The rectangle around the pivot (at 0, 0) as the last layout pass resolved it.
-    Rect rect() const { return rect_; }
+    // The rectangle around the pivot (at 0, 0), from the parent's current rectangle.
+    Rect rect() const;
     // The smallest screen rectangle, in pixels from the lower left, that holds the rectangle.
     Rect screenRect() const;
     // Whether a screen point, in pixels from the lower left, lies on the rectangle.
@@ -34,18 +35,19 @@ public:
     // The screen point, in pixels, to a point of this object's local plane.
     Vector2 screenToLocal(Vector2 pixels) const;
 
-    // Resolves the rectangle within the parent's rectangle, given around the parent's pivot.
-    void resolve(const Rect& parentRect);
-    // Makes the rectangle exactly size, centred on the pivot at the local position; for the
-    // root of a canvas, which fills the screen.
-    void resolveAsRoot(Vector2 size);
+    // Places the pivot for the parent's current rectangle, keeping the anchored position.
+    void resolve();
 
 private:
+    // The rectangle's width and height.
+    Vector2 size() const;
+    // The parent's rectangle around its pivot; empty without a parent rectangle.
+    Rect parentRect() const;
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     // Where the anchors put the pivot before the anchored position is added, as last resolved.
     Vector2 anchorReference{};
-    Rect rect_{{-50.0f, -50.0f}, {50.0f, 50.0f}};
 };

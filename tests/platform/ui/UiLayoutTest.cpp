@@ -154,3 +154,16 @@ TEST_F(UiLayoutPass, ListenersRunEachPassBeforeTheRectanglesWhileLiveAndStarted)
     loop.step(2);
     EXPECT_EQ(strip.passes, 1);
 }
+
+TEST_F(UiLayoutPass, SizesFollowTheParentAtOnceWithoutWaitingForAPass) {
+    RectTransform& panel = element("Panel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 370});
+    RectTransform& view = element("Scroll View", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -35}, {0, -70}, &panel.gameObject());
+    EXPECT_EQ(view.rect().size(), (Vector2{540, 300}));
+    panel.setSizeDelta({0, 400});
+    EXPECT_EQ(view.rect().size(), (Vector2{540, 330}));
+    scene.setScreenSize({1080, 2340}); // scale factor 2: a canvas 540 x 1170 units
+    EXPECT_FLOAT_EQ(canvas().scaleFactor(), 2.0f);
+    EXPECT_EQ(canvas().pixelRect().size(), (Vector2{1080, 2340}));
+    EXPECT_EQ(view.rect().size(), (Vector2{540, 330}));
+    EXPECT_EQ(canvasObject->getComponent<RectTransform>()->rect().size(), (Vector2{540, 1170}));
+}
