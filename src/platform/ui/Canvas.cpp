@@ -36,7 +36,8 @@ void resolveChildren(GameObject& object) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
-        if (child.isDestroyed()) {
+        // Hidden objects are placed by the first pass after they show.
+        if (child.isDestroyed() || !child.activeSelf()) {
             continue;
         }
         if (auto* rect = child.getComponent<RectTransform>()) {
@@ -52,9 +53,8 @@ void resolveChildren(GameObject& object) {
 } // namespace
 
 void Canvas::awake() {
-    if (!gameObject().getComponent<RectTransform>()) {
-        gameObject().addComponent<RectTransform>();
-    }
+    auto* rect = gameObject().getComponent<RectTransform>();
+    (rect ? *rect : gameObject().addComponent<RectTransform>()).canvas = this;
 }
 
 bool Canvas::isRootCanvas() const { return gameObject().parent() == nullptr; }

@@ -33,8 +33,9 @@ void CanvasLayer::paint(GameObject& object, UiPainter& painter) {
     if (clips) {
         painter.pushClip(rect->screenRect());
     }
-    for (Graphic* graphic : object.getComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(&object.component(i));
+        if (graphic && graphic->isActiveAndEnabled()) {
             graphic->paint(painter);
         }
     }

@@ -38,29 +38,41 @@ Vector2 RectTransform::screenToLocal(Vector2 pixels) const { return transform().
 
 bool RectTransform::containsScreenPoint(Vector2 pixels) const { return rect().contains(screenToLocal(pixels)); }
 
-Rect RectTransform::parentRect() const {
+const RectTransform* RectTransform::parentRectTransform() const {
     const GameObject* parent = gameObject().parent();
-    const RectTransform* above = parent ? parent->getComponent<RectTransform>() : nullptr;
+    if (parent != knownParent || !knownParentRect) {
+        knownParent = parent;
+        knownParentRect = parent ? parent->getComponent<RectTransform>() : nullptr;
+    }
+    return knownParentRect;
+}
+
+bool RectTransform::isCanvasRoot() const {
+    if (gameObject().parent()) {
+        return false;
+    }
+    // A canvas that has not woken yet (built hidden) has not introduced itself.
+    return canvas || gameObject().getComponent<Canvas>();
+}
+
+Rect RectTransform::parentRect() const {
+    const RectTransform* above = parentRectTransform();
     return above ? above->rect() : Rect{};
 }
 
 Vector2 RectTransform::size() const {
-    const Canvas* canvas = gameObject().getComponent<Canvas>();
-    if (canvas && canvas->isRootCanvas()) {
-        return canvas->pixelRect().size() * (1.0f / canvas->scaleFactor());
+    if (isCanvasRoot()) {
+        const Canvas& root = canvas ? *canvas : *gameObject().getComponent<Canvas>();
+        return root.pixelRect().size() * (1.0f / root.scaleFactor());
     }
     return scaled(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::rect() const {
-    const Canvas* canvas = gameObject().getComponent<Canvas>();
-    return aroundPivot(size(), canvas && canvas->isRootCanvas() ? Vector2{0.5f, 0.5f} : pivot_);
-}
+Rect RectTransform::rect() const { return aroundPivot(size(), isCanvasRoot() ? Vector2{0.5f, 0.5f} : pivot_); }
 
 void RectTransform::resolve() {
-    const Canvas* canvas = gameObject().getComponent<Canvas>();
     const Vector2 position = anchoredPosition();
-    if (canvas && canvas->isRootCanvas()) {
+    if (isCanvasRoot()) {
         anchorReference = transform().localPosition().xy();
         return;
     }

@@ -12,6 +12,8 @@
 // setting either one moves the rectangle; each layout pass keeps the anchored position and
 // moves the local position when the parent's rectangle has changed. Sizes are always
 // current: the rectangle follows its parent's at once, up to the screen under a root canvas.
+class Canvas;
+
 class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -39,6 +41,11 @@ public:
     void resolve();
 
 private:
+    friend class Canvas;
+
+    // The rectangle of the parent object, remembered while the parent stays the same.
+    const RectTransform* parentRectTransform() const;
+    bool isCanvasRoot() const;
     // The rectangle's width and height.
     Vector2 size() const;
     // The parent's rectangle around its pivot; empty without a parent rectangle.
@@ -50,4 +57,8 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     // Where the anchors put the pivot before the anchored position is added, as last resolved.
     Vector2 anchorReference{};
+    // The canvas on this object, which sets itself here.
+    const Canvas* canvas = nullptr;
+    mutable const GameObject* knownParent = nullptr;
+    mutable const RectTransform* knownParentRect = nullptr;
 };

@@ -17,10 +17,33 @@ Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// An upright rectangle: blitted or filled, which software renderers do much faster than
+// triangles.
+void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
+                 SDL_Color shade) {
+    const Vector2 low = toScreen.apply(local.min);
+    const Vector2 high = toScreen.apply(local.max);
+    const SDL_FRect target{low.x, static_cast<float>(context.pixelHeight) - high.y, high.x - low.x, high.y - low.y};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, shade.r, shade.g, shade.b);
+        SDL_SetTextureAlphaMod(texture, shade.a);
+        SDL_RenderCopyF(context.renderer, texture, nullptr, &target);
+        return;
+    }
+    // An opaque fill needs no blending, which costs software renderers most of a fill's time.
+    SDL_SetRenderDrawBlendMode(context.renderer, shade.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(context.renderer, shade.r, shade.g, shade.b, shade.a);
+    SDL_RenderFillRectF(context.renderer, &target);
+}
+
 // A quad of the local plane with texture corners from (0, 0) at the upper left to (1, 1).
 void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
               Color color) {
     const SDL_Color shade = sdlColor(color);
+    if (toScreen.b == 0.0f && toScreen.c == 0.0f && toScreen.a > 0.0f && toScreen.d > 0.0f) {
+        drawUpright(context, texture, toScreen, local, shade);
+        return;
+    }
     const float height = static_cast<float>(context.pixelHeight);
     const auto corner = [&](Vector2 p, float u, float v) {
         const Vector2 screen = toScreen.apply(p);
@@ -30,6 +53,9 @@ void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2&
         corner({local.min.x, local.max.y}, 0.0f, 0.0f), corner({local.max.x, local.max.y}, 1.0f, 0.0f),
         corner({local.max.x, local.min.y}, 1.0f, 1.0f), corner({local.min.x, local.min.y}, 0.0f, 1.0f)};
     const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(context.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), triangles.data(),
                        static_cast<int>(triangles.size()));
 }
@@ -37,11 +63,14 @@ void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2&
 } // namespace
 
 UiPainter::UiPainter(RenderContext& context, TextSurfaceCache& texts) : context(context), texts(texts) {
-    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(context.renderer, &mode);
+    previousBlendMode = static_cast<int>(mode);
 }
 
 UiPainter::~UiPainter() {
     SDL_RenderSetClipRect(context.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(context.renderer, static_cast<SDL_BlendMode>(previousBlendMode));
 }
 
 void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color) {

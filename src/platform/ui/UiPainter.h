@@ -11,8 +11,9 @@ struct RenderContext;
 struct Sprite;
 class TextSurfaceCache;
 
-// Draws user-interface shapes with the SDL renderer of a frame. Positions are given in an
-// object's local plane with the map from there to the screen, in pixels from the lower left.
+// Draws user-interface shapes with the SDL renderer of a frame, blending by alpha. Positions
+// are given in an object's local plane with the map from there to the screen, in pixels from
+// the lower left. The renderer's clip and fill blending are as before once the painter ends.
 class UiPainter {
 public:
     UiPainter(RenderContext& context, TextSurfaceCache& texts);
@@ -37,4 +38,6 @@ private:
     RenderContext& context;
     TextSurfaceCache& texts;
     std::vector<Rect> clips;
+    // The renderer's blend mode for fills before this painter, given back at its end.
+    int previousBlendMode = 0;
 };

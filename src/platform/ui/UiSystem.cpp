@@ -27,11 +27,12 @@ Graphic* topmostTarget(const GameObject& object, Vector2 pixels) {
             return hit;
         }
     }
-    const std::vector<Graphic*> graphics = object.getComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        const RectTransform* rect = graphic->rectTransform();
-        if (graphic->raycastTarget() && graphic->isActiveAndEnabled() && rect && rect->containsScreenPoint(pixels)) {
+    for (std::size_t i = object.componentCount(); i-- > 0;) {
+        auto* graphic = dynamic_cast<Graphic*>(&object.component(i));
+        if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled()) {
+            continue;
+        }
+        if (const RectTransform* rect = graphic->rectTransform(); rect && rect->containsScreenPoint(pixels)) {
             return graphic;
         }
     }

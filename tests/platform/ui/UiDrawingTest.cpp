@@ -75,6 +75,9 @@ TEST_F(UiDrawing, ImagesAreTintedStackedInTreeOrderAndClippedByTheirMask) {
     strip.gameObject().addComponent<Image>().setColor(Color::fromBytes(0, 200, 0, 255));
     RectTransform& faded = box("Faded", {40, 160}, {60, 60}, &view.gameObject());
     faded.gameObject().addComponent<Image>().setColor(Color::fromBytes(255, 255, 255, 128));
+    RectTransform& turned = box("Turned", {270, 120}, {100, 100});
+    turned.gameObject().addComponent<Image>().setColor(Color::fromBytes(0, 0, 220, 255));
+    turned.transform().setLocalRotation(45.0f);
     loop.step(1);
     picture.render(scene);
 
@@ -83,4 +86,8 @@ TEST_F(UiDrawing, ImagesAreTintedStackedInTreeOrderAndClippedByTheirMask) {
     EXPECT_TRUE(near(at({180, 240}), {0, 200, 0, 255}));     // the strip, inside the view
     EXPECT_TRUE(near(at({195, 240}), {0, 0, 0, 255}));       // the strip beyond the view is clipped
     EXPECT_TRUE(near(at({105, 270}), {228, 128, 128, 255})); // white at half alpha over the red view
+    // A turned square, 50 pixels across, stands on its corner around (135, 60).
+    EXPECT_TRUE(near(at({135, 60}), {0, 0, 220, 255}));
+    EXPECT_TRUE(near(at({135, 90}), {0, 0, 220, 255}));
+    EXPECT_TRUE(near(at({113, 38}), {0, 0, 0, 255})); // a corner of the square before it turned
 }
