@@ -1,7 +1,10 @@
 #include "UiFixture.h"
 
+#include "../Probe.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneContent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -94,6 +97,13 @@ TEST_F(UiContentScene, AUiTreeFromSceneContentIsFoundByChildPathAndTakesClicks) 
     EXPECT_EQ(grid.startAxis(), GridLayout::Axis::Vertical);
     EXPECT_FALSE(bar->find("Image/Scroll View")->getComponent<ScrollView>()->inertia());
 
+    // A factory collider under the whole top of the screen.
+    scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5.0f);
+    GameObject& roof = scene.createObject("Roof");
+    roof.transform().setPosition({0.0f, 4.0f, 0.0f});
+    roof.addComponent<BoxCollider>().setSize({10.0f, 2.0f});
+    const Probe& world = roof.addComponent<Probe>();
+
     Button* button = bar->find("Image/Button")->getComponent<Button>();
     int clicks = 0;
     button->onClickEvent().addListener([&] { ++clicks; });
@@ -103,9 +113,11 @@ TEST_F(UiContentScene, AUiTreeFromSceneContentIsFoundByChildPathAndTakesClicks) 
     const RectTransform& buttonRect = *button->gameObject().getComponent<RectTransform>();
     expectRectNear(buttonRect.screenRect(), {{280, 840}, {530, 940}}, "button");
     input.tap(1, {400, 890}); // over the cash label, which is part of the button
-    input.tap(2, {100, 890}); // over the bank label: no button there
-    loop.step(2);
+    input.tap(2, {100, 890}); // over the bank label: no button, but the bar covers the roof
+    input.tap(3, {400, 800}); // below the bar, on the roof
+    loop.step(3);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world.taps, 1);
 }
 
 TEST(UiContent, BadUiSettingsNameTheirFileAndKey) {
