@@ -15,8 +15,8 @@ constexpr int frameHeight = 960;
 constexpr int sprites = 1000;
 
 // A portrait view 32 units wide with the ball sprites scattered over it, the first
-// `rotated` of them turned.
-void fillView(Scene& scene, FileResourceLoader& resources, int rotated) {
+// `rotated` of them turned, all tinted or none.
+void fillView(Scene& scene, FileResourceLoader& resources, int rotated, bool tinted) {
     GameObject& eye = scene.createObject("Camera");
     eye.addComponent<Camera>().setOrthographicSize(16.0f * frameHeight / frameWidth);
     const char* images[] = {"Sprites/BallThemes/Circle/Circle", "Sprites/BallThemes/Sports/Football",
@@ -35,16 +35,19 @@ void fillView(Scene& scene, FileResourceLoader& resources, int rotated) {
         auto& shown = ball.addComponent<SpriteRenderer>();
         shown.setSprite(resources.loadSprite(images[i % 4]));
         shown.setDrawSize(Vector2{1.2f, 1.2f});
-        shown.setColor(Color::fromBytes(255, 200, 120, 255));
+        if (tinted) {
+            shown.setColor(Color::fromBytes(255, 200, 120, 255));
+        }
     }
 }
 
-// One software-rendered 540 x 960 frame of 1000 ball sprites; the argument is how many
-// of them are turned.
+// One software-rendered 540 x 960 frame of 1000 ball sprites; the arguments are how many
+// of them are turned and whether they are tinted (colour modulation costs about as much as
+// the copy itself in software).
 void BM_SoftwareFrameOf1000Sprites(benchmark::State& state) {
     FileResourceLoader resources(PELLETWORKS_ASSET_DIR);
     Scene scene;
-    fillView(scene, resources, static_cast<int>(state.range(0)));
+    fillView(scene, resources, static_cast<int>(state.range(0)), state.range(1) != 0);
     OffscreenRenderer frame(frameWidth, frameHeight);
     frame.render(scene);  // textures made once, outside the timing
     for (auto _ : state) {
@@ -53,6 +56,9 @@ void BM_SoftwareFrameOf1000Sprites(benchmark::State& state) {
     }
     state.counters["sprites_per_second"] = benchmark::Counter(sprites, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_SoftwareFrameOf1000Sprites)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameOf1000Sprites)
+    ->ArgNames({"rotated", "tinted"})
+    ->ArgsProduct({{0, 100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,9 +78,12 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     if (texture == nullptr) {
         return;
     }
+    const SDL_Color tint = toSdl(sprite.color());
+    if (tint.a == 0) {
+        return;
+    }
     const Affine2& map = sprite.transform().worldMatrix();
     const Rect local = localRect(sprite);
-    const SDL_Color tint = toSdl(sprite.color());
     if (!keepsRightAngles(map)) {
         paintSheared(renderer, texture, map, local, view, tint);
         return;
@@ -105,8 +108,11 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
 }
 
 void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view) {
-    const Affine2& map = mesh.transform().worldMatrix();
     const SDL_Color tint = toSdl(mesh.color());
+    if (tint.a == 0) {
+        return;
+    }
+    const Affine2& map = mesh.transform().worldMatrix();
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices().size());
     for (const Vector2& vertex : mesh.vertices()) {

@@ -10,7 +10,7 @@ struct WorldView;
 // Draws one sprite or mesh renderer onto an SDL renderer's current target. Sprites that are
 // neither turned nor mirrored are copied straight, turned or mirrored ones are copied
 // rotated, and sheared ones are drawn as two textured triangles. What lies outside the view
-// is skipped.
+// or has a fully transparent tint is skipped.
 class RendererPainter {
 public:
     RendererPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer(renderer), textures(textures) {}

@@ -25,7 +25,7 @@ void collectShown(const Scene& scene, std::vector<const Renderer*>& statics, std
 }
 
 void sortForDrawing(std::vector<const Renderer*>& renderers) {
-    std::sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayer() != b->sortingLayer()) {
             return a->sortingLayer() < b->sortingLayer();
         }

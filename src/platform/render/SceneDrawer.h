@@ -22,7 +22,6 @@ public:
     ~SceneDrawer();
 
     void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
-    TextureCache& textures() { return textures_; }
     const StaticBackground& staticBackground() const { return background; }
 
 private:
