@@ -26,6 +26,7 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
     bool isRootCanvas() const;
+    // Whether a layout pass has placed the tree since the canvas was made.
     bool hasBeenLaidOut() const;
 
     // The scale factor that fits the reference screen onto a screen of the given pixels.

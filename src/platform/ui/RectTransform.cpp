@@ -40,9 +40,12 @@ bool RectTransform::containsScreenPoint(Vector2 pixels) const { return rect().co
 
 const RectTransform* RectTransform::parentRectTransform() const {
     const GameObject* parent = gameObject().parent();
-    if (parent != knownParent || !knownParentRect) {
-        knownParent = parent;
-        knownParentRect = parent ? parent->getComponent<RectTransform>() : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    if (parent->id() != knownParentId || !knownParentRect) {
+        knownParentId = parent->id();
+        knownParentRect = parent->getComponent<RectTransform>();
     }
     return knownParentRect;
 }

@@ -4,6 +4,10 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
+class Canvas;
+
 // The rectangle of a user-interface object, in the units of its parent's rectangle (canvas
 // units under a canvas). Its corners hang on anchors, fractions of the parent's rectangle
 // from its lower left; the size delta adds to the span between the anchors; the pivot is the
@@ -12,8 +16,6 @@
 // setting either one moves the rectangle; each layout pass keeps the anchored position and
 // moves the local position when the parent's rectangle has changed. Sizes are always
 // current: the rectangle follows its parent's at once, up to the screen under a root canvas.
-class Canvas;
-
 class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -59,6 +61,7 @@ private:
     Vector2 anchorReference{};
     // The canvas on this object, which sets itself here.
     const Canvas* canvas = nullptr;
-    mutable const GameObject* knownParent = nullptr;
+    // The parent (by id, which no other object ever takes) and its rectangle, as last looked up.
+    mutable std::uint64_t knownParentId = 0;
     mutable const RectTransform* knownParentRect = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class GameObject;
 class RectTransform;
 
 // Scrolls a content rectangle inside a view by dragging, along the allowed axes, keeping the
@@ -15,8 +14,9 @@ class RectTransform;
 // meets an edge.
 class ScrollView : public Component {
 public:
-    // The view and the content, by child path from this object; an empty view path means
-    // this object. The content's parent should carry the view's rectangle.
+    // The view and the content, by child path from this object ("Content" by default); an
+    // empty view path means this object. Content that is not upright in the view scrolls
+    // along its parent's axes.
     void setViewportPath(std::string path) { viewportPath = std::move(path); }
     void setContentPath(std::string path) { contentPath = std::move(path); }
     bool horizontal() const { return horizontal_; }

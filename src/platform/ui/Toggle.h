@@ -5,8 +5,6 @@
 
 #include <string>
 
-class GameObject;
-
 // An on/off switch that flips when clicked. Its mark (a child object given by path) shows
 // while it is on.
 class Toggle : public Selectable {
