@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiPainter.h"
 
 CanvasLayer::CanvasLayer(Scene& scene) : scene(scene), texts(FontLibrary::shared()) {}
@@ -33,12 +34,15 @@ void CanvasLayer::paint(GameObject& object, UiPainter& painter) {
     if (clips) {
         painter.pushClip(rect->screenRect());
     }
+    const auto* control = object.getComponent<Selectable>();
+    painter.setShade(control && control->isHeld() ? Selectable::heldShade : 1.0f);
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(&object.component(i));
         if (graphic && graphic->isActiveAndEnabled()) {
             graphic->paint(painter);
         }
     }
+    painter.setShade(1.0f);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         paint(object.child(i), painter);
     }

@@ -8,8 +8,8 @@ class Scene;
 class UiPainter;
 
 // Draws every live root canvas of a scene over the world, lowest sorting order first; in a
-// canvas, each object's graphics in component order, then its children in order, so later
-// siblings cover earlier ones.
+// canvas, each object's graphics in component order (darker while a control on the object
+// is held), then its children in order, so later siblings cover earlier ones.
 class CanvasLayer : public ScreenLayer {
 public:
     explicit CanvasLayer(Scene& scene);

@@ -38,8 +38,8 @@ void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affin
 
 // A quad of the local plane with texture corners from (0, 0) at the upper left to (1, 1).
 void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
-              Color color) {
-    const SDL_Color shade = sdlColor(color);
+              Color color, float darkening) {
+    const SDL_Color shade = sdlColor({color.r * darkening, color.g * darkening, color.b * darkening, color.a});
     if (toScreen.b == 0.0f && toScreen.c == 0.0f && toScreen.a > 0.0f && toScreen.d > 0.0f) {
         drawUpright(context, texture, toScreen, local, shade);
         return;
@@ -84,7 +84,7 @@ void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprit
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    drawQuad(context, texture, toScreen, local, color);
+    drawQuad(context, texture, toScreen, local, color, shade_);
 }
 
 void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,
@@ -99,7 +99,8 @@ void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::st
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Vector2 size{static_cast<float>(surface->w) * unitsPerPixel, static_cast<float>(surface->h) * unitsPerPixel};
-    drawQuad(context, texture, toScreen, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, color);
+    drawQuad(context, texture, toScreen, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, color,
+             shade_);
     SDL_DestroyTexture(texture);
 }
 

@@ -31,6 +31,8 @@ public:
     // current limit, until the matching popClip.
     void pushClip(const Rect& screen);
     void popClip();
+    // Multiplies the red, green and blue of what is drawn from now on (1 draws as given).
+    void setShade(float shade) { shade_ = shade; }
 
 private:
     void applyClip() const;
@@ -38,6 +40,7 @@ private:
     RenderContext& context;
     TextSurfaceCache& texts;
     std::vector<Rect> clips;
+    float shade_ = 1.0f;
     // The renderer's blend mode for fills before this painter, given back at its end.
     int previousBlendMode = 0;
 };

@@ -112,7 +112,7 @@ void UiSystem::press(Vector2 pixels) {
     Graphic* hit = raycast(pixels);
     tracking = hit != nullptr;
     dragging = false;
-    pressed.reset();
+    letGo();
     dragged.reset();
     if (!hit) {
         return;
@@ -121,6 +121,7 @@ void UiSystem::press(Vector2 pixels) {
     pressPosition = pixels;
     if (Selectable* control = onOrAbove<Selectable>(hit->gameObject())) {
         pressed = refTo(*control);
+        control->held = true;
     }
     if (ScrollView* view = onOrAbove<ScrollView>(hit->gameObject())) {
         dragged = refTo(*view);
@@ -134,11 +135,19 @@ void UiSystem::follow(Vector2 pixels) {
     }
     if (!dragging && (pixels - pressPosition).length() > dragThreshold) {
         dragging = true;
+        letGo();
         view->beginDrag(pressPosition);
     }
     if (dragging) {
         view->drag(pixels);
     }
+}
+
+void UiSystem::letGo() {
+    if (Selectable* control = pressed.get()) {
+        control->held = false;
+    }
+    pressed.reset();
 }
 
 void UiSystem::release(Vector2 pixels) {
@@ -152,7 +161,9 @@ void UiSystem::release(Vector2 pixels) {
     }
     Selectable* control = pressed.get();
     const Graphic* under = raycast(pixels);
-    if (control && under && isWithin(under->gameObject(), control->gameObject())) {
+    const bool clicked = control && under && isWithin(under->gameObject(), control->gameObject());
+    letGo();
+    if (clicked) {
         control->click();
     }
 }

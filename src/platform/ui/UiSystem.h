@@ -37,6 +37,8 @@ private:
     void press(Vector2 pixels);
     void follow(Vector2 pixels);
     void release(Vector2 pixels);
+    // The pressed control, if any, is no longer held.
+    void letGo();
 
     Scene& scene;
     bool tracking = false;

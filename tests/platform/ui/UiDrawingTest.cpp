@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -65,6 +66,23 @@ TEST_F(UiDrawing, ALabelWithColourTagsShowsEachRunInItsColour) {
     EXPECT_EQ(layout.runs()[2].run.color, Color::fromBytes(0, 0, 255, 255)); // no tag: the label's colour
     EXPECT_TRUE(near(at({15, 240}), {41, 41, 43, 255}));                    // the panel, beside the text
     EXPECT_TRUE(near(at({5, 240}), {0, 0, 0, 255}));                        // the black world, outside it
+}
+
+TEST_F(UiDrawing, AButtonHeldDownIsDrawnDarkerAndItsLabelIsNot) {
+    RectTransform& rect = box("Button", {270, 480}, {200, 100});
+    rect.gameObject().addComponent<Image>().setColor(Color::fromBytes(200, 200, 200, 255));
+    rect.gameObject().addComponent<Button>();
+    RectTransform& mark = box("Mark", {20, 50}, {20, 20}, &rect.gameObject());
+    mark.gameObject().addComponent<Image>().setColor(Color::fromBytes(0, 200, 0, 255));
+    loop.step(1);
+    picture.render(scene);
+    EXPECT_TRUE(near(at({135, 240}), {200, 200, 200, 255}));
+
+    input.push({PointerEvent::Kind::Down, {135, 240}});
+    loop.step(1);
+    picture.render(scene);
+    EXPECT_TRUE(near(at({135, 240}), {156, 156, 156, 255}));
+    EXPECT_TRUE(near(at({95, 240}), {0, 200, 0, 255})); // a child of the button keeps its colour
 }
 
 TEST_F(UiDrawing, ImagesAreTintedStackedInTreeOrderAndClippedByTheirMask) {

@@ -78,6 +78,22 @@ TEST(UiInput, APressOnTheInterfaceNeverReachesTheWorldBeneath) {
     }
 }
 
+TEST(UiInput, AControlIsHeldFromItsPressUntilTheReleaseOrADragWhenInteractable) {
+    UiOverWorld ui;
+    ui.pointer(Kind::Down, onButton);
+    ui.loop.step(1);
+    EXPECT_TRUE(ui.button->isHeld());
+    ui.button->setInteractable(false);
+    EXPECT_FALSE(ui.button->isHeld());
+    ui.button->setInteractable(true);
+    ui.pointer(Kind::Up, besideButton);
+    ui.loop.step(1);
+    EXPECT_FALSE(ui.button->isHeld());
+    ui.tap(onButton);
+    EXPECT_FALSE(ui.button->isHeld());
+    EXPECT_EQ(ui.clicks, 1);
+}
+
 TEST(UiInput, ATapInOneFrameClicksAndReplacedListenersAloneHearIt) {
     UiOverWorld ui;
     ui.tap(onButton);
@@ -190,6 +206,15 @@ struct Strip : UiFixture {
 
 TEST_F(Strip, DraggingScrollsTheContentWithinItsEndsAndClicksNothing) {
     view->setInertia(false);
+    const Button& firstCell = *content->gameObject().child(1).getComponent<Button>();
+    pointer(Kind::Down, {300, 480});
+    loop.step(1);
+    EXPECT_TRUE(firstCell.isHeld());
+    pointer(Kind::Move, {260, 480});
+    loop.step(1);
+    EXPECT_FALSE(firstCell.isHeld()); // the press became a drag
+    pointer(Kind::Up, {300, 480});
+    loop.step(1);
     struct DragCase {
         Vector2 from;
         std::initializer_list<Vector2> path;
