@@ -13,7 +13,9 @@ class GameObject;
 // axis. On a 1080 x 1920 screen the factor is 2; on 540 x 1170 it is 1 and the canvas is
 // 1170 units tall; on 1280 x 960 it is 1 and the canvas 1280 units wide.
 // A canvas on a root object fills the screen; a canvas deeper in a tree is laid out as part
-// of the canvas above it and adds nothing of its own.
+// of the canvas above it. Such a nested canvas is drawn with its tree unless it overrides the
+// sorting: then it and everything under it form a layer of their own, drawn and taking
+// presses by its own sorting order, still clipped by the masks above it.
 class Canvas : public Component {
 public:
     static constexpr Vector2 referenceResolution{540.0f, 960.0f};
@@ -25,7 +27,11 @@ public:
     // Canvases with a higher order are drawn later, over lower ones, and take presses first.
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
+    bool overridesSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool own) { overrideSorting_ = own; }
     bool isRootCanvas() const;
+    // A root canvas, or a nested one that overrides the sorting.
+    bool isOwnLayer() const { return isRootCanvas() || overrideSorting_; }
     // Whether a layout pass has placed the tree since the canvas was made.
     bool hasBeenLaidOut() const;
 
@@ -47,5 +53,6 @@ private:
     const Canvas& root() const;
 
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     bool laidOut = false;
 };

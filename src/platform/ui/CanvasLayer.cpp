@@ -8,6 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiPainter.h"
+#include "platform/ui/UiSystem.h"
+
+#include <vector>
 
 CanvasLayer::CanvasLayer(Scene& scene) : scene(scene), texts(FontLibrary::shared()) {}
 
@@ -18,13 +21,32 @@ void CanvasLayer::draw(RenderContext& context) {
             if (!canvas->hasBeenLaidOut()) {
                 canvas->layout();
             }
-            paint(canvas->gameObject(), painter);
+            const int clips = clipToMasksAbove(canvas->gameObject(), painter);
+            paint(canvas->gameObject(), *canvas, painter);
+            for (int i = 0; i < clips; ++i) {
+                painter.popClip();
+            }
         }
     }
     texts.endFrame();
 }
 
-void CanvasLayer::paint(GameObject& object, UiPainter& painter) {
+int CanvasLayer::clipToMasksAbove(const GameObject& object, UiPainter& painter) {
+    std::vector<const RectTransform*> masks;
+    for (const GameObject* above = object.parent(); above; above = above->parent()) {
+        const auto* mask = above->getComponent<RectMask>();
+        const auto* rect = above->getComponent<RectTransform>();
+        if (mask && rect && mask->isActiveAndEnabled()) {
+            masks.push_back(rect);
+        }
+    }
+    for (auto it = masks.rbegin(); it != masks.rend(); ++it) {
+        painter.pushClip((*it)->screenRect());
+    }
+    return static_cast<int>(masks.size());
+}
+
+void CanvasLayer::paint(GameObject& object, const Canvas& layer, UiPainter& painter) {
     if (!object.activeSelf() || object.isDestroyed()) {
         return;
     }
@@ -44,7 +66,10 @@ void CanvasLayer::paint(GameObject& object, UiPainter& painter) {
     }
     painter.setShade(1.0f);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        paint(object.child(i), painter);
+        GameObject& child = object.child(i);
+        if (!UiSystem::startsOtherLayer(child, layer)) {
+            paint(child, layer, painter);
+        }
     }
     if (clips) {
         painter.popClip();

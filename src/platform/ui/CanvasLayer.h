@@ -3,6 +3,7 @@
 #include "platform/render/ScreenLayer.h"
 #include "platform/ui/TextSurfaceCache.h"
 
+class Canvas;
 class GameObject;
 class Scene;
 class UiPainter;
@@ -17,7 +18,9 @@ public:
     void draw(RenderContext& context) override;
 
 private:
-    void paint(GameObject& object, UiPainter& painter);
+    void paint(GameObject& object, const Canvas& layer, UiPainter& painter);
+    // Clips to the masks above a nested layer, outermost first; gives how many it pushed.
+    static int clipToMasksAbove(const GameObject& object, UiPainter& painter);
 
     Scene& scene;
     TextSurfaceCache texts;

@@ -32,7 +32,12 @@ ComponentBuilder rectTransform(const ContentObject& s, const ContentContext&) {
 
 ComponentBuilder canvas(const ContentObject& s, const ContentContext&) {
     const int order = s.integer("sortingOrder", 0);
-    return [=](GameObject& object) { object.addComponent<Canvas>().setSortingOrder(order); };
+    const bool overrideSorting = s.boolean("overrideSorting", false);
+    return [=](GameObject& object) {
+        auto& canvas = object.addComponent<Canvas>();
+        canvas.setSortingOrder(order);
+        canvas.setOverrideSorting(overrideSorting);
+    };
 }
 
 ComponentBuilder image(const ContentObject& s, const ContentContext&) {

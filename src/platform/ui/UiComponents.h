@@ -5,7 +5,7 @@ class ComponentRegistry;
 // Adds the user-interface components that scene content may name, with their settings (all
 // optional; sizes and positions in canvas units, colours [r, g, b] or [r, g, b, a] from 0 to 1):
 //   RectTransform  anchorMin, anchorMax (default: anchorMin), pivot, anchoredPosition, sizeDelta
-//   Canvas         sortingOrder
+//   Canvas         sortingOrder, overrideSorting (a nested canvas drawn as a layer of its own)
 //   Image          sprite (a resource path), color, raycastTarget
 //   Label          text (markup as RichText reads it), fontSize, color, alignment (left, center,
 //                  right), verticalAlignment (top, middle, bottom), wrap, raycastTarget

@@ -18,12 +18,16 @@ bool clipsAway(const GameObject& object, Vector2 pixels) {
     return mask && rect && mask->isActiveAndEnabled() && !rect->screenRect().contains(pixels);
 }
 
-Graphic* topmostTarget(const GameObject& object, Vector2 pixels) {
+Graphic* topmostTarget(const GameObject& object, const Canvas& layer, Vector2 pixels) {
     if (!object.activeSelf() || object.isDestroyed() || clipsAway(object, pixels)) {
         return nullptr;
     }
     for (std::size_t i = object.childCount(); i-- > 0;) {
-        if (Graphic* hit = topmostTarget(object.child(i), pixels)) {
+        const GameObject& child = object.child(i);
+        if (UiSystem::startsOtherLayer(child, layer)) {
+            continue;
+        }
+        if (Graphic* hit = topmostTarget(child, layer, pixels)) {
             return hit;
         }
     }
@@ -61,10 +65,24 @@ bool isWithin(const GameObject& object, const GameObject& ancestor) {
 
 } // namespace
 
+bool UiSystem::isMaskedAbove(const GameObject& object, Vector2 pixels) {
+    for (const GameObject* above = object.parent(); above; above = above->parent()) {
+        if (clipsAway(*above, pixels)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UiSystem::startsOtherLayer(const GameObject& object, const Canvas& layer) {
+    const auto* canvas = object.getComponent<Canvas>();
+    return canvas && canvas != &layer && canvas->isOwnLayer() && canvas->enabled();
+}
+
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.findObjectsOfType<Canvas>()) {
-        if (canvas->isRootCanvas() && canvas->enabled()) {
+        if (canvas->isOwnLayer() && canvas->enabled()) {
             roots.push_back(canvas);
         }
     }
@@ -83,7 +101,11 @@ void UiSystem::layout() {
 Graphic* UiSystem::raycast(Vector2 pixels) const {
     const std::vector<Canvas*> canvases = canvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (Graphic* hit = topmostTarget((*it)->gameObject(), pixels)) {
+        const GameObject& top = (*it)->gameObject();
+        if (isMaskedAbove(top, pixels)) {
+            continue;
+        }
+        if (Graphic* hit = topmostTarget(top, **it, pixels)) {
             return hit;
         }
     }

@@ -109,3 +109,25 @@ TEST_F(UiDrawing, ImagesAreTintedStackedInTreeOrderAndClippedByTheirMask) {
     EXPECT_TRUE(near(at({135, 90}), {0, 0, 220, 255}));
     EXPECT_TRUE(near(at({113, 38}), {0, 0, 0, 255})); // a corner of the square before it turned
 }
+
+TEST_F(UiDrawing, ANestedLayerIsDrawnByItsOwnOrderWithinTheMasksAboveIt) {
+    RectTransform& view = box("View", {270, 480}, {200, 200});
+    view.gameObject().addComponent<RectMask>();
+    RectTransform& overlay = box("Overlay", {100, 100}, {400, 100}, &view.gameObject()); // wider than the view
+    overlay.gameObject().addComponent<Image>().setColor(Color::fromBytes(0, 0, 200, 255));
+    auto& nested = overlay.gameObject().addComponent<Canvas>();
+    nested.setOverrideSorting(true);
+    nested.setSortingOrder(9);
+    GameObject& bar = scene.createObject("Bar");
+    bar.addComponent<Canvas>().setSortingOrder(5);
+    RectTransform& stripe = element("Stripe", {0, 0}, {1, 0}, {0.5f, 0}, {0, 460}, {0, 40}, &bar);
+    stripe.gameObject().addComponent<Image>().setColor(Color::fromBytes(200, 200, 0, 255));
+    loop.step(1);
+    picture.render(scene);
+
+    // In pixels the view spans 85 to 185 across, the overlay 215 to 265 up, the stripe 230 to 250.
+    EXPECT_TRUE(near(at({135, 240}), {0, 0, 200, 255}));   // the overlay, over the bar made later but sorted lower
+    EXPECT_TRUE(near(at({135, 225}), {0, 0, 200, 255}));
+    EXPECT_TRUE(near(at({60, 240}), {200, 200, 0, 255}));  // beyond the view the overlay is clipped
+    EXPECT_TRUE(near(at({60, 225}), {0, 0, 0, 255}));
+}

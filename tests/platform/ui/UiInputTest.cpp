@@ -127,6 +127,33 @@ TEST(UiInput, TheCanvasDrawnLastTakesThePress) {
     EXPECT_EQ(ui.clicks, 1);
 }
 
+TEST(UiInput, ANestedCanvasThatOverridesSortingIsALayerOfItsOwn) {
+    UiOverWorld ui; // the button lies on the fixture's canvas, sorting order 0
+    GameObject& bar = ui.scene.createObject("TopBar");
+    bar.addComponent<Canvas>().setSortingOrder(5);
+    RectTransform& barCover = ui.element("Cover", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, &bar);
+    barCover.gameObject().addComponent<Image>();
+    int barPresses = 0;
+    barCover.gameObject().addComponent<Button>().onClickEvent().addListener([&] { ++barPresses; });
+    RectTransform& overlay = ui.element("Overlay", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    overlay.gameObject().addComponent<Image>();
+    auto& nested = overlay.gameObject().addComponent<Canvas>();
+    int overlayPresses = 0;
+    overlay.gameObject().addComponent<Button>().onClickEvent().addListener([&] { ++overlayPresses; });
+    ui.loop.step(1);
+
+    ui.tap(onButton); // the overlay is drawn with its tree, under the top bar
+    nested.setOverrideSorting(true);
+    nested.setSortingOrder(10);
+    ui.tap(onButton); // now over the top bar
+    bar.SetActive(false);
+    nested.setSortingOrder(-1);
+    ui.tap(onButton); // now under the fixture's canvas, though nested in it: the button takes it
+    EXPECT_EQ(barPresses, 1);
+    EXPECT_EQ(overlayPresses, 1);
+    EXPECT_EQ(ui.clicks, 1);
+}
+
 using UiControls = UiFixture;
 
 TEST_F(UiControls, AToggleFlipsOnClickShowsItsMarkAndTellsItsListeners) {
