@@ -95,7 +95,7 @@ void Canvas::layout() {
     rect->resolve();
     runListeners(gameObject());
     resolveChildren(gameObject());
-    laidOut = true;
+    laidOutFor = screen;
 }
 
 const Canvas& Canvas::root() const {
@@ -107,4 +107,4 @@ float Canvas::scaleFactor() const { return scaleFactorFor(scene().screenSize());
 
 Rect Canvas::pixelRect() const { return {{0.0f, 0.0f}, scene().screenSize()}; }
 
-bool Canvas::hasBeenLaidOut() const { return root().laidOut; }
+bool Canvas::isLaidOutForScreen() const { return root().laidOutFor == scene().screenSize(); }

@@ -4,6 +4,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 class GameObject;
 
 // The root of a user-interface tree, drawn over the world in screen space. The canvas is
@@ -32,8 +34,8 @@ public:
     bool isRootCanvas() const;
     // A root canvas, or a nested one that overrides the sorting.
     bool isOwnLayer() const { return isRootCanvas() || overrideSorting_; }
-    // Whether a layout pass has placed the tree since the canvas was made.
-    bool hasBeenLaidOut() const;
+    // Whether a layout pass has placed the tree for the scene's current screen size.
+    bool isLaidOutForScreen() const;
 
     // The scale factor that fits the reference screen onto a screen of the given pixels.
     static float scaleFactorFor(Vector2 screenPixels);
@@ -54,5 +56,6 @@ private:
 
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    bool laidOut = false;
+    // The screen size of the last layout pass; none before the first.
+    std::optional<Vector2> laidOutFor;
 };

@@ -18,7 +18,7 @@ void CanvasLayer::draw(RenderContext& context) {
     {
         UiPainter painter(context, texts);
         for (Canvas* canvas : scene.ui().canvasesInDrawOrder()) {
-            if (!canvas->hasBeenLaidOut()) {
+            if (!canvas->isLaidOutForScreen()) {
                 canvas->layout();
             }
             const int clips = clipToMasksAbove(canvas->gameObject(), painter);

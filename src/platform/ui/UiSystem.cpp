@@ -127,7 +127,7 @@ void UiSystem::handlePointer() {
 
 void UiSystem::press(Vector2 pixels) {
     for (Canvas* canvas : canvasesInDrawOrder()) {
-        if (!canvas->hasBeenLaidOut()) {
+        if (!canvas->isLaidOutForScreen()) {
             canvas->layout();
         }
     }

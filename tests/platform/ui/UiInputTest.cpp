@@ -108,6 +108,13 @@ TEST(UiInput, ATapInOneFrameClicksAndReplacedListenersAloneHearIt) {
     EXPECT_EQ(ui.world->taps, 1);
 }
 
+TEST(UiInput, APressRightAfterTheScreenChangedSizeFindsTheControlsWhereTheyNowAre) {
+    UiOverWorld ui;
+    ui.scene.setScreenSize({1080, 1920});
+    ui.tap({540, 960}); // the button's new centre, before the frame's own layout pass
+    EXPECT_EQ(ui.clicks, 1);
+}
+
 TEST(UiInput, TheCanvasDrawnLastTakesThePress) {
     UiOverWorld ui;
     GameObject& overlay = ui.scene.createObject("Overlay");
