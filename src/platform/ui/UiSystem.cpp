@@ -18,6 +18,16 @@ bool clipsAway(const GameObject& object, Vector2 pixels) {
     return mask && rect && mask->isActiveAndEnabled() && !rect->screenRect().contains(pixels);
 }
 
+// Whether a mask above object hides the point from it.
+bool isMaskedAbove(const GameObject& object, Vector2 pixels) {
+    for (const GameObject* above = object.parent(); above; above = above->parent()) {
+        if (clipsAway(*above, pixels)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Graphic* topmostTarget(const GameObject& object, const Canvas& layer, Vector2 pixels) {
     if (!object.activeSelf() || object.isDestroyed() || clipsAway(object, pixels)) {
         return nullptr;
@@ -64,15 +74,6 @@ bool isWithin(const GameObject& object, const GameObject& ancestor) {
 }
 
 } // namespace
-
-bool UiSystem::isMaskedAbove(const GameObject& object, Vector2 pixels) {
-    for (const GameObject* above = object.parent(); above; above = above->parent()) {
-        if (clipsAway(*above, pixels)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool UiSystem::startsOtherLayer(const GameObject& object, const Canvas& layer) {
     const auto* canvas = object.getComponent<Canvas>();

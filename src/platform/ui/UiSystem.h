@@ -27,8 +27,6 @@ public:
     // The live canvases that are layers of their own (root canvases and nested ones that
     // override the sorting), from the one drawn first (under the others) to the last.
     std::vector<Canvas*> canvasesInDrawOrder() const;
-    // Whether object lies outside a mask above it, which then hides it from the pointer.
-    static bool isMaskedAbove(const GameObject& object, Vector2 pixels);
     // Whether object starts a layer of its own, apart from the canvas being drawn.
     static bool startsOtherLayer(const GameObject& object, const Canvas& layer);
     // A layout pass on every live root canvas.
