@@ -20,6 +20,8 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/SimulatedAdvertising.h"
+#include "platform/ui/CanvasLayer.h"
+#include "platform/ui/FontLibrary.h"
 
 #include <algorithm>
 #include <csignal>
@@ -100,8 +102,9 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
 // Plays fixed frames up to the screenshot's game time, as fast as possible whether or not a
 // window shows them, so that the same seed gives the same picture; then renders the frame
 // offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
-bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display) {
+bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, ScreenLayer& ui) {
     OffscreenRenderer shot(GameWindow::defaultWidth, GameWindow::defaultHeight);
+    shot.addLayer(ui);
     do {
         display.beforeFrame(scene);
         scene.setScreenSize(shot.pixelSize());
@@ -165,11 +168,18 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
+    CanvasLayer canvases(scene);
     Display display(options.headless, loop);
+    // Text needs the font wherever frames are drawn; a headless run draws none.
+    if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
+        Log::write("pelletworks: " + FontLibrary::shared().problem());
+        return startFailure;
+    }
+    display.renderer().addLayer(canvases);
     bool succeeded = true;
     if (options.screenshot) {
         try {
-            succeeded = takeScreenshot(options, scene, loop, display);
+            succeeded = takeScreenshot(options, scene, loop, display, canvases);
         } catch (const RenderError& error) {
             Log::write(std::string("pelletworks: ") + error.what());
             succeeded = false;

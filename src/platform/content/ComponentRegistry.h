@@ -21,7 +21,8 @@ using ComponentFactory = std::function<ComponentBuilder(const ContentObject& set
 class ComponentRegistry {
 public:
     // A registry that knows the platform's own components: SpriteRenderer, MeshRenderer, Camera,
-    // Rigidbody, CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider and AreaEffector.
+    // Rigidbody, CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider, AreaEffector,
+    // and the user interface's (see addUiComponents).
     static ComponentRegistry withPlatformComponents();
 
     void add(std::string type, ComponentFactory factory);

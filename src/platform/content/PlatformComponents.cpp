@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/UiComponents.h"
 
 #include <optional>
 
@@ -152,6 +153,7 @@ ComponentBuilder areaEffector(const ContentObject& s, const ContentContext& cont
 
 ComponentRegistry ComponentRegistry::withPlatformComponents() {
     ComponentRegistry registry;
+    addUiComponents(registry);
     registry.add("SpriteRenderer", spriteRenderer);
     registry.add("MeshRenderer", meshRenderer);
     registry.add("Camera", camera);

@@ -3,6 +3,7 @@
 void Input::beginFrame(const std::vector<PointerEvent>& events) {
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
+    pointer_.pressTakenByUi = false;
     for (const PointerEvent& event : events) {
         pointer_.position = event.position;
         switch (event.kind) {

@@ -11,6 +11,8 @@ public:
     const PointerState& pointer() const { return pointer_; }
     // Applies the events of a new frame; a press and a release in the same frame are both seen.
     void beginFrame(const std::vector<PointerEvent>& events);
+    // Marks this frame's press as the user interface's: taps do not reach the world.
+    void takePress() { pointer_.pressTakenByUi = pointer_.pressedThisFrame; }
 
 private:
     PointerState pointer_;

@@ -9,4 +9,6 @@ struct PointerState {
     bool isDown = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
+    // The press of this frame landed on the user interface, which keeps it from the world.
+    bool pressTakenByUi = false;
 };

@@ -22,6 +22,7 @@ void FrameLoop::frame(double realSeconds) {
     scene.input().beginFrame(events);
     advanceTime(realSeconds);
     scene.startPending();
+    scene.ui().handlePointer();
     runPhysics();
     scene.startPending();
     scene.dispatchTap();
@@ -29,6 +30,7 @@ void FrameLoop::frame(double realSeconds) {
     scene.update();
     scene.tasks().resume(scene.time());
     delayedCalls.advance(scene.time_.deltaTime_);
+    scene.ui().layout();
     scene.flushDestroyed();
     ++scene.time_.frameCount_;
 }

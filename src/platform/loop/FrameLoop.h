@@ -9,8 +9,9 @@
 class Scene;
 
 // Drives a scene frame by frame. Each frame: queued calls and notifications, input,
-// starts, the physics steps the accumulated time allows (capped), taps, update, timed
-// tasks, delayed calls, removal of destroyed objects. Everything runs on the calling thread.
+// starts, the user interface's presses, drags and clicks, the physics steps the accumulated
+// time allows (capped), taps on the world, update, timed tasks, delayed calls, the user
+// interface's layout pass, removal of destroyed objects. Everything runs on the calling thread.
 class FrameLoop {
 public:
     static constexpr double headlessFrameSeconds = 1.0 / 60.0;

@@ -184,7 +184,7 @@ void Scene::dispatchContacts() {
 void Scene::dispatchTap() {
     const PointerState& pointer = input_.pointer();
     const Camera* camera = mainCamera();
-    if (!pointer.pressedThisFrame || !camera) {
+    if (!pointer.pressedThisFrame || pointer.pressTakenByUi || !camera) {
         return;
     }
     Collider* hit = physics_.topmostAt(camera->screenToWorld(pointer.position, screenSize_));

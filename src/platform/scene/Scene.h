@@ -6,6 +6,7 @@
 #include "platform/loop/TaskRunner.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiSystem.h"
 
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     TaskRunner& tasks() { return tasks_; }
+    // The canvases' layout passes and their share of the pointer.
+    UiSystem& ui() { return ui_; }
+    const UiSystem& ui() const { return ui_; }
     const GameTime& time() const { return time_; }
     // Frame rate, vertical sync and physics stepping of the loop that drives this scene.
     FrameTiming& timing() { return timing_; }
@@ -78,7 +82,8 @@ public:
     void startPending();
     // One physics step: fixedUpdate, the world's step, contact-stay notifications.
     void fixedStep(double seconds);
-    // Tells the topmost collider's object under a pointer press of this frame.
+    // Tells the topmost collider's object under a pointer press of this frame, unless the
+    // user interface took the press.
     void dispatchTap();
     void update();
     // Removes the objects destroyed so far.
@@ -101,6 +106,7 @@ private:
     PhysicsWorld physics_;
     Input input_;
     TaskRunner tasks_;
+    UiSystem ui_{*this};
     GameTime time_;
     FrameTiming timing_;
     Vector2 screenSize_{540.0f, 960.0f};

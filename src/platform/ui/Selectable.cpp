@@ -1,0 +1,7 @@
+#include "platform/ui/Selectable.h"
+
+void Selectable::click() {
+    if (interactable_ && hasStarted() && isActiveAndEnabled()) {
+        onClick();
+    }
+}

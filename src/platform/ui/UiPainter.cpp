@@ -1,0 +1,137 @@
+#include "platform/ui/UiPainter.h"
+
+#include "platform/Sprite.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/TextSurfaceCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// An upright rectangle: blitted or filled, which software renderers do much faster than
+// triangles.
+void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
+                 SDL_Color shade) {
+    const Vector2 low = toScreen.apply(local.min);
+    const Vector2 high = toScreen.apply(local.max);
+    const SDL_FRect target{low.x, static_cast<float>(context.pixelHeight) - high.y, high.x - low.x, high.y - low.y};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, shade.r, shade.g, shade.b);
+        SDL_SetTextureAlphaMod(texture, shade.a);
+        SDL_RenderCopyF(context.renderer, texture, nullptr, &target);
+        return;
+    }
+    // An opaque fill needs no blending, which costs software renderers most of a fill's time.
+    SDL_SetRenderDrawBlendMode(context.renderer, shade.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(context.renderer, shade.r, shade.g, shade.b, shade.a);
+    SDL_RenderFillRectF(context.renderer, &target);
+}
+
+// A quad of the local plane with texture corners from (0, 0) at the upper left to (1, 1).
+void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
+              Color color, float darkening) {
+    const SDL_Color shade = sdlColor({color.r * darkening, color.g * darkening, color.b * darkening, color.a});
+    if (toScreen.b == 0.0f && toScreen.c == 0.0f && toScreen.a > 0.0f && toScreen.d > 0.0f) {
+        drawUpright(context, texture, toScreen, local, shade);
+        return;
+    }
+    const float height = static_cast<float>(context.pixelHeight);
+    const auto corner = [&](Vector2 p, float u, float v) {
+        const Vector2 screen = toScreen.apply(p);
+        return SDL_Vertex{{screen.x, height - screen.y}, shade, {u, v}};
+    };
+    const std::array<SDL_Vertex, 4> vertices{
+        corner({local.min.x, local.max.y}, 0.0f, 0.0f), corner({local.max.x, local.max.y}, 1.0f, 0.0f),
+        corner({local.max.x, local.min.y}, 1.0f, 1.0f), corner({local.min.x, local.min.y}, 0.0f, 1.0f)};
+    const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(context.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
+}
+
+} // namespace
+
+UiPainter::UiPainter(RenderContext& context, TextSurfaceCache& texts) : context(context), texts(texts) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(context.renderer, &mode);
+    previousBlendMode = static_cast<int>(mode);
+}
+
+UiPainter::~UiPainter() {
+    SDL_RenderSetClipRect(context.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(context.renderer, static_cast<SDL_BlendMode>(previousBlendMode));
+}
+
+void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color) {
+    if (color.a <= 0.0f) {
+        return;
+    }
+    SDL_Texture* texture = sprite ? context.textures.texture(context.renderer, *sprite) : nullptr;
+    if (sprite && !texture) {
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    drawQuad(context, texture, toScreen, local, color, shade_);
+}
+
+void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,
+                         float unitsPerPixel, Color color) {
+    SDL_Surface* surface = color.a > 0.0f ? texts.surface(text, pixelSize) : nullptr;
+    if (!surface) {
+        return;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(context.renderer, surface);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const Vector2 size{static_cast<float>(surface->w) * unitsPerPixel, static_cast<float>(surface->h) * unitsPerPixel};
+    drawQuad(context, texture, toScreen, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, color,
+             shade_);
+    SDL_DestroyTexture(texture);
+}
+
+void UiPainter::pushClip(const Rect& screen) {
+    Rect limit = screen;
+    if (!clips.empty()) {
+        const Rect& outer = clips.back();
+        limit = {{std::max(limit.min.x, outer.min.x), std::max(limit.min.y, outer.min.y)},
+                 {std::min(limit.max.x, outer.max.x), std::min(limit.max.y, outer.max.y)}};
+    }
+    clips.push_back(limit);
+    applyClip();
+}
+
+void UiPainter::popClip() {
+    if (!clips.empty()) {
+        clips.pop_back();
+    }
+    applyClip();
+}
+
+void UiPainter::applyClip() const {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(context.renderer, nullptr);
+        return;
+    }
+    const Rect& r = clips.back();
+    const int left = static_cast<int>(std::floor(r.min.x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(context.pixelHeight) - r.max.y));
+    const int width = std::max(0, static_cast<int>(std::ceil(r.max.x)) - left);
+    const int height = std::max(0, static_cast<int>(std::ceil(static_cast<float>(context.pixelHeight) - r.min.y)) - top);
+    const SDL_Rect clip{left, top, width, height};
+    SDL_RenderSetClipRect(context.renderer, &clip);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/math/Affine2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+#include <string>
+#include <vector>
+
+struct RenderContext;
+struct Sprite;
+class TextSurfaceCache;
+
+// Draws user-interface shapes with the SDL renderer of a frame, blending by alpha. Positions
+// are given in an object's local plane with the map from there to the screen, in pixels from
+// the lower left. The renderer's clip and fill blending are as before once the painter ends.
+class UiPainter {
+public:
+    UiPainter(RenderContext& context, TextSurfaceCache& texts);
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+    ~UiPainter();
+
+    // The rectangle covered by the sprite tinted by color, or filled with color without one.
+    void drawRect(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color);
+    // One line of text in color whose upper-left corner is at topLeft; the text is drawn at
+    // pixelSize, and unitsPerPixel converts its pixels to the local plane.
+    void drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,
+                  float unitsPerPixel, Color color);
+    // Limits drawing to a screen rectangle (in pixels from the lower left), within the
+    // current limit, until the matching popClip.
+    void pushClip(const Rect& screen);
+    void popClip();
+    // Multiplies the red, green and blue of what is drawn from now on (1 draws as given).
+    void setShade(float shade) { shade_ = shade; }
+
+private:
+    void applyClip() const;
+
+    RenderContext& context;
+    TextSurfaceCache& texts;
+    std::vector<Rect> clips;
+    float shade_ = 1.0f;
+    // The renderer's blend mode for fills before this painter, given back at its end.
+    int previousBlendMode = 0;
+};
