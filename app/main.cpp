@@ -1,1 +1,145 @@
-int main() { return 0; }
+#include "LaunchOptions.h"
+
+#include "platform/FileResourceLoader.h"
+#include "platform/Log.h"
+#include "platform/LogFile.h"
+#include "platform/LoggingWebBrowser.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "platform/SystemWebBrowser.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/SceneContent.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/loop/FramePacer.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/LocalLeaderboard.h"
+#include "platform/services/SimulatedAdvertising.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int startFailure = 2;
+volatile std::sig_atomic_t quitSignal = 0;
+
+void onQuitSignal(int) { quitSignal = 1; }
+
+std::filesystem::path defaultDataDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / "pelletworks";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "pelletworks";
+}
+
+bool prepareDataDirectory(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "pelletworks: the data folder %s cannot be used\n", folder.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The service stand-ins of this run.
+struct Services {
+    std::shared_ptr<JsonLinesAnalytics> analytics;
+    std::unique_ptr<SimulatedAdvertising> advertising;
+    std::unique_ptr<LocalLeaderboard> leaderboard;
+    std::unique_ptr<WebBrowser> browser;
+};
+
+Services startServices(const LaunchOptions& options, const ServiceSettings& settings, const std::filesystem::path& data,
+                       FrameLoop& loop, std::uint64_t seed) {
+    Services services;
+    services.analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", Platform::clock());
+    Platform::setAnalytics(services.analytics);
+    // A seed of its own keeps advert outcomes from shifting the game's random numbers.
+    services.advertising = std::make_unique<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
+                                                                  loop.mainThread(), seed ^ 0x9E3779B97F4A7C15ull);
+    services.leaderboard = std::make_unique<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
+                                                              Platform::delayedCalls(), loop.mainThread());
+    if (options.headless) {
+        services.browser = std::make_unique<LoggingWebBrowser>();
+    } else {
+        services.browser = std::make_unique<SystemWebBrowser>();
+    }
+    return services;
+}
+
+bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
+    return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
+}
+
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop) {
+    FramePacer pacer;
+    while (!timeIsUp(options, scene)) {
+        if (quitSignal) {
+            loop.requestQuit();
+        }
+        if (loop.quitRequested()) {
+            break;
+        }
+        const double elapsed =
+            options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(scene.timing().targetFrameRate);
+        loop.frame(elapsed);
+    }
+    loop.quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const std::optional<LaunchOptions> parsed = parseLaunchOptions(argc, argv, exitCode);
+    if (!parsed) {
+        return exitCode;
+    }
+    const LaunchOptions& options = *parsed;
+    const std::filesystem::path data = options.dataDirectory.value_or(defaultDataDirectory());
+    if (!prepareDataDirectory(data)) {
+        return startFailure;
+    }
+    LogFile logFile(data / "pelletworks.log");
+    logFile.install();
+
+    ServiceSettings settings;
+    std::shared_ptr<const SceneContent> content;
+    try {
+        if (options.servicesFile) {
+            settings.readFile(*options.servicesFile);
+        }
+        content = SceneContent::loadDirectory(options.assetsDirectory / "scene", ComponentRegistry::withPlatformComponents());
+    } catch (const ContentError& error) {
+        Log::write(std::string("pelletworks: ") + error.what());
+        return startFailure;
+    }
+    options.applyOverrides(settings);
+
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    Log::write("pelletworks: seed " + std::to_string(seed));
+    Platform::setRandom(std::make_shared<SeededRandom>(seed));
+    Platform::setResources(std::make_shared<FileResourceLoader>(options.assetsDirectory));
+
+    Scene scene(content);
+    FrameLoop loop(scene, Platform::delayedCalls());
+    Services services = startServices(options, settings, data, loop, seed);
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
+    // The application starts in the foreground, as a window that has just opened.
+    loop.notifyFocus(true);
+    run(options, scene, loop);
+
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
+                  static_cast<unsigned long long>(scene.time().frameCount()),
+                  static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
+    Log::write(summary);
+    return 0;
+}

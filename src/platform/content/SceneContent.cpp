@@ -1,13 +1,12 @@
 #include "platform/content/SceneContent.h"
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -16,13 +15,7 @@ struct ParsedFile {
     nlohmann::json json;
 };
 
-ParsedFile parse(const SceneContent::Source& source) {
-    try {
-        return {source.name, nlohmann::json::parse(source.text)};
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(source.name, "", std::string("is not valid JSON: ") + e.what());
-    }
-}
+ParsedFile parse(const SceneContent::Source& source) { return {source.name, parseContent(source.text, source.name)}; }
 
 PhysicsLayers readPhysics(const ContentObject& physics) {
     PhysicsLayers layers;
@@ -87,16 +80,6 @@ private:
     const ComponentRegistry& registry;
 };
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ContentError(path.string(), "", "cannot be read");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 std::shared_ptr<const SceneContent> SceneContent::loadDirectory(const std::filesystem::path& directory,
@@ -114,7 +97,7 @@ std::shared_ptr<const SceneContent> SceneContent::loadDirectory(const std::files
     std::sort(files.begin(), files.end());
     std::vector<Source> sources;
     for (const auto& file : files) {
-        sources.push_back({file.string(), readFile(file)});
+        sources.push_back({file.string(), readContentFile(file)});
     }
     return fromSources(sources, registry);
 }

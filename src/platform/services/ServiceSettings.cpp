@@ -1,0 +1,77 @@
+#include "platform/services/ServiceSettings.h"
+
+#include "platform/content/ContentFile.h"
+#include "platform/content/ContentObject.h"
+
+#include <nlohmann/json.hpp>
+
+
+namespace {
+
+constexpr std::string_view consentWords[] = {"undetermined", "applies", "does-not-apply"};
+
+double share(const ContentObject& s, std::string_view key, double fallback) {
+    const double value = s.number(key, static_cast<float>(fallback));
+    if (value < 0.0 || value > 1.0) {
+        s.fail(key, "must be from 0 to 1");
+    }
+    return value;
+}
+
+double seconds(const ContentObject& s, std::string_view key, double fallback) {
+    const double value = s.number(key, static_cast<float>(fallback));
+    if (value < 0.0) {
+        s.fail(key, "must not be negative");
+    }
+    return value;
+}
+
+void readAdvertising(const ContentObject& s, AdvertisingSettings& a) {
+    a.consentApplicability = static_cast<ConsentApplicability>(s.choice(
+        "consentApplicability", {consentWords[0], consentWords[1], consentWords[2]}, static_cast<int>(a.consentApplicability)));
+    a.initialiseSeconds = seconds(s, "initialiseSeconds", a.initialiseSeconds);
+    a.loadSeconds = seconds(s, "loadSeconds", a.loadSeconds);
+    a.fillRate = share(s, "fillRate", a.fillRate);
+    a.displayFailureRate = share(s, "displayFailureRate", a.displayFailureRate);
+    a.advertSeconds = seconds(s, "advertSeconds", a.advertSeconds);
+    a.earlyCloseRate = share(s, "earlyCloseRate", a.earlyCloseRate);
+    a.clickRate = share(s, "clickRate", a.clickRate);
+    a.bannerRefreshSeconds = seconds(s, "bannerRefreshSeconds", a.bannerRefreshSeconds);
+    if (a.bannerRefreshSeconds <= 0.0) {
+        s.fail("bannerRefreshSeconds", "must be above 0");
+    }
+    s.rejectUnreadKeys();
+}
+
+void readLeaderboard(const ContentObject& s, LeaderboardSettings& l) {
+    l.signInSucceeds = s.choice("signIn", {"cancel", "succeed"}, l.signInSucceeds ? 1 : 0) == 1;
+    l.signInSeconds = seconds(s, "signInSeconds", l.signInSeconds);
+    l.playerName = s.string("playerName", l.playerName);
+    s.rejectUnreadKeys();
+}
+
+} // namespace
+
+bool parseConsentApplicability(std::string_view word, ConsentApplicability& verdict) {
+    for (std::size_t i = 0; i < std::size(consentWords); ++i) {
+        if (word == consentWords[i]) {
+            verdict = static_cast<ConsentApplicability>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ServiceSettings::readFile(const std::filesystem::path& file) { readText(readContentFile(file), file.string()); }
+
+void ServiceSettings::readText(std::string_view text, const std::string& fileName) {
+    const nlohmann::json json = parseContent(text, fileName);
+    const ContentObject root(json, fileName, "");
+    if (root.has("advertising")) {
+        readAdvertising(root.object("advertising"), advertising);
+    }
+    if (root.has("leaderboard")) {
+        readLeaderboard(root.object("leaderboard"), leaderboard);
+    }
+    root.rejectUnreadKeys();
+}

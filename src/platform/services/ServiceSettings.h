@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/services/AdvertisingSettings.h"
+#include "platform/services/LeaderboardSettings.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Settings of the local service stand-ins, from a JSON settings file such as
+// {"advertising": {"fillRate": 0.5, "consentApplicability": "applies"},
+//  "leaderboard": {"signIn": "cancel"}}.
+struct ServiceSettings {
+    AdvertisingSettings advertising;
+    LeaderboardSettings leaderboard;
+
+    // Reads a settings file; settings it leaves out keep their values. Faults throw
+    // ContentError naming the file and the key.
+    void readFile(const std::filesystem::path& file);
+    void readText(std::string_view text, const std::string& fileName);
+};
+
+// The consent verdict named "undetermined", "applies" or "does-not-apply".
+bool parseConsentApplicability(std::string_view word, ConsentApplicability& verdict);

@@ -1,0 +1,96 @@
+#include "platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+std::string quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+Outcome runGame(const std::vector<std::string>& arguments) {
+    std::string command = quoted(PELLETWORKS_EXECUTABLE);
+    for (const std::string& argument : arguments) {
+        command += " " + quoted(argument);
+    }
+    command += " 2>&1";
+    Outcome outcome{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return outcome;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        outcome.output.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+} // namespace
+
+TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
+    const auto data = freshFolder("data");
+    const Outcome run = runGame({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("pelletworks: seed 42"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ran 150 frames, 125 physics steps, 2.50 game seconds"), std::string::npos) << run.output;
+    EXPECT_NE(readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
+}
+
+TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
+    const auto data = freshFolder("data");
+    const auto notAFolder = data / "file";
+    writeText(notAFolder, "x");
+    const auto badSettings = data / "services.json";
+    writeText(badSettings, R"({"advertising": {"fillRate": 3}})");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--seconds", "-1"}, "--seconds: must be a number of seconds, 0 or more"},
+        {{"--seconds", "soon"}, "--seconds: must be a number of seconds, 0 or more"},
+        {{"--seconds", "inf"}, "--seconds: must be a number of seconds, 0 or more"},
+        {{"--seed", "-4"}, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {{"--seed", "12x"}, "--seed: must be a whole number"},
+        {{"--ad-fill-rate", "2"}, "--ad-fill-rate: must be a number from 0 to 1"},
+        {{"--ad-consent", "maybe"}, "--ad-consent"},
+        {{"--services", (data / "missing.json").string()}, "--services: File does not exist"},
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--headless", "--seconds", "0", "--data-dir", notAFolder.string()}, "cannot be used"},
+        {{"--headless", "--seconds", "0", "--data-dir", data.string(), "--services", badSettings.string()},
+         "services.json: advertising.fillRate: must be from 0 to 1"},
+        {{"--headless", "--seconds", "0", "--data-dir", data.string(), "--assets", data.string()},
+         "scene: is not a folder of scene content"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runGame(c.arguments);
+        EXPECT_NE(run.exitCode, 0) << c.arguments.front();
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLine, HelpListsTheOptions) {
+    const Outcome run = runGame({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services"}) {
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    }
+}
