@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ const char* const factory = R"({
     "Pipe": {
       "position": [1, 2], "rotation": 9, "scale": [2, 3],
       "components": [
-        {"type": "SpriteRenderer", "pivot": [0.5, 0], "sortingLayer": "Top", "sortingOrder": 4},
+        {"type": "SpriteRenderer", "pivot": [0.5, 0], "sortingLayer": "Top", "sortingOrder": 4, "size": [1, 2]},
+        {"type": "MeshRenderer", "color": [0.23, 0.23, 0.23], "sortingLayer": "Sprite", "sortingOrder": 5},
         {"type": "BoxCollider", "size": [1, 2], "offset": [0, 0.5]},
         {"type": "BoxCollider", "size": [3, 1], "usedByEffector": true},
         {"type": "AreaEffector", "forceAngle": 180, "forceMagnitude": 2600, "colliderMask": ["BallMedium"]},
@@ -67,6 +69,12 @@ TEST(SceneContent, TemplatesBuildTheirObjectsComponentsAndChildren) {
     EXPECT_EQ(renderer->sortingLayer(), 2);
     EXPECT_EQ(renderer->sortingOrder(), 4);
     EXPECT_EQ(renderer->pivot(), (Vector2{0.5f, 0.0f}));
+    EXPECT_EQ(renderer->localSize(), (Vector2{1.0f, 2.0f}));
+    const auto* mesh = pipe->getComponent<MeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->sortingLayer(), 1);
+    EXPECT_EQ(mesh->sortingOrder(), 5);
+    EXPECT_FLOAT_EQ(mesh->color().g, 0.23f);
     const auto boxes = pipe->getComponents<BoxCollider>();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0]->offset(), (Vector2{0.0f, 0.5f}));
@@ -110,6 +118,8 @@ TEST(SceneContent, EveryFaultNamesTheFileAndTheKey) {
          "templates.A.components[0].sise", "is not a known setting"},
         {R"({"templates": {"A": {"children": [{"position": [1]}]}}})", "templates.A.children[0].position",
          "expected [x, y] or [x, y, z]"},
+        {R"({"templates": {"A": {"components": [{"type": "SpriteRenderer", "size": [1, 0]}]}}})",
+         "templates.A.components[0].size", "must be above 0 in both directions"},
         {R"({"templates": {"A": {"layer": "Water"}}})", "templates.A.layer", "no physics layer is named \"Water\""},
         {R"({"templates": {"A": {"components": [{"type": "Rigidbody", "bodyType": "floating"}]}}})",
          "templates.A.components[0].bodyType", "\"floating\" is not one of dynamic, kinematic, static"},

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,20 @@ TEST_F(SceneObjects, RenderedBoundsComeFromTheSpriteElseFromTheColliders) {
     // A pivot at the lower end hangs the sprite up from the position.
     renderer.setPivot({0.5f, 0.0f});
     expectRect(*box.renderedBounds(), {2.0f, 5.0f}, {8.0f, 7.0f});
+
+    // A draw size stretches any artwork, or none, to the same shape.
+    renderer.setPivot({0.5f, 0.5f});
+    renderer.setDrawSize(Vector2{1.0f, 1.0f});
+    expectRect(*box.renderedBounds(), {3.5f, 4.0f}, {6.5f, 6.0f});
+    renderer.setSprite(nullptr);
+    expectRect(*box.renderedBounds(), {3.5f, 4.0f}, {6.5f, 6.0f});
+
+    GameObject& teeth = scene.createObject("Teeth");
+    teeth.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
+    auto& mesh = teeth.addComponent<MeshRenderer>();
+    expectRect(*teeth.renderedBounds(), {10.0f, 0.0f}, {10.0f, 0.0f});
+    mesh.setMesh({{0.0f, 1.0f}, {-0.5f, 0.5f}, {0.0f, -1.0f}}, {{0, 1, 2}});
+    expectRect(*teeth.renderedBounds(), {9.5f, -1.0f}, {10.0f, 1.0f});
 
     GameObject& wheel = scene.createObject("Wheel");
     wheel.transform().setLocalPosition({1.0f, 1.0f, 0.0f});

@@ -31,8 +31,8 @@ using ComponentFactory = std::function<ComponentBuilder(const ContentObject& set
 // The component types that scene content may name, by type name.
 class ComponentRegistry {
 public:
-    // A registry that knows the platform's own components: SpriteRenderer, Camera, Rigidbody,
-    // CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider and AreaEffector.
+    // A registry that knows the platform's own components: SpriteRenderer, MeshRenderer, Camera,
+    // Rigidbody, CircleCollider, BoxCollider, CapsuleCollider, PolygonCollider and AreaEffector.
     static ComponentRegistry withPlatformComponents();
 
     void add(std::string type, ComponentFactory factory);

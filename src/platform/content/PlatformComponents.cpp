@@ -7,7 +7,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+
+#include <optional>
 
 namespace {
 
@@ -51,6 +54,13 @@ ComponentBuilder spriteRenderer(const ContentObject& s, const ContentContext& co
     const Vector2 pivot = s.vector2("pivot", {0.5f, 0.5f});
     const int layer = context.sortingLayer(s, "sortingLayer", 0);
     const int order = s.integer("sortingOrder", 0);
+    std::optional<Vector2> size;
+    if (s.has("size")) {
+        size = s.vector2("size", {});
+        if (!(size->x > 0.0f && size->y > 0.0f)) {
+            s.fail("size", "must be above 0 in both directions");
+        }
+    }
     return [=](GameObject& object) {
         auto& renderer = object.addComponent<SpriteRenderer>();
         if (!sprite.empty()) {
@@ -58,6 +68,19 @@ ComponentBuilder spriteRenderer(const ContentObject& s, const ContentContext& co
         }
         renderer.setColor(color);
         renderer.setPivot(pivot);
+        renderer.setDrawSize(size);
+        renderer.setSortingLayer(layer);
+        renderer.setSortingOrder(order);
+    };
+}
+
+ComponentBuilder meshRenderer(const ContentObject& s, const ContentContext& context) {
+    const Color color = s.color("color", {});
+    const int layer = context.sortingLayer(s, "sortingLayer", 0);
+    const int order = s.integer("sortingOrder", 0);
+    return [=](GameObject& object) {
+        auto& renderer = object.addComponent<MeshRenderer>();
+        renderer.setColor(color);
         renderer.setSortingLayer(layer);
         renderer.setSortingOrder(order);
     };
@@ -127,6 +150,7 @@ ComponentBuilder areaEffector(const ContentObject& s, const ContentContext& cont
 ComponentRegistry ComponentRegistry::withPlatformComponents() {
     ComponentRegistry registry;
     registry.add("SpriteRenderer", spriteRenderer);
+    registry.add("MeshRenderer", meshRenderer);
     registry.add("Camera", camera);
     registry.add("Rigidbody", rigidbody);
     registry.add("AreaEffector", areaEffector);

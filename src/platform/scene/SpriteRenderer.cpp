@@ -3,6 +3,9 @@
 #include "platform/scene/GameObject.h"
 
 Vector2 SpriteRenderer::localSize() const {
+    if (drawSize_) {
+        return *drawSize_;
+    }
     if (!sprite_ || sprite_->pixelsPerUnit <= 0.0f) {
         return {};
     }

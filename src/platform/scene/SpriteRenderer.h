@@ -6,6 +6,7 @@
 #include "platform/scene/Renderer.h"
 
 #include <memory>
+#include <optional>
 
 // Shows a sprite, tinted, with its pivot at the object's position.
 class SpriteRenderer : public Renderer {
@@ -18,13 +19,20 @@ public:
     Vector2 pivot() const { return pivot_; }
     void setPivot(Vector2 pivot) { pivot_ = pivot; }
 
-    // The sprite's size in world units at scale 1; zero without a sprite.
+    // Draws the sprite stretched to size (world units at scale 1) whatever its pixels, so that
+    // the object's shape does not depend on the artwork; none draws it at its own size.
+    const std::optional<Vector2>& drawSize() const { return drawSize_; }
+    void setDrawSize(std::optional<Vector2> size) { drawSize_ = size; }
+
+    // The drawn size in world units at scale 1: the draw size if set, else the sprite's own
+    // size, zero without a sprite.
     Vector2 localSize() const;
-    // The transformed sprite rectangle's bounds; a point at the object without a sprite.
+    // The transformed rectangle of the drawn size; a point at the object when that is zero.
     Rect bounds() const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
     Color color_;
     Vector2 pivot_{0.5f, 0.5f};
+    std::optional<Vector2> drawSize_;
 };
