@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "platform/DataDirectory.h"
+#include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
@@ -16,6 +18,7 @@
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/SimulatedAdvertising.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,15 +30,6 @@ constexpr int startFailure = 2;
 volatile std::sig_atomic_t quitSignal = 0;
 
 void onQuitSignal(int) { quitSignal = 1; }
-
-std::filesystem::path defaultDataDirectory() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
-        return std::filesystem::path(dataHome) / "pelletworks";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "pelletworks";
-}
 
 bool prepareDataDirectory(const std::filesystem::path& folder) {
     std::error_code error;
@@ -86,8 +80,12 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop) {
         if (loop.quitRequested()) {
             break;
         }
-        const double elapsed =
+        double elapsed =
             options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(scene.timing().targetFrameRate);
+        if (options.seconds) {
+            // The last frame ends exactly at the requested length, however late it came.
+            elapsed = std::min(elapsed, *options.seconds - scene.time().time());
+        }
         loop.frame(elapsed);
     }
     loop.quit();
@@ -102,10 +100,13 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     const LaunchOptions& options = *parsed;
-    const std::filesystem::path data = options.dataDirectory.value_or(defaultDataDirectory());
+    const std::filesystem::path data =
+        options.dataDirectory ? DataDirectory::fromOverride(*options.dataDirectory) : DataDirectory::defaultPath();
     if (!prepareDataDirectory(data)) {
         return startFailure;
     }
+    Platform::setDataDirectory(data);
+    Platform::setPreferences(std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName));
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
 

@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +46,30 @@ Outcome runGame(const std::vector<std::string>& arguments) {
 } // namespace
 
 TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
-    const auto data = freshFolder("data");
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
     const Outcome run = runGame({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("pelletworks: seed 42"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("ran 150 frames, 125 physics steps, 2.50 game seconds"), std::string::npos) << run.output;
-    EXPECT_NE(readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
+}
+
+TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTime) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
-    const auto data = freshFolder("data");
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
     const auto notAFolder = data / "file";
-    writeText(notAFolder, "x");
+    TemporaryDirectory::writeText(notAFolder, "x");
     const auto badSettings = data / "services.json";
-    writeText(badSettings, R"({"advertising": {"fillRate": 3}})");
+    TemporaryDirectory::writeText(badSettings, R"({"advertising": {"fillRate": 3}})");
     struct Case {
         std::vector<std::string> arguments;
         const char* message;

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TemporaryDirectory.h"
 
 #include "platform/FileResourceLoader.h"
 #include "platform/Log.h"
@@ -30,10 +30,11 @@ struct CapturedLog {
 } // namespace
 
 TEST(FileResourceLoader, LoadsSpriteSizesFromPngAndSvgHeadersAndCachesThem) {
-    const auto root = freshFolder("assets");
-    writeText(root / "Sprites/Ball.png", pngHeader(128, 64));
-    writeText(root / "Sprites/Button.svg", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="300px" height='120'>)");
-    writeText(root / "Sprites/Panel.svg", R"(<svg viewBox="0 0 540 200" xmlns="http://www.w3.org/2000/svg"></svg>)");
+    const TemporaryDirectory temporary;
+    const auto root = temporary.path();
+    TemporaryDirectory::writeText(root / "Sprites/Ball.png", pngHeader(128, 64));
+    TemporaryDirectory::writeText(root / "Sprites/Button.svg", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="300px" height='120'>)");
+    TemporaryDirectory::writeText(root / "Sprites/Panel.svg", R"(<svg viewBox="0 0 540 200" xmlns="http://www.w3.org/2000/svg"></svg>)");
     FileResourceLoader loader(root);
 
     const auto ball = loader.loadSprite("Sprites/Ball");
@@ -52,9 +53,10 @@ TEST(FileResourceLoader, LoadsSpriteSizesFromPngAndSvgHeadersAndCachesThem) {
 }
 
 TEST(FileResourceLoader, AMissingOrBrokenSpriteIsReportedOnceAndIsNotFatal) {
-    const auto root = freshFolder("assets");
-    writeText(root / "Sprites/Broken.png", "not an image");
-    writeText(root / "secret.png", pngHeader(1, 1));
+    const TemporaryDirectory temporary;
+    const auto root = temporary.path();
+    TemporaryDirectory::writeText(root / "Sprites/Broken.png", "not an image");
+    TemporaryDirectory::writeText(root / "secret.png", pngHeader(1, 1));
     FileResourceLoader loader(root / "Sprites" / "..");
     CapturedLog log;
     for (const char* path : {"Sprites/Missing", "Sprites/Broken", "../secret", "/etc/passwd", ""}) {

@@ -2,7 +2,10 @@
 
 #include "platform/DelayedCallQueue.h"
 #include "platform/loop/FrameLoop.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/MeshRenderer.h"

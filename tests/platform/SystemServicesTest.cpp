@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TemporaryDirectory.h"
 
 #include "platform/Log.h"
 #include "platform/LogFile.h"
@@ -31,25 +31,27 @@ TEST(WebBrowser, OnlyHttpAndHttpsAddressesAreOpened) {
 }
 
 TEST(WebBrowser, TheOpenerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
-    const auto folder = freshFolder("opener");
+    const TemporaryDirectory temporary;
+    const auto folder = temporary.path();
     const auto record = folder / "arguments";
     const auto opener = folder / "opener.sh";
-    writeText(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record.string() + "'\n");
+    TemporaryDirectory::writeText(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record.string() + "'\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     SystemWebBrowser browser(opener.string());
     const std::string address = "https://example.org/a;b&c=$(touch%20x)'q";
     ASSERT_TRUE(browser.open(address));
-    for (int i = 0; i < 200 && readText(record).empty(); ++i) {
+    for (int i = 0; i < 200 && TemporaryDirectory::readText(record).empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(readText(record), "1|" + address);
+    EXPECT_EQ(TemporaryDirectory::readText(record), "1|" + address);
     EXPECT_FALSE(std::filesystem::exists(folder / "x"));
     EXPECT_FALSE(SystemWebBrowser((folder / "no-such-opener").string()).open(address));
 }
 
 TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
-    const auto file = freshFolder("data") / "logs" / "pelletworks.log";
-    writeText(file, "old run\n");
+    const TemporaryDirectory temporary;
+    const auto file = temporary.path() / "logs" / "pelletworks.log";
+    TemporaryDirectory::writeText(file, "old run\n");
     {
         LogFile log(file);
         log.install();
@@ -57,5 +59,5 @@ TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
         Log::write("second line");
     }
     Log::write("after the file is gone");
-    EXPECT_EQ(readText(file), "startup: resume: 1\nsecond line\n");
+    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\nsecond line\n");
 }

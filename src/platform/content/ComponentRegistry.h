@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentContext.h"
 #include "platform/content/ContentObject.h"
 #include "platform/scene/GameObject.h"
 
@@ -9,20 +10,8 @@
 #include <string_view>
 #include <vector>
 
-class PhysicsLayers;
-
 // Adds one configured component to an object being built from a template.
 using ComponentBuilder = std::function<void(GameObject&)>;
-
-// What a component's settings may refer to besides themselves.
-struct ContentContext {
-    const PhysicsLayers& physicsLayers;
-    const std::vector<std::string>& sortingLayers;
-
-    // The named physics layer under key (fallback when the key is absent); unknown names fail.
-    int physicsLayer(const ContentObject& settings, std::string_view key, int fallback) const;
-    int sortingLayer(const ContentObject& settings, std::string_view key, int fallback) const;
-};
 
 // Reads a component's settings when content is loaded (so faults show at start-up) and
 // gives the builder that adds the component at each instantiation.

@@ -2,7 +2,10 @@
 
 #include "platform/Platform.h"
 #include "platform/physics/AreaEffector.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/TemplateNode.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/PhysicsLayers.h"
 
@@ -10,19 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A blueprint of a scene object and its children, as scene content describes it.
-struct TemplateNode {
-    std::string name;
-    Vector3 position;
-    float rotation = 0.0f;
-    float yaw = 0.0f;
-    Vector3 scale{1.0f, 1.0f, 1.0f};
-    bool active = true;
-    int layer = 0;
-    std::vector<ComponentBuilder> components;
-    std::vector<TemplateNode> children;
-};
 
 // Scene content: named templates, physics layers with their collision matrix, and sorting
 // layers, read from JSON files. Every fault is a ContentError naming the file and the key.

@@ -1,17 +1,9 @@
 #pragma once
 
 #include "platform/input/PointerEvent.h"
+#include "platform/input/PointerState.h"
 
 #include <vector>
-
-// The primary pointer as the current frame sees it.
-struct PointerState {
-    // Last known position, in pixels from the bottom-left corner.
-    Vector2 position;
-    bool isDown = false;
-    bool pressedThisFrame = false;
-    bool releasedThisFrame = false;
-};
 
 // Pointer input of the scene, refreshed once at the start of every frame.
 class Input {

@@ -11,14 +11,3 @@ Affine2 Affine2::inverse() const {
     const float ia = d * inv, ib = -b * inv, ic = -c * inv, id = a * inv;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
-
-Pose2 Pose2::fromAffine(const Affine2& m) {
-    Pose2 pose;
-    pose.position = {m.tx, m.ty};
-    // The local y axis (c, d) is R(angle) * (0, sy) with sy >= 0.
-    const float sy = std::hypot(m.c, m.d);
-    pose.angleRadians = sy > 0.0f ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a);
-    const float cs = std::cos(pose.angleRadians), sn = std::sin(pose.angleRadians);
-    pose.scale = {m.a * cs + m.b * sn, sy};
-    return pose;
-}

@@ -17,14 +17,3 @@ struct Affine2 {
     Affine2 inverse() const;
     friend bool operator==(const Affine2&, const Affine2&) = default;
 };
-
-// The pose of a rigid frame with a signed scale: rotation first undone, then scale.
-struct Pose2 {
-    Vector2 position;
-    float angleRadians = 0.0f;
-    // Scale along the frame's own axes; a negative x means the frame is mirrored.
-    Vector2 scale{1.0f, 1.0f};
-
-    // Splits a map without shear into rotation and signed scale; mirroring goes to x.
-    static Pose2 fromAffine(const Affine2& m);
-};

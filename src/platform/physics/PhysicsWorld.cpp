@@ -1,3 +1,4 @@
+#include "platform/math/Pose2.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/math/Affine2.h"

@@ -1,9 +1,6 @@
 #include "platform/scene/Component.h"
 
-#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
-
-GameObject& Contact::other() const { return otherCollider.gameObject(); }
 
 Transform& Component::transform() const { return owner->transform(); }
 

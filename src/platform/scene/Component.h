@@ -1,19 +1,10 @@
 #pragma once
 
-class Collider;
+#include "platform/scene/Contact.h"
+
 class GameObject;
 class Scene;
 class Transform;
-
-// What a component learns about a touch between one of its object's colliders and another.
-struct Contact {
-    Collider& collider;
-    Collider& otherCollider;
-    // True when either collider is a trigger area rather than a solid.
-    bool isTrigger;
-
-    GameObject& other() const;
-};
 
 // Behaviour attached to a scene object. The scene calls the hooks on the main thread:
 // awake when the object is built, start before the component's first step, then update once

@@ -1,3 +1,4 @@
+#include "platform/math/Pose2.h"
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/GameObject.h"

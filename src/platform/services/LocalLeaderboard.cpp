@@ -1,5 +1,7 @@
 #include "platform/services/LocalLeaderboard.h"
 
+#include "platform/AtomicFile.h"
+
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -34,20 +36,13 @@ void LocalLeaderboard::load() {
 }
 
 bool LocalLeaderboard::save() const {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << nlohmann::json{{"leaderboards", boards}}.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            return false;
-        }
+    const std::string text = nlohmann::json{{"leaderboards", boards}}.dump(2) + "\n";
+    const AtomicFile::Result written =
+        AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written.ok()) {
+        Log::write("LeaderBoard: could not write " + file.string() + " (" + written.error + ")");
     }
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+    return written.ok();
 }
 
 void LocalLeaderboard::finish(std::function<void(bool)> done, bool success) {

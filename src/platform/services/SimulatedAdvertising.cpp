@@ -1,6 +1,7 @@
 #include "platform/services/SimulatedAdvertising.h"
 
 #include "platform/Log.h"
+#include "platform/services/AdvertisingError.h"
 
 namespace {
 
@@ -81,19 +82,21 @@ bool SimulatedAdvertising::isReady(const std::string& unit, bool rewarded) const
 
 void SimulatedAdvertising::show(const std::string& unit, bool rewarded) {
     Unit& slot = unitFor(unit, rewarded);
-    const bool ready = slot.state == State::Ready && !current;
-    const bool fails = !ready || roll(settings.displayFailureRate);
-    if (fails) {
-        if (slot.state == State::Ready) {
-            slot.state = State::Idle;
-        }
-        const int error = ready ? AdvertisingError::displayFailed : AdvertisingError::notReady;
+    const auto failToDisplay = [this, unit, rewarded](int error) {
         post([unit, rewarded, error](AdvertisingEvents& e) {
             const auto& failed = rewarded ? e.rewardedDisplayFailed : e.interstitialDisplayFailed;
             if (failed) {
                 failed(unit, error);
             }
         });
+    };
+    if (slot.state != State::Ready || current) {
+        failToDisplay(AdvertisingError::notReady); // nothing loaded, or another advert is up
+        return;
+    }
+    if (roll(settings.displayFailureRate)) {
+        slot.state = State::Idle; // the advert is spent and must be loaded again
+        failToDisplay(AdvertisingError::displayFailed);
         return;
     }
     slot.state = State::Showing;

@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "support/TemporaryDirectory.h"
 
 #include "platform/DelayedCallQueue.h"
 #include "platform/content/ContentError.h"
@@ -21,7 +21,7 @@ struct FixedClock : Clock {
 
 std::vector<nlohmann::json> jsonLines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
-    std::istringstream in(readText(file));
+    std::istringstream in(TemporaryDirectory::readText(file));
     for (std::string line; std::getline(in, line);) {
         lines.push_back(nlohmann::json::parse(line));
     }
@@ -31,7 +31,8 @@ std::vector<nlohmann::json> jsonLines(const std::filesystem::path& file) {
 struct Leaderboard : testing::Test {
     DelayedCallQueue timers;
     MainThreadQueue mainThread;
-    std::filesystem::path file = freshFolder("data") / "leaderboard.json";
+    const TemporaryDirectory temporary;
+    std::filesystem::path file = temporary.path() / "leaderboard.json";
 
     LocalLeaderboard service(bool succeeds) {
         LeaderboardSettings settings;
@@ -47,7 +48,8 @@ struct Leaderboard : testing::Test {
 } // namespace
 
 TEST(JsonLinesAnalytics, EachEventIsOneJsonLineWithTimeApplicationAndParameters) {
-    const auto file = freshFolder("data") / "analytics.jsonl";
+    const TemporaryDirectory temporary;
+    const auto file = temporary.path() / "analytics.jsonl";
     FixedClock clock;
     {
         JsonLinesAnalytics analytics(file, clock);
@@ -68,7 +70,7 @@ TEST(JsonLinesAnalytics, EachEventIsOneJsonLineWithTimeApplicationAndParameters)
     EXPECT_TRUE(lines[1]["parameters"].is_object());
     EXPECT_TRUE(lines[1]["parameters"].empty());
     EXPECT_EQ(lines[2]["parameters"]["adUnitID"], "0123456789abcdef");
-    EXPECT_EQ(readText(file).find("SECRETKEY"), std::string::npos);
+    EXPECT_EQ(TemporaryDirectory::readText(file).find("SECRETKEY"), std::string::npos);
 }
 
 TEST_F(Leaderboard, ASignedInPlayerKeepsTheBestScoreAcrossRuns) {
@@ -113,12 +115,12 @@ TEST_F(Leaderboard, ACancelledSignInLeavesThePlayerSignedOut) {
 }
 
 TEST_F(Leaderboard, ADamagedScoresFileIsSetAsideNotLost) {
-    writeText(file, "{not json");
+    TemporaryDirectory::writeText(file, "{not json");
     LocalLeaderboard board = service(true);
     EXPECT_TRUE(board.ranking("board").empty());
     std::filesystem::path aside = file;
     aside += ".damaged";
-    EXPECT_EQ(readText(aside), "{not json");
+    EXPECT_EQ(TemporaryDirectory::readText(aside), "{not json");
 }
 
 TEST(ServiceSettings, ASettingsFileChangesOnlyWhatItNames) {

@@ -55,6 +55,14 @@ struct Advertising : testing::Test {
             mainThread.drain();
         }
     }
+    // A network whose rewarded advert for unit has loaded and has just been asked to show.
+    std::unique_ptr<SimulatedAdvertising> showingRewarded(AdvertisingSettings settings, const std::string& unit) {
+        auto sdk = network(settings);
+        sdk->loadRewarded(unit);
+        play(3.05);
+        sdk->showRewarded(unit);
+        return sdk;
+    }
     static AdvertisingSettings certain() {
         AdvertisingSettings s;
         s.fillRate = 1.0;
@@ -86,10 +94,7 @@ TEST_F(Advertising, ARewardedAdvertLoadsDisplaysRewardsAndClosesInOrder) {
 }
 
 TEST_F(Advertising, AnAdvertClosedEarlyReportsNoReward) {
-    auto sdk = network(certain());
-    sdk->loadRewarded("r1");
-    play(3.05);
-    sdk->showRewarded("r1");
+    auto sdk = showingRewarded(certain(), "r1");
     play(1.0);
     sdk->clickAdvert();
     sdk->closeAdvert();
@@ -100,10 +105,7 @@ TEST_F(Advertising, AnAdvertClosedEarlyReportsNoReward) {
     AdvertisingSettings leaving = certain();
     leaving.earlyCloseRate = 1.0;
     recorder.seen.clear();
-    auto impatient = network(leaving);
-    impatient->loadRewarded("r2");
-    play(3.05);
-    impatient->showRewarded("r2");
+    auto impatient = showingRewarded(leaving, "r2");
     play(10.0);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"loaded:r2", "displayed:r2", "hidden:r2"}));
 }
@@ -126,13 +128,20 @@ TEST_F(Advertising, LoadsFailWithoutFillAndShowsFailWhenNothingIsReady) {
     AdvertisingSettings broken = certain();
     broken.displayFailureRate = 1.0;
     recorder.seen.clear();
-    auto failing = network(broken);
-    failing->loadRewarded("r1");
-    play(3.05);
-    failing->showRewarded("r1");
+    auto failing = showingRewarded(broken, "r1");
     play(0.1);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"loaded:r1", "displayFailed:r1"}));
     EXPECT_FALSE(failing->isRewardedReady("r1"));
+}
+
+TEST_F(Advertising, AShowWhileAnotherAdvertIsUpFailsAndKeepsItsAdvert) {
+    auto sdk = showingRewarded(certain(), "r1");
+    sdk->loadInterstitial("i1");
+    play(3.05);
+    sdk->showInterstitial("i1");
+    play(0.1);
+    EXPECT_EQ(recorder.seen.back(), "interstitialDisplayFailed:i1");
+    EXPECT_TRUE(sdk->isInterstitialReady("i1"));
 }
 
 TEST_F(Advertising, TheFillRateDecidesTheShareOfLoadsThatBringAnAdvertReproducibly) {
@@ -193,10 +202,7 @@ TEST_F(Advertising, ConsentVerdictAndUserConsentFollowTheSettings) {
 }
 
 TEST_F(Advertising, NoEventArrivesAfterTheNetworkIsGone) {
-    auto sdk = network(certain());
-    sdk->loadRewarded("r1");
-    play(3.05);
-    sdk->showRewarded("r1");
+    auto sdk = showingRewarded(certain(), "r1");
     sdk.reset();
     recorder.seen.clear();
     play(10.0);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Where a banner sits on the screen.
+enum class BannerPosition { TopCenter, BottomCenter };
