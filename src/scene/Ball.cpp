@@ -2,7 +2,7 @@
 
 #include "model/Brain.h"
 #include "platform/Platform.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "scene/Grinder.h"
 
 #include "model/Brain.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scene/MeshCircle.h"

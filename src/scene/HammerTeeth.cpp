@@ -1,6 +1,6 @@
 #include "scene/HammerTeeth.h"
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
 #include "scene/SceneGeometry.h"

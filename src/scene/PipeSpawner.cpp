@@ -2,7 +2,7 @@
 
 #include "model/Brain.h"
 #include "platform/physics/AreaEffector.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
