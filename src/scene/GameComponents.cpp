@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "scene/Ball.h"
+#include "scene/CameraController.h"
 #include "scene/GameScene.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
@@ -49,5 +50,6 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     registry.addPlain<Tooth>("Tooth");
     registry.addPlain<MeshCircle>("MeshCircle");
     registry.addPlain<RedButton>("RedButton");
+    registry.addPlain<CameraController>("CameraController");
     return registry;
 }

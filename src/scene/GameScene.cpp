@@ -8,6 +8,7 @@
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
 #include "scene/SceneHooks.h"
+#include "scene/SceneGeometry.h"
 #include "scene/SceneUi.h"
 
 #include <cmath>
@@ -46,6 +47,8 @@ void GameScene::start() {
     layerBallMedium = scene().physics().layerNamed("BallMedium");
     worldHeight = gameWidth * heightMultiplier;
     buildFactory();
+    scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight, SceneUi::current());
+    scroller_->resetCamera();
     setPhysicsGravity();
 }
 
@@ -83,6 +86,8 @@ void GameScene::update() {
     cleanArrays();
     flow_->performChecks(currentTime);
     flow_->checkContactsAtHammer();
+    scroller_->setPanel(SceneUi::current());
+    scroller_->updateScroll();
     flow_->updateOverflows();
     updateSecond();
     updateSaveHighScore();
@@ -189,12 +194,20 @@ void GameScene::rebuildMachines() {
     }
 }
 
+void GameScene::scrollToPipe(int generatorIndex) {
+    const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
+    scroller_->scrollToY(box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f);
+}
+
 void GameScene::refreshPanel() { ModelHooks::current().refreshCurrentPanel(); }
 
 bool GameScene::buyBall(int generatorIndex) {
     if (generatorIndex < 0 || generatorIndex >= static_cast<int>(layout_->pipes.size()) ||
         !generator(generatorIndex).buy()) {
         return false;
+    }
+    if (generator(generatorIndex).ballLevel() == 1) {
+        scrollToPipe(generatorIndex);
     }
     layout_->pipes[static_cast<std::size_t>(generatorIndex)]->speedup();
     refreshPanel();

@@ -4,6 +4,7 @@
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/Component.h"
+#include "scene/CameraScroller.h"
 #include "scene/FactoryLayout.h"
 #include "scene/FactoryStats.h"
 #include "scene/FlowControl.h"
@@ -80,6 +81,7 @@ public:
     const FlowControl& flow() const { return *flow_; }
     WorldSpeed& speed() { return speed_; }
     SceneLifecycle& lifecycle() { return *lifecycle_; }
+    CameraScroller& scroller() { return *scroller_; }
     FactoryStats& stats() { return stats_; }
     const FactoryStats& stats() const { return stats_; }
     float speedOfWorld() const { return speed_.speedOfWorld; }
@@ -93,6 +95,8 @@ public:
     // Applies the current hammer and grinder levels to both machines of each kind.
     void rebuildMachines();
     void setPhysicsGravity();
+    // Glides the camera to the bottom edge of generator i's box.
+    void scrollToPipe(int generatorIndex);
 
     bool buyBall(int generatorIndex);
     void increaseHammerSpeed();
@@ -123,6 +127,7 @@ private:
     std::string ballTemplate;
     std::unique_ptr<FactoryLayout> layout_;
     std::unique_ptr<FlowControl> flow_;
+    std::unique_ptr<CameraScroller> scroller_;
     WorldSpeed speed_;
     std::unique_ptr<SceneLifecycle> lifecycle_;
     FactoryStats stats_;

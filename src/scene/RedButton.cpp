@@ -5,6 +5,9 @@
 #include "scene/SceneUi.h"
 
 void RedButton::onTap() {
+    if (GameScene::self) {
+        GameScene::self->scroller().FlashBackground();
+    }
     Brain::world.switchEasterEgg();
     SceneUi::current().forceRefreshBallsTab();
     if (GameScene::self) {
