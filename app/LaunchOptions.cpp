@@ -69,6 +69,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->capture_default_str();
     app.add_option("--services", options.servicesFile, "JSON settings file of the local advertising and leaderboard services")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
+    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
     std::string consent;
     app.add_option("--ad-consent", consent, "Consent verdict of the advertising network")
         ->check(CLI::IsMember({"undetermined", "applies", "does-not-apply"}));

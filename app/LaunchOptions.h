@@ -15,6 +15,10 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDirectory;
     std::filesystem::path assetsDirectory;
     std::optional<std::filesystem::path> servicesFile;
+    // A scripted player gathers the cash and buys upgrades.
+    bool autoplay = false;
+    // Where the run's summary goes on exit.
+    std::optional<std::filesystem::path> summaryFile;
 
     // Stand-in settings given on the command line; they win over the settings file.
     std::optional<ConsentApplicability> adConsent;

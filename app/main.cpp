@@ -14,11 +14,17 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
 #include "platform/scene/Scene.h"
+#include "platform/loop/FrameTimeStats.h"
+#include "scene/Autoplayer.h"
+#include "scene/GameScene.h"
+#include "scene/RunSummary.h"
+#include "scene/SceneSetup.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/SimulatedAdvertising.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +77,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
 }
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop) {
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, FrameTimeStats& frameTimes) {
+    using Clock = std::chrono::steady_clock;
     FramePacer pacer;
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
@@ -86,7 +93,9 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop) {
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());
         }
+        const Clock::time_point begun = Clock::now();
         loop.frame(elapsed);
+        frameTimes.record(std::chrono::duration<double>(Clock::now() - begun).count());
     }
     loop.quit();
 }
@@ -116,7 +125,7 @@ int main(int argc, char** argv) {
         if (options.servicesFile) {
             settings.readFile(*options.servicesFile);
         }
-        content = SceneContent::loadDirectory(options.assetsDirectory / "scene", ComponentRegistry::withPlatformComponents());
+        content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::write(std::string("pelletworks: ") + error.what());
         return startFailure;
@@ -131,16 +140,29 @@ int main(int argc, char** argv) {
     Scene scene(content);
     FrameLoop loop(scene, Platform::delayedCalls());
     Services services = startServices(options, settings, data, loop, seed);
+    GameScene& game = SceneSetup::populate(scene);
+    if (options.autoplay) {
+        game.gameObject().addComponent<Autoplayer>(game);
+    }
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
-    run(options, scene, loop);
+    FrameTimeStats frameTimes;
+    run(options, scene, loop, frameTimes);
 
     char summary[160];
     std::snprintf(summary, sizeof summary, "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);
+    if (options.summaryFile) {
+        const std::string error =
+            RunSummary::write(*options.summaryFile, RunSummary::describe(game, frameTimes, scene.time().time()));
+        if (!error.empty()) {
+            Log::write("pelletworks: the summary could not be written: " + error);
+            return startFailure;
+        }
+    }
     return 0;
 }
