@@ -19,6 +19,7 @@ void HeadlessGame::SetUp() {
     Platform::setDataDirectory(data.path());
     SaveData::gameState = GameState{};
     Brain::resetModel();
+    beforeStart();
     scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     loop->setInputSource(&input);
@@ -37,8 +38,7 @@ void HeadlessGame::TearDown() {
 
 void HeadlessGame::stopGenerators() {
     for (PipeSpawner* pipe : game->layout().pipes) {
-        Brain::sourceArray[static_cast<std::size_t>(pipe->generatorID)]->ballLevel() = 0;
-        pipe->setProductionRate();
+        pipe->spawnRate = 0.0;
     }
 }
 

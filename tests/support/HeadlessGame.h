@@ -22,11 +22,13 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Runs after the platform and the data folder are ready, before the scene starts.
+    virtual void beforeStart() {}
 
     // Runs whole frames of 1/60 s.
     void frames(int count) { loop->step(count); }
     void seconds(double gameSeconds) { frames(static_cast<int>(gameSeconds * 60.0 + 0.5)); }
-    // Locks every generator so that nothing spawns; the test brings its own balls.
+    // Stops every generator's spawner; the test brings its own balls.
     void stopGenerators();
     // A new ball of the given type and generator at (x, y), at rest.
     Ball& dropBall(Ball::BallType type, float x, float y, int generatorId = 0);
