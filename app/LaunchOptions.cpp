@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -38,6 +40,27 @@ const CLI::Validator seedNumber(
     },
     "N");
 
+const CLI::Validator pngInExistingFolder(
+    [](std::string& text) -> std::string {
+        const std::filesystem::path file(text);
+        std::string extension = file.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".png") {
+            return "must be the name of a .png file";
+        }
+        std::error_code error;
+        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        if (!std::filesystem::is_directory(folder, error)) {
+            return "the folder " + folder.string() + " does not exist";
+        }
+        if (std::filesystem::is_directory(file, error)) {
+            return "is a folder, not a file";
+        }
+        return {};
+    },
+    "FILE.png");
+
 } // namespace
 
 void LaunchOptions::applyOverrides(ServiceSettings& settings) const {
@@ -60,7 +83,8 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     options.assetsDirectory = PELLETWORKS_ASSETS_DIR;
     CLI::App app("Pelletworks: an idle game about a tall factory of balls, hammers and grinders.", "pelletworks");
     app.add_flag("--headless", options.headless, "Run without a window, frames of 1/60 s as fast as possible");
-    app.add_option("--seconds", options.seconds, "Game seconds to run, then exit")->check(finiteNonNegative);
+    CLI::Option* seconds =
+        app.add_option("--seconds", options.seconds, "Game seconds to run, then exit")->check(finiteNonNegative);
     app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed replays the same game")
         ->check(seedNumber);
     app.add_option("--data-dir", options.dataDirectory, "Folder of the save file, settings and logs");
@@ -72,6 +96,19 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     app.add_flag("--autoplay", options.autoplay,
                  "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
     app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
+    CLI::Option* screenshot =
+        app.add_option("--screenshot", options.screenshot,
+                       "Render one 540 x 960 frame to this PNG file at the game time --at, then exit")
+            ->check(pngInExistingFolder);
+    CLI::Option* at = app.add_option("--at", options.screenshotAt, "Game seconds at which --screenshot is taken")
+                          ->check(finiteNonNegative);
+    screenshot->needs(at);
+    at->needs(screenshot);
+    screenshot->excludes(seconds);
+    app.add_option("--camera-y", options.cameraY,
+                   "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
+                   "bottom; without it the camera stays where the game has put it")
+        ->needs(screenshot);
     std::string consent;
     app.add_option("--ad-consent", consent, "Consent verdict of the advertising network")
         ->check(CLI::IsMember({"undetermined", "applies", "does-not-apply"}));

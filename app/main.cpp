@@ -1,3 +1,4 @@
+#include "Display.h"
 #include "LaunchOptions.h"
 
 #include "platform/DataDirectory.h"
@@ -13,6 +14,8 @@
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "scene/Autoplayer.h"
@@ -33,6 +36,7 @@
 namespace {
 
 constexpr int startFailure = 2;
+constexpr int screenshotFailure = 1;
 volatile std::sig_atomic_t quitSignal = 0;
 
 void onQuitSignal(int) { quitSignal = 1; }
@@ -77,13 +81,14 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
 }
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, FrameTimeStats& frameTimes) {
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
     using Clock = std::chrono::steady_clock;
     FramePacer pacer;
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();
         }
+        display.beforeFrame(scene);
         if (loop.quitRequested()) {
             break;
         }
@@ -95,9 +100,41 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, FrameTimeS
         }
         const Clock::time_point begun = Clock::now();
         loop.frame(elapsed);
+        display.renderer().render(scene);
         frameTimes.record(std::chrono::duration<double>(Clock::now() - begun).count());
     }
     loop.quit();
+}
+
+// Plays fixed frames up to the screenshot's game time, as fast as possible whether or not a
+// window shows them, so that the same seed gives the same picture; then renders the frame
+// offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
+bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display) {
+    OffscreenRenderer shot(GameWindow::defaultWidth, GameWindow::defaultHeight);
+    do {
+        display.beforeFrame(scene);
+        scene.setScreenSize(shot.pixelSize());
+        if (quitSignal || loop.quitRequested()) {
+            loop.quit();
+            Log::write("pelletworks: quit before the screenshot was taken");
+            return false;
+        }
+        loop.frame(std::min(FrameLoop::headlessFrameSeconds, options.screenshotAt - scene.time().time()));
+        display.renderer().render(scene);
+    } while (scene.time().time() + 1e-9 < options.screenshotAt);
+    if (options.cameraY) {
+        if (GameObject* camera = scene.find("Main Camera")) {
+            Vector3 at = camera->transform().position();
+            at.y = static_cast<float>(*options.cameraY);
+            camera->transform().setPosition(at);
+        }
+    }
+    shot.render(scene);
+    loop.quit();
+    shot.savePng(*options.screenshot);
+    Log::write("pelletworks: screenshot at " + std::to_string(scene.time().time()) + " s written to " +
+               options.screenshot->string());
+    return true;
 }
 
 } // namespace
@@ -148,8 +185,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
+    Display display(options.headless, loop);
     FrameTimeStats frameTimes;
-    run(options, scene, loop, frameTimes);
+    bool succeeded = true;
+    if (options.screenshot) {
+        try {
+            succeeded = takeScreenshot(options, scene, loop, display);
+        } catch (const RenderError& error) {
+            Log::write(std::string("pelletworks: ") + error.what());
+            succeeded = false;
+        }
+    } else {
+        run(options, scene, loop, display, frameTimes);
+    }
 
     char summary[160];
     std::snprintf(summary, sizeof summary, "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
@@ -164,5 +212,5 @@ int main(int argc, char** argv) {
             return startFailure;
         }
     }
-    return 0;
+    return succeeded ? 0 : screenshotFailure;
 }

@@ -5,6 +5,11 @@ find_package(box2d 2.4 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+# Debian's version file of SDL2_image is broken: ask for no version.
+find_package(SDL2_image CONFIG REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 if(PELLETWORKS_TESTS)
   find_package(GTest REQUIRED)

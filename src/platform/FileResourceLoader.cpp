@@ -33,7 +33,7 @@ std::shared_ptr<const Sprite> FileResourceLoader::loadSprite(const std::string& 
     const std::optional<std::filesystem::path> file = locate(path);
     const std::optional<PixelSize> size = file ? readImageSize(*file) : std::nullopt;
     if (size) {
-        sprite = std::make_shared<Sprite>(Sprite{path, size->width, size->height});
+        sprite = std::make_shared<Sprite>(Sprite{path, size->width, size->height, 100.0f, *file});
     } else {
         Log::write("Resources: cannot load sprite " + path);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // An image loaded from the game's resources.
@@ -9,4 +10,6 @@ struct Sprite {
     int height = 0;
     // Pixels that make one world unit.
     float pixelsPerUnit = 100.0f;
+    // The PNG or SVG file the pixels come from; empty for a sprite that has none.
+    std::filesystem::path file{};
 };

@@ -1,3 +1,4 @@
+#include "platform/ImageSize.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,12 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
          "services.json: advertising.fillRate: must be from 0 to 1"},
         {{"--headless", "--seconds", "0", "--data-dir", data.string(), "--assets", data.string()},
          "scene: is not a folder of scene content"},
+        {{"--screenshot", (data / "shot.jpg").string(), "--at", "1"}, "--screenshot: must be the name of a .png file"},
+        {{"--screenshot", (data / "no" / "shot.png").string(), "--at", "1"}, "--screenshot: the folder"},
+        {{"--screenshot", (data / "shot.png").string()}, "--screenshot requires --at"},
+        {{"--at", "1"}, "--at requires --screenshot"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "-2"}, "--at: must be a number of seconds"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--seconds", "3"}, "excludes"},
     };
     for (const Case& c : cases) {
         const Outcome run = runGame(c.arguments);
@@ -97,10 +104,24 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
     }
 }
 
+TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const auto shot = data / "frame.png";
+    const Outcome run = runGame({"--headless", "--screenshot", shot.string(), "--at", "0.5", "--seed", "3", "--data-dir",
+                                 data.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
+    const std::optional<PixelSize> size = readImageSize(shot);
+    ASSERT_TRUE(size) << run.output;
+    EXPECT_EQ(size->width, 540);
+    EXPECT_EQ(size->height, 960);
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const Outcome run = runGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services"}) {
+    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }

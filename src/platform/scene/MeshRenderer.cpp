@@ -5,11 +5,13 @@
 void MeshRenderer::setMesh(std::vector<Vector2> vertices, std::vector<Triangle> triangles) {
     vertices_ = std::move(vertices);
     triangles_ = std::move(triangles);
+    changed();
 }
 
 void MeshRenderer::clear() {
     vertices_.clear();
     triangles_.clear();
+    changed();
 }
 
 Rect MeshRenderer::bounds() const {

@@ -19,7 +19,10 @@ public:
     void setMesh(std::vector<Vector2> vertices, std::vector<Triangle> triangles);
     void clear();
     Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
+    void setColor(Color color) {
+        color_ = color;
+        changed();
+    }
 
     // The transformed vertices' bounds; a point at the object for an empty mesh.
     Rect bounds() const override;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/GameWindow.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/WindowEvents.h"
+
+#include <memory>
+
+class FrameLoop;
+class Scene;
+
+// Where the frames of a run go: the window when one could be opened, else nowhere.
+class Display {
+public:
+    // Opens the window unless headless; without a display the run goes on without one.
+    Display(bool headless, FrameLoop& loop);
+
+    bool hasWindow() const { return window != nullptr; }
+    FrameRenderer& renderer() { return window ? static_cast<FrameRenderer&>(*window) : nothing; }
+    // Takes in the window's events and sizes before a frame; the scene's screen becomes
+    // the window's drawable size.
+    void beforeFrame(Scene& scene);
+
+private:
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<WindowEvents> events;
+    NullRenderer nothing;
+};

@@ -1,0 +1,88 @@
+#include "platform/render/GameWindow.h"
+
+#include "platform/Log.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/scene/Scene.h"
+
+#include <SDL.h>
+
+namespace {
+
+// SDL falls back on drivers that show nothing when there is no display; they count as a
+// display only when asked for by name in SDL_VIDEODRIVER.
+bool showsNothing(const char* driver) {
+    const std::string name = driver != nullptr ? driver : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool asked = requested != nullptr && name == requested;
+    return !asked && (name == "offscreen" || name == "dummy" || name == "evdev");
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::write(std::string("Window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        Log::write(std::string("Window: no display (only the ") + SDL_GetCurrentVideoDriver() + " video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Log::write(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    bool accelerated = true;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        accelerated = false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::write(std::string("Window: cannot draw in the window (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::write(std::string("Window: drawing with ") + info.name + (accelerated ? " (hardware)" : " (software)"));
+    }
+    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, accelerated));
+}
+
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
+    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)), accelerated(accelerated) {}
+
+GameWindow::~GameWindow() {
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameWindow::render(const Scene& scene) {
+    if (scene.timing().vSync != vSync) {
+        vSync = scene.timing().vSync;
+        SDL_RenderSetVSync(renderer, vSync ? 1 : 0);
+    }
+    const Vector2 size = pixelSize();
+    drawer->draw(scene, layers(), static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_RenderPresent(renderer);
+}
+
+Vector2 GameWindow::pixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vector2 GameWindow::pointSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/FrameRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+class SceneDrawer;
+
+// A resizable window that shows the frames: drawn in hardware when the display offers it,
+// else in software.
+class GameWindow : public FrameRenderer {
+public:
+    static constexpr int defaultWidth = 540;
+    static constexpr int defaultHeight = 960;
+
+    // Opens the window; null, with the reason written to the log, when there is no display.
+    static std::unique_ptr<GameWindow> open(const std::string& title, int width = defaultWidth,
+                                            int height = defaultHeight);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow() override;
+
+    // Draws and shows the frame, waiting for the display's refresh when the scene asks.
+    void render(const Scene& scene) override;
+    // The drawable size in pixels, which may differ from the window's size in points.
+    Vector2 pixelSize() const override;
+    // The window's size in the points that mouse positions are given in.
+    Vector2 pointSize() const;
+    bool isHardwareAccelerated() const { return accelerated; }
+
+private:
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated);
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SceneDrawer> drawer;
+    bool accelerated;
+    bool vSync = false;
+};

@@ -1,0 +1,132 @@
+#include "platform/render/RendererPainter.h"
+
+#include "platform/render/ColorBytes.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/WorldView.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// Turns closer to straight than this are drawn straight.
+constexpr float straightDegrees = 0.01f;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+SDL_Color toSdl(Color color) {
+    const Rgba bytes = colorBytes(color);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+SDL_FPoint toPoint(Vector2 pixels) { return {pixels.x, pixels.y}; }
+
+// The sprite's rectangle in its own coordinates, lower-left and upper-right.
+Rect localRect(const SpriteRenderer& sprite) {
+    const Vector2 size = sprite.localSize();
+    const Vector2 low{-sprite.pivot().x * size.x, -sprite.pivot().y * size.y};
+    return {low, low + size};
+}
+
+// Whether the map keeps right angles, so that a rotated copy can draw it.
+bool keepsRightAngles(const Affine2& map) {
+    const float lengths = std::hypot(map.a, map.b) * std::hypot(map.c, map.d);
+    return std::fabs(map.a * map.c + map.b * map.d) <= 1e-4f * lengths;
+}
+
+void paintSheared(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& map, const Rect& local,
+                  const WorldView& view, SDL_Color tint) {
+    auto corner = [&](Vector2 point, float u, float v) {
+        return SDL_Vertex{toPoint(view.toPixels(map.apply(point))), tint, {u, v}};
+    };
+    const SDL_Vertex corners[4] = {corner(local.min, 0.0f, 1.0f), corner({local.max.x, local.min.y}, 1.0f, 1.0f),
+                                   corner(local.max, 1.0f, 0.0f), corner({local.min.x, local.max.y}, 0.0f, 0.0f)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+}
+
+}  // namespace
+
+void RendererPainter::paint(const Renderer& shown, const WorldView& view) {
+    if (!overlaps(shown.bounds(), view.visibleWorld())) {
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&shown)) {
+        paintSprite(*sprite, view);
+    } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&shown)) {
+        paintMesh(*mesh, view);
+    }
+}
+
+void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView& view) {
+    const Vector2 size = sprite.localSize();
+    if (!sprite.sprite() || size.x <= 0.0f || size.y <= 0.0f) {
+        return;
+    }
+    SDL_Texture* texture = textures.texture(renderer, *sprite.sprite());
+    if (texture == nullptr) {
+        return;
+    }
+    const SDL_Color tint = toSdl(sprite.color());
+    if (tint.a == 0) {
+        return;
+    }
+    const Affine2& map = sprite.transform().worldMatrix();
+    const Rect local = localRect(sprite);
+    if (!keepsRightAngles(map)) {
+        paintSheared(renderer, texture, map, local, view, tint);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    // A mirrored map is a turn of the x-mirrored picture.
+    const bool mirrored = map.determinant() < 0.0f;
+    const float axisX = mirrored ? -map.a : map.a, axisY = mirrored ? -map.b : map.b;
+    const float degrees = std::atan2(axisY, axisX) * 180.0f / std::numbers::pi_v<float>;
+    const Vector2 centre = view.toPixels(map.apply(local.center()));
+    const float width = std::hypot(map.a, map.b) * size.x * view.pixelsPerUnit;
+    const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
+    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    if (!mirrored && std::fabs(degrees) < straightDegrees) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
+    // The picture's y runs down, so a counter-clockwise turn in the world is clockwise there.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view) {
+    const SDL_Color tint = toSdl(mesh.color());
+    if (tint.a == 0) {
+        return;
+    }
+    const Affine2& map = mesh.transform().worldMatrix();
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices().size());
+    for (const Vector2& vertex : mesh.vertices()) {
+        vertices.push_back({toPoint(view.toPixels(map.apply(vertex))), tint, {0.0f, 0.0f}});
+    }
+    std::vector<int> indices;
+    indices.reserve(mesh.triangles().size() * 3);
+    for (const MeshRenderer::Triangle& triangle : mesh.triangles()) {
+        if (std::all_of(triangle.begin(), triangle.end(), [&](std::uint32_t index) { return index < vertices.size(); })) {
+            indices.insert(indices.end(), triangle.begin(), triangle.end());
+        }
+    }
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+}

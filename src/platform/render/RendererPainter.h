@@ -1,0 +1,26 @@
+#pragma once
+
+struct SDL_Renderer;
+class MeshRenderer;
+class Renderer;
+class SpriteRenderer;
+class TextureCache;
+struct WorldView;
+
+// Draws one sprite or mesh renderer onto an SDL renderer's current target. Sprites that are
+// neither turned nor mirrored are copied straight, turned or mirrored ones are copied
+// rotated, and sheared ones are drawn as two textured triangles. What lies outside the view
+// or has a fully transparent tint is skipped.
+class RendererPainter {
+public:
+    RendererPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer(renderer), textures(textures) {}
+
+    void paint(const Renderer& shown, const WorldView& view);
+
+private:
+    void paintSprite(const SpriteRenderer& sprite, const WorldView& view);
+    void paintMesh(const MeshRenderer& mesh, const WorldView& view);
+
+    SDL_Renderer* renderer;
+    TextureCache& textures;
+};

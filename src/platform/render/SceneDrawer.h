@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/RendererPainter.h"
+#include "platform/render/StaticBackground.h"
+#include "platform/render/TextureCache.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+class Scene;
+class ScreenLayer;
+
+// Draws frames of a scene on an SDL renderer: the main camera's background colour, the
+// static backgrounds, every other active sprite and mesh renderer by sorting layer, then
+// order, then creation, and last the screen layers in their order. Without a camera the
+// world is black. Owns the renderer's textures; destroy it before the renderer.
+class SceneDrawer {
+public:
+    explicit SceneDrawer(SDL_Renderer* renderer);
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+    ~SceneDrawer();
+
+    void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
+    const StaticBackground& staticBackground() const { return background; }
+
+private:
+    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight);
+
+    SDL_Renderer* renderer;
+    TextureCache textures_;
+    RendererPainter painter;
+    StaticBackground background;
+};
