@@ -1,5 +1,4 @@
 #include "model/Brain.h"
-#include "model/ModelHooks.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
@@ -43,10 +42,7 @@ public:
     ~SteadyFactory() {
         loop.reset();
         scene.reset();
-        Brain::resetModel();
-        SaveData::gameState = GameState{};
-        ModelHooks::install(nullptr);
-        Platform::reset();
+        SceneSetup::forgetGame();
         std::error_code ignored;
         std::filesystem::remove_all(data, ignored);
     }

@@ -1,7 +1,6 @@
 #include "support/HeadlessGame.h"
 
 #include "model/Brain.h"
-#include "model/ModelHooks.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
@@ -30,10 +29,7 @@ void HeadlessGame::SetUp() {
 void HeadlessGame::TearDown() {
     loop.reset();
     scene.reset();
-    Brain::resetModel();
-    SaveData::gameState = GameState{};
-    ModelHooks::install(nullptr);
-    Platform::reset();
+    SceneSetup::forgetGame();
 }
 
 void HeadlessGame::stopGenerators() {
