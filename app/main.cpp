@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         game.gameObject().addComponent<Autoplayer>(game);
     }
+    RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
@@ -204,9 +205,8 @@ int main(int argc, char** argv) {
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);
-    if (options.summaryFile) {
-        const std::string error =
-            RunSummary::write(*options.summaryFile, RunSummary::describe(game, frameTimes, scene.time().time()));
+    if (runSummary) {
+        const std::string error = RunSummary::write(*options.summaryFile, runSummary->describe(frameTimes));
         if (!error.empty()) {
             Log::write("pelletworks: the summary could not be written: " + error);
             return startFailure;

@@ -3,6 +3,7 @@
 #include "model/Brain.h"
 #include "platform/AtomicFile.h"
 #include "platform/loop/FrameTimeStats.h"
+#include "platform/scene/Scene.h"
 #include "scene/FactoryStats.h"
 #include "scene/GameScene.h"
 
@@ -47,6 +48,14 @@ nlohmann::json levels() {
             {"production", Brain::world.getLevel(worldType::ballPeriod)}};
 }
 
+nlohmann::json economy(double now) {
+    return {{"gameSeconds", now},
+            {"bank", Brain::world.bank()},
+            {"lifetimeBank", Brain::world.lifetimeBank()},
+            {"cash", Brain::world.getCashValue()},
+            {"incomePerSecond", Brain::world.incomePerSecond()}};
+}
+
 nlohmann::json frameTimes(const FrameTimeStats& frames) {
     constexpr double ms = 1000.0;
     return {{"frames", frames.count()},
@@ -58,17 +67,23 @@ nlohmann::json frameTimes(const FrameTimeStats& frames) {
 
 } // namespace
 
-nlohmann::json RunSummary::describe(GameScene& game, const FrameTimeStats& frames, double gameSeconds) {
+void RunSummary::update() {
+    const double now = scene().time().time();
+    if (now >= nextSample) {
+        nextSample += secondsBetweenSamples;
+        economyOverTime.push_back(economy(now));
+    }
+}
+
+nlohmann::json RunSummary::describe(const FrameTimeStats& frames) const {
+    const double now = scene().time().time();
     const FactoryStats& stats = game.stats();
-    return {{"gameSeconds", gameSeconds},
+    return {{"gameSeconds", now},
             {"balls", balls(stats, game.flow().totalBallCount)},
-            {"productionStops", stops(stats.production, gameSeconds)},
-            {"hammerStops", stops(stats.hammers, gameSeconds)},
-            {"economy",
-             {{"bank", Brain::world.bank()},
-              {"lifetimeBank", Brain::world.lifetimeBank()},
-              {"cash", Brain::world.cash()},
-              {"incomePerSecond", Brain::world.incomePerSecond()}}},
+            {"productionStops", stops(stats.production, now)},
+            {"hammerStops", stops(stats.hammers, now)},
+            {"economy", economy(now)},
+            {"economyEveryMinute", economyOverTime},
             {"levels", levels()},
             {"frameTimes", frameTimes(frames)}};
 }
