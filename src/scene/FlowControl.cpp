@@ -38,7 +38,9 @@ FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stat
     : scene(scene), layout(layout), stats(stats) {}
 
 void FlowControl::restartLuckyBallWait() {
-    Brain::luckyball.timeTillNextLuckyBall = Components::luckyball::drawNextCountdown();
+    constexpr float testWait = 3.0f;
+    Brain::luckyball.timeTillNextLuckyBall =
+        Components::luckyball::LUCKYBALLTEST ? testWait : Components::luckyball::drawNextCountdown();
 }
 
 FlowControl::Bands FlowControl::bands() const {

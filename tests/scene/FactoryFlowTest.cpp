@@ -1,10 +1,12 @@
 #include "model/Brain.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
+#include "scene/HammerTeeth.h"
 #include "scene/PipeSpawner.h"
 #include "scene/Tooth.h"
 #include "support/HeadlessGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -147,6 +149,65 @@ TEST_F(FactoryFlowTest, ALargeBallBelowTheHammerBandIsBrokenAndALuckyOneJustDisa
     game->flow().performChecks(game->currentTime);
     EXPECT_TRUE(lucky.gameObject().isDestroyed());
     EXPECT_EQ(balls(Ball::BallType::Medium).size(), 3u);
+}
+
+TEST_F(FactoryFlowTest, TheRightHammerReportsEachFullCycleWhenFullyOpen) {
+    Hammer& right = *game->layout().hammers[1];
+    const float open = std::max(right.xposMin, right.xposMax);
+    struct Case {
+        float speedOfWorld;
+        double cycleSeconds;
+    };
+    for (const Case c : {Case{1.0f, 6.0006}, Case{2.0f, 3.0003}}) {
+        SCOPED_TRACE(c.speedOfWorld);
+        game->speed().speedOfWorld = c.speedOfWorld;
+        // No slowing down while the test runs.
+        game->speed().lastTimeTapped = 1e9f;
+        std::vector<double> raised;
+        while (raised.size() < 3) {
+            frames(1);
+            if (right.shouldTestLuckyBallCollision) {
+                right.shouldTestLuckyBallCollision = false;
+                raised.push_back(static_cast<double>(scene->time().physicsStepCount()) * 0.02);
+                EXPECT_NEAR(right.transform().position().x, open, 0.01f);
+            }
+        }
+        // Strokes end on whole physics steps of 0.02 s.
+        EXPECT_NEAR(raised[1] - raised[0], c.cycleSeconds, 0.041);
+        EXPECT_NEAR(raised[2] - raised[1], c.cycleSeconds, 0.041);
+    }
+}
+
+TEST_F(FactoryFlowTest, ALuckyBallBetweenTheTeethLosesOneHealthPerHammerCycleAndGoesAtNone) {
+    for (Hammer* hammer : game->layout().hammers) {
+        const float closed = hammer->Side == GameScene::Side::Left ? std::max(hammer->xposMin, hammer->xposMax)
+                                                                   : std::min(hammer->xposMin, hammer->xposMax);
+        hammer->xposMin = hammer->xposMax = closed;
+    }
+    // Kinematic bodies travel at most 2 units a physics step.
+    frames(30);
+    Components::luckyball::LUCKYBALLTEST = true;
+    Ball& lucky = dropBall(Ball::BallType::Large, 16.0f, game->layout().hammers[0]->transform().position().y);
+    lucky.Level = -1;
+    lucky.luckyBallHealth = 2;
+    Hammer& right = *game->layout().hammers[1];
+    struct Step {
+        bool cycleEnded;
+        int health;
+        bool gone;
+    };
+    const Step steps[] = {{true, 1, false}, {false, 1, false}, {true, 0, false}, {false, 0, true}};
+    for (const Step& step : steps) {
+        right.shouldTestLuckyBallCollision = step.cycleEnded;
+        game->flow().performChecks(game->currentTime);
+        game->flow().checkContactsAtHammer();
+        EXPECT_EQ(lucky.luckyBallHealth, step.health);
+        EXPECT_EQ(lucky.gameObject().isDestroyed(), step.gone);
+        EXPECT_FALSE(right.shouldTestLuckyBallCollision);
+    }
+    EXPECT_FLOAT_EQ(Brain::luckyball.timeTillNextLuckyBall, 3.0f);
+    EXPECT_TRUE(balls(Ball::BallType::Medium).empty()) << "a lucky ball is never crushed into medium balls";
+    Components::luckyball::LUCKYBALLTEST = false;
 }
 
 } // namespace
