@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "scene/Ball.h"
 #include "scene/CameraController.h"
+#include "scene/ExitPipe.h"
 #include "scene/GameScene.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
@@ -51,5 +52,6 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     registry.addPlain<MeshCircle>("MeshCircle");
     registry.addPlain<RedButton>("RedButton");
     registry.addPlain<CameraController>("CameraController");
+    registry.addPlain<ExitPipe>("ExitPipe");
     return registry;
 }
