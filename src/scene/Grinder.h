@@ -5,21 +5,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "scene/GameScene.h"
+#include "scene/GrinderTemplates.h"
 
 #include <string>
 #include <vector>
 
 class Tooth;
-
-// The template names a grinder builds its parts from.
-struct GrinderTemplates {
-    std::string outline = "GrinderOutline";
-    std::string tooth = "Tooth";
-    std::string polygon = "GrinderHub";
-    std::string collision = "GrinderCollision";
-    std::string block = "GrinderBlock";
-    std::string smallBallBlocker = "SmallBallBlocker";
-};
 
 // One of the two grinders: a rotor against a wall with a chain of teeth running along a
 // U-shaped path around its inner half; teeth on the lower part of the path grind medium balls.
