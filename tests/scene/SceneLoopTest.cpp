@@ -1,5 +1,6 @@
 #include "model/Brain.h"
 #include "platform/scene/Camera.h"
+#include "scene/Autoplayer.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
@@ -84,6 +85,23 @@ TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
     game->increaseProduction();
     EXPECT_LT(game->layout().pipes[0]->spawnRate, period);
     EXPECT_EQ(game->layout().pipes[1]->spawnRate, 0.0) << "locked generators stay idle";
+}
+
+TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable) {
+    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*game);
+    SaveData::gameState.cash = 5000.0;
+    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    EXPECT_DOUBLE_EQ(Brain::world.cash(), 0.0);
+    EXPECT_GT(player.purchases, 1);
+    EXPECT_GT(Brain::sourceArray[0]->ballLevel(), 1);
+    EXPECT_GT(game->layout().pipes[0]->spawnRate, 0.0) << "bought through the scene, so the spawner runs";
+    const double bank = Brain::world.bank();
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_GT(Brain::sourceArray[static_cast<std::size_t>(i)]->getCostValue(), bank) << i;
+    }
+    EXPECT_FALSE(Brain::hammer.canBuy(Components::hammer::type::speed));
+    EXPECT_FALSE(Brain::grinder.canBuy(Components::grinder::type::speed));
+    EXPECT_FALSE(Brain::world.canBuy(Components::world::type::ballPeriod));
 }
 
 class LoadedSceneTest : public HeadlessGame {
