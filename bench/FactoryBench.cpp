@@ -93,7 +93,8 @@ void GameFrame(benchmark::State& state) {
         factory.loop->step(1, SteadyFactory::physicsStep);
     }
 }
-BENCHMARK(GameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A thousand frames: twenty game seconds, short enough for the factory to stay in the state it settled into.
+BENCHMARK(GameFrame)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // Box2D's own step of the same bodies, without anything of the game or the platform around it.
 void BareSolverStep(benchmark::State& state) {
@@ -103,6 +104,6 @@ void BareSolverStep(benchmark::State& state) {
         factory.scene->physics().solverStep(SteadyFactory::physicsStep);
     }
 }
-BENCHMARK(BareSolverStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSolverStep)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
