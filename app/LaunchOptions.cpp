@@ -93,6 +93,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->capture_default_str();
     app.add_option("--services", options.servicesFile, "JSON settings file of the local advertising and leaderboard services")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
+    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
                        "Render one 540 x 960 frame to this PNG file at the game time --at, then exit")
@@ -102,6 +105,10 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     screenshot->needs(at);
     at->needs(screenshot);
     screenshot->excludes(seconds);
+    app.add_option("--camera-y", options.cameraY,
+                   "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
+                   "bottom; without it the camera stays where the game has put it")
+        ->needs(screenshot);
     std::string consent;
     app.add_option("--ad-consent", consent, "Consent verdict of the advertising network")
         ->check(CLI::IsMember({"undetermined", "applies", "does-not-apply"}));

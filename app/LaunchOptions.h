@@ -15,9 +15,16 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDirectory;
     std::filesystem::path assetsDirectory;
     std::optional<std::filesystem::path> servicesFile;
+    // A scripted player gathers the cash and buys upgrades.
+    bool autoplay = false;
+    // Where the run's summary goes on exit.
+    std::optional<std::filesystem::path> summaryFile;
     // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // Where the screenshot's camera centre stands: world y, 0 at the top of the factory, down
+    // to about -338 at the bottom; none leaves the camera where the game has it.
+    std::optional<double> cameraY;
 
     // Stand-in settings given on the command line; they win over the settings file.
     std::optional<ConsentApplicability> adConsent;

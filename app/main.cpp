@@ -17,6 +17,11 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
+#include "platform/loop/FrameTimeStats.h"
+#include "scene/Autoplayer.h"
+#include "scene/GameScene.h"
+#include "scene/RunSummary.h"
+#include "scene/SceneSetup.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/SimulatedAdvertising.h"
@@ -24,6 +29,7 @@
 #include "platform/ui/FontLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +83,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
 }
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display) {
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
+    using Clock = std::chrono::steady_clock;
     FramePacer pacer;
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
@@ -93,8 +100,10 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());
         }
+        const Clock::time_point begun = Clock::now();
         loop.frame(elapsed);
         display.renderer().render(scene);
+        frameTimes.record(std::chrono::duration<double>(Clock::now() - begun).count());
     }
     loop.quit();
 }
@@ -116,6 +125,13 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
         loop.frame(std::min(FrameLoop::headlessFrameSeconds, options.screenshotAt - scene.time().time()));
         display.renderer().render(scene);
     } while (scene.time().time() + 1e-9 < options.screenshotAt);
+    if (options.cameraY) {
+        if (GameObject* camera = scene.find("Main Camera")) {
+            Vector3 at = camera->transform().position();
+            at.y = static_cast<float>(*options.cameraY);
+            camera->transform().setPosition(at);
+        }
+    }
     shot.render(scene);
     loop.quit();
     shot.savePng(*options.screenshot);
@@ -149,7 +165,7 @@ int main(int argc, char** argv) {
         if (options.servicesFile) {
             settings.readFile(*options.servicesFile);
         }
-        content = SceneContent::loadDirectory(options.assetsDirectory / "scene", ComponentRegistry::withPlatformComponents());
+        content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::write(std::string("pelletworks: ") + error.what());
         return startFailure;
@@ -164,6 +180,11 @@ int main(int argc, char** argv) {
     Scene scene(content);
     FrameLoop loop(scene, Platform::delayedCalls());
     Services services = startServices(options, settings, data, loop, seed);
+    GameScene& game = SceneSetup::populate(scene);
+    if (options.autoplay) {
+        game.gameObject().addComponent<Autoplayer>(game);
+    }
+    RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
@@ -176,6 +197,7 @@ int main(int argc, char** argv) {
         return startFailure;
     }
     display.renderer().addLayer(canvases);
+    FrameTimeStats frameTimes;
     bool succeeded = true;
     if (options.screenshot) {
         try {
@@ -185,7 +207,7 @@ int main(int argc, char** argv) {
             succeeded = false;
         }
     } else {
-        run(options, scene, loop, display);
+        run(options, scene, loop, display, frameTimes);
     }
 
     char summary[160];
@@ -193,5 +215,12 @@ int main(int argc, char** argv) {
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);
+    if (runSummary) {
+        const std::string error = RunSummary::write(*options.summaryFile, runSummary->describe(frameTimes));
+        if (!error.empty()) {
+            Log::write("pelletworks: the summary could not be written: " + error);
+            return startFailure;
+        }
+    }
     return succeeded ? 0 : screenshotFailure;
 }

@@ -26,6 +26,8 @@ public:
     float timeSinceLastMultiple = 600;
     float timeSinceLastCash = 600;
     float timeTillNextLuckyBall = 0;
+    // Trying lucky balls out: the factory restarts the wait at 3 seconds instead of a minute or more.
+    static inline bool LUCKYBALLTEST = false;
     type luckyBallType = type::multiple4;
     // A lucky ball is due: the next large ball of luckyBallPipeNumber becomes it.
     bool luckyBallIsAvailable = false;

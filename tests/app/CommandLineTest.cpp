@@ -2,6 +2,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -118,10 +119,34 @@ TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
     EXPECT_EQ(size->height, 960);
 }
 
+TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const auto summaryFile = data / "summary.json";
+    const Outcome run = runGame({"--headless", "--seconds", "150", "--seed", "5", "--autoplay", "--summary",
+                                 summaryFile.string(), "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(summaryFile));
+    EXPECT_DOUBLE_EQ(summary["gameSeconds"].get<double>(), 150.0);
+    const nlohmann::json& balls = summary["balls"];
+    EXPECT_GT(balls["spawned"].get<int>(), 0);
+    EXPECT_GT(balls["crushedAtHammers"].get<int>(), 0);
+    EXPECT_GT(balls["groundByTeeth"].get<int>(), 0);
+    EXPECT_GT(balls["exited"].get<int>(), 0);
+    EXPECT_EQ(balls["lostOutOfSides"].get<int>(), 0);
+    EXPECT_GT(summary["levels"]["generators"][0].get<int>(), 1) << "the player bought levels";
+    const nlohmann::json& minutes = summary["economyEveryMinute"];
+    ASSERT_EQ(minutes.size(), 2u);
+    EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
+    EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
+    EXPECT_TRUE(summary["productionStops"].contains("seconds"));
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const Outcome run = runGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at"}) {
+    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
+                               "--camera-y", "--autoplay", "--summary"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }

@@ -272,6 +272,10 @@ void PhysicsWorld::step(double seconds) {
     pullTransforms();
 }
 
+void PhysicsWorld::solverStep(double seconds) {
+    world->Step(static_cast<float>(seconds), velocityIterations, positionIterations);
+}
+
 void PhysicsWorld::pushTransforms(double seconds) {
     for (auto& record : bodies) {
         const Transform& transform = record->object->transform();

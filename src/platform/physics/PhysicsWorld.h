@@ -37,6 +37,9 @@ public:
 
     // Advances the world: effector forces, then the solver; never calls game code.
     void step(double seconds);
+    // Only the solver's step of the bodies as they stand: no transform sync, no effectors.
+    // For measuring what the rest of a step costs beside it.
+    void solverStep(double seconds);
     // Collider pairs touching after the last step, solid or trigger, in a stable order.
     std::vector<TouchingPair> touchingPairs() const;
     // Tappable colliders (effector areas excluded) containing the world point, topmost first:

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+
+class GameScene;
+
+// A scripted player for runs without a panel: every few seconds it gathers the cash into the
+// bank and buys, through the scene's own upgrade actions, whatever the bank affords,
+// cheapest first.
+class Autoplayer : public Component {
+public:
+    static constexpr double secondsBetweenTurns = 5.0;
+    // The bank credits a gathering over a few ticks; shopping waits for them.
+    static constexpr double secondsToCredit = 0.5;
+
+    explicit Autoplayer(GameScene& game) : game(game) {}
+
+    // Buys the cheapest affordable upgrade until nothing more is affordable.
+    void buyAllAffordable();
+
+    std::int64_t purchases = 0;
+
+protected:
+    void update() override;
+
+private:
+    // Buys the cheapest affordable upgrade; false when there is none.
+    bool buyCheapest();
+
+    GameScene& game;
+    double nextGather = secondsBetweenTurns;
+    // When to shop after the last gathering; negative when done.
+    double nextShopping = -1.0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class Ball;
+class FactoryLayout;
+struct FactoryStats;
+class Scene;
+
+// Watches every ball each frame and keeps the factory from choking: retires balls that
+// leave or get stuck (paying for exits), marks occupied generator mouths, stops and restarts
+// production and the hammers with the load, picks the large balls the hammers crush, shows
+// the overflow signs and adds the side walls.
+class FlowControl {
+public:
+    // The heights and edges of the hammer band, read from the hammers' current positions.
+    struct Bands {
+        float hammerTop;
+        float hammerBottom;
+        float bandBottom;
+        float leftInnerEdge;
+        float rightInnerEdge;
+    };
+
+    FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats);
+
+    // Classifies every ball: exits, losses, stuck balls, blocked generators, the controllers.
+    void performChecks(float now);
+    void controlProduction(int largeBalls, int mediumBalls, float now);
+    void controlHammerSpeed(int mediumBalls, float now);
+    // Crushing at the hammers, over the balls performChecks found in the hammer band.
+    void checkContactsAtHammer();
+    void updateOverflows();
+    void addCollisionMasks();
+
+    float spaceBetweenHammerAndGenerator() const;
+    float spaceBetweenGrinderAndHammer() const;
+    static float volumeOfLargeBall();
+    static float volumeOfMediumBall();
+    Bands bands() const;
+    // Starts the wait for the next lucky ball over.
+    static void restartLuckyBallWait();
+
+    bool productionIsStopped = false;
+    bool hammersAreStopped = false;
+    float timeOfLastActionGenerators = 0.0f;
+    float timeOfLastActionHammer = 0.0f;
+    int largeBallCount = 0;
+    int totalBallCount = 0;
+    int ballStuckCounter = 0;
+    // Balls in the hammer band this frame; emptied every frame, before any is freed.
+    std::vector<Ball*> ballsAtHammer;
+    bool collisionMasksAdded = false;
+
+private:
+    struct Counts {
+        int large = 0;
+        int medium = 0;
+        int belowHammers = 0;
+    };
+
+    // Retires the ball if it left the factory or got stuck; marks the generator it blocks.
+    // False when the ball needs no classification.
+    bool check(Ball& ball, const Bands& bands, std::vector<bool>& blocked);
+    void classify(Ball& ball, const Bands& bands, Counts& counts);
+    // Takes a ball out of play without payment.
+    void retire(Ball& ball, std::int64_t& counter);
+    bool isStuck(const Ball& ball, const Bands& bands) const;
+    bool caughtByTeeth(const Ball& ball) const;
+    void hitByTeeth(Ball& ball, std::vector<Ball*>& toBreak);
+    void placeMask(const char* templateName, float x, float y, float width, float height);
+
+    Scene& scene;
+    FactoryLayout& layout;
+    FactoryStats& stats;
+};

@@ -1,0 +1,289 @@
+#include "scene/GameScene.h"
+
+#include "platform/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "scene/Ball.h"
+#include "scene/Grinder.h"
+#include "scene/Hammer.h"
+#include "scene/PipeSpawner.h"
+#include "scene/SceneHooks.h"
+#include "scene/SceneGeometry.h"
+#include "scene/SceneUi.h"
+
+#include <cmath>
+
+namespace {
+
+int maximumBalls() {
+    const float ratio = Ball::largeBallRadiusToScreenWidthRatio;
+    return static_cast<int>(std::floor((GameScene::heightMultiplier - 1.5f) * 0.8f / (ratio * ratio * 3.1415927f)));
+}
+
+Components::source& generator(int index) { return *Brain::sourceArray[static_cast<std::size_t>(index)]; }
+
+} // namespace
+
+float GameScene::worldHeight = 0.0f;
+const int GameScene::maximumAmountOfBallsOnScreen = maximumBalls();
+bool GameScene::showingStartupScreens = false;
+bool GameScene::AppWasPausedByVideo = false;
+GameScene* GameScene::self = nullptr;
+
+GameScene::GameScene(std::string ballTemplate)
+    : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio, gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
+               gameWidth * Ball::smallBallRadiusToScreenWidthRatio},
+      ballTemplate(std::move(ballTemplate)) {}
+
+GameScene::~GameScene() {
+    if (self == this) {
+        self = nullptr;
+    }
+}
+
+void GameScene::start() {
+    startServices();
+    layerBallSmall = scene().physics().layerNamed("BallSmall");
+    layerBallMedium = scene().physics().layerNamed("BallMedium");
+    worldHeight = gameWidth * heightMultiplier;
+    buildFactory();
+    scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight, SceneUi::current());
+    scroller_->resetCamera();
+    setPhysicsGravity();
+}
+
+void GameScene::startServices() {
+    self = this;
+    scene().timing().vSync = false;
+    scene().timing().targetFrameRate = 60.0;
+    brain.start();
+    saveData.Load();
+    bankTimer = std::make_unique<BankTimer>();
+    lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
+    ModelHooks::install(std::make_shared<SceneHooks>(*this));
+}
+
+void GameScene::buildFactory() {
+    layout_ = std::make_unique<FactoryLayout>(scene());
+    flow_ = std::make_unique<FlowControl>(scene(), *layout_, stats_);
+    layout_->addRedButton();
+    layout_->addFunnel();
+    layout_->addOverflows();
+    for (int id = 0; id <= 12; ++id) {
+        layout_->addBox(id);
+    }
+    layout_->addHammer(static_cast<int>(Side::Left));
+    layout_->addHammer(static_cast<int>(Side::Right));
+    layout_->addGrinder(static_cast<int>(Side::Left));
+    layout_->addGrinder(static_cast<int>(Side::Right));
+}
+
+void GameScene::setPhysicsGravity() { scene().physics().setGravity({0.0f, Brain::world.calculateWorldGravity()}); }
+
+void GameScene::update() {
+    currentTime = static_cast<float>(scene().time().time());
+    brain.update(static_cast<float>(scene().time().deltaTime()));
+    cleanArrays();
+    flow_->performChecks(currentTime);
+    flow_->checkContactsAtHammer();
+    scroller_->setPanel(SceneUi::current());
+    scroller_->updateScroll();
+    flow_->updateOverflows();
+    updateSecond();
+    updateSaveHighScore();
+    lifecycle_->showCollectVC();
+    speed_.adjustWorldSpeed(currentTime);
+    speed_.adjustWorldSpeedTap(scene().input(), scene().screenSize(), currentTime, currentTime);
+    Hammer* left = layout_->hammers[0];
+    if (!flow_->collisionMasksAdded && left && left->initialised) {
+        flow_->collisionMasksAdded = true;
+        flow_->addCollisionMasks();
+    }
+}
+
+void GameScene::cleanArrays() { flow_->ballsAtHammer.clear(); }
+
+void GameScene::updateSecond() {
+    secondTimer -= static_cast<float>(scene().time().deltaTime());
+    if (secondTimer > 0.0f) {
+        return;
+    }
+    secondTimer = 1.0f;
+    SceneUi& ui = SceneUi::current();
+    ui.updateMultiplierCountDowns();
+    bool collectable = false;
+    for (int type = 0; type < Components::achievement::achievementCount && !collectable; ++type) {
+        collectable = Brain::achievement.canCollect(type);
+    }
+    ui.showAchievementButton(collectable);
+}
+
+void GameScene::updateSaveHighScore() {
+    highScoreTimer -= static_cast<float>(scene().time().deltaTime());
+    if (highScoreTimer > 0.0f) {
+        return;
+    }
+    highScoreTimer = 300.0f;
+    if (!lifecycle_->appExited) {
+        saveData.Save();
+    }
+}
+
+void GameScene::onDestroy() {
+    if (self == this) {
+        self = nullptr;
+        ModelHooks::install(nullptr);
+    }
+}
+
+void GameScene::onApplicationPause(bool paused) { lifecycle_->onPause(paused); }
+
+void GameScene::onApplicationFocus(bool focused) { lifecycle_->onFocus(focused); }
+
+void GameScene::onApplicationQuit() { lifecycle_->onExit(); }
+
+Ball* GameScene::newBall() {
+    if (!self) {
+        return nullptr;
+    }
+    GameObject* object = self->scene().instantiate(self->ballTemplate);
+    return object ? object->getComponent<Ball>() : nullptr;
+}
+
+void GameScene::refreshBallGraphics() {
+    for (Ball* old : scene().findObjectsOfType<Ball>()) {
+        if (old->isLucky()) {
+            continue;
+        }
+        Ball* replacement = newBall();
+        if (!replacement) {
+            return;
+        }
+        replacement->setType(old->Type);
+        replacement->_rigidbody->setVelocity(old->_rigidbody->velocity());
+        replacement->transform().setPosition(old->position());
+        replacement->generatorID = old->generatorID;
+        replacement->setColour(false);
+        old->gameObject().destroy();
+        if (replacement->Type == Ball::BallType::Small) {
+            replacement->gameObject().setLayer(layerBallSmall);
+        } else if (replacement->Type == Ball::BallType::Medium) {
+            replacement->gameObject().setLayer(layerBallMedium);
+        }
+    }
+}
+
+Ball* GameScene::findLuckyBall() const {
+    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
+        if (ball->isLucky()) {
+            return ball;
+        }
+    }
+    return nullptr;
+}
+
+void GameScene::rebuildMachines() {
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->Resize();
+        grinder->ResetTeeth();
+        grinder->ResizeTeeth();
+        grinder->calculatePath();
+    }
+    for (Hammer* hammer : layout_->hammers) {
+        hammer->setHeightLevel();
+    }
+}
+
+void GameScene::scrollToPipe(int generatorIndex) {
+    const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
+    scroller_->scrollToY(box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f);
+}
+
+void GameScene::refreshPanel() { ModelHooks::current().refreshCurrentPanel(); }
+
+bool GameScene::buyBall(int generatorIndex) {
+    if (generatorIndex < 0 || generatorIndex >= static_cast<int>(layout_->pipes.size()) ||
+        !generator(generatorIndex).buy()) {
+        return false;
+    }
+    if (generator(generatorIndex).ballLevel() == 1) {
+        scrollToPipe(generatorIndex);
+    }
+    layout_->pipes[static_cast<std::size_t>(generatorIndex)]->speedup();
+    refreshPanel();
+    return true;
+}
+
+void GameScene::increaseHammerSpeed() {
+    Brain::hammer.buy(Components::hammer::type::speed);
+    refreshPanel();
+}
+
+void GameScene::increaseHammerHeight() {
+    if (!Brain::hammer.buy(Components::hammer::type::height)) {
+        return;
+    }
+    for (Hammer* hammer : layout_->hammers) {
+        hammer->setHeightLevel();
+    }
+    refreshPanel();
+}
+
+void GameScene::increaseGrinderSpeed() {
+    Brain::grinder.buy(Components::grinder::type::speed);
+    refreshPanel();
+}
+
+void GameScene::increaseGrinderTeethCount() {
+    if (!Brain::grinder.buy(Components::grinder::type::teethCount)) {
+        return;
+    }
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->ResetTeeth();
+    }
+    refreshPanel();
+}
+
+void GameScene::increaseGrinderTeethSize() {
+    if (!Brain::grinder.buy(Components::grinder::type::teethSize)) {
+        return;
+    }
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->ResizeTeeth();
+    }
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->calculatePath();
+    }
+    refreshPanel();
+}
+
+void GameScene::increaseGrinderSize() {
+    if (!Brain::grinder.buy(Components::grinder::type::size)) {
+        return;
+    }
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->Resize();
+    }
+    for (Grinder* grinder : layout_->grinders) {
+        grinder->calculatePath();
+    }
+    refreshPanel();
+}
+
+void GameScene::increaseGravity() {
+    if (!Brain::world.buy(Components::world::type::gravity)) {
+        return;
+    }
+    setPhysicsGravity();
+    refreshPanel();
+}
+
+void GameScene::increaseProduction() {
+    if (!Brain::world.buy(Components::world::type::ballPeriod)) {
+        return;
+    }
+    for (PipeSpawner* pipe : layout_->pipes) {
+        pipe->speedup();
+    }
+    refreshPanel();
+}

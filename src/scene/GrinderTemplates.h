@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The template names a grinder builds its parts from.
+struct GrinderTemplates {
+    std::string outline = "GrinderOutline";
+    std::string tooth = "Tooth";
+    std::string polygon = "GrinderHub";
+    std::string collision = "GrinderCollision";
+    std::string block = "GrinderBlock";
+    std::string smallBallBlocker = "SmallBallBlocker";
+};

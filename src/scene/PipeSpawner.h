@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "scene/GameScene.h"
+
+// A generator box: drops a large ball every production period while its generator is
+// unlocked and nothing blocks it, and pushes the new ball out into the shaft.
+class PipeSpawner : public Component {
+public:
+    double nextTime = 0.0;
+    // Seconds between spawn attempts; 0 means not producing.
+    double spawnRate = 0.0;
+    float xSpawn = 2600.0f;
+    GameScene::Side Side = GameScene::Side::Left;
+    // A large ball lies in the generator's mouth; set every frame by the flow control.
+    bool isBlocked = false;
+    int generatorID = 0;
+
+    void setProductionRate();
+    void speedup();
+    // Whether point lies in the box or up to half a box width in front of its mouth.
+    bool doesContainPoint(Vector3 point) const;
+
+protected:
+    void update() override;
+
+private:
+    void spawnAttempt(double now);
+    bool spawnSuppressed() const;
+    float spawnHeight(float radius) const;
+};

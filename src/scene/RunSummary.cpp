@@ -1,0 +1,95 @@
+#include "scene/RunSummary.h"
+
+#include "model/Brain.h"
+#include "platform/AtomicFile.h"
+#include "platform/loop/FrameTimeStats.h"
+#include "platform/scene/Scene.h"
+#include "scene/FactoryStats.h"
+#include "scene/GameScene.h"
+
+#include <vector>
+
+namespace {
+
+nlohmann::json stops(const FactoryStats::Stops& stops, double now) {
+    return {{"count", stops.count}, {"seconds", stops.secondsUpTo(now)}};
+}
+
+nlohmann::json balls(const FactoryStats& stats, int inFactory) {
+    return {{"spawned", stats.spawned},
+            {"crushedAtHammers", stats.crushedAtHammers},
+            {"brokenPastHammers", stats.brokenPastHammers},
+            {"brokenByTaps", stats.brokenByTaps},
+            {"groundByTeeth", stats.groundByTeeth},
+            {"exited", stats.exited},
+            {"retiredStuck", stats.retiredStuck},
+            {"lostOutOfSides", stats.lostOutOfSides},
+            {"luckySpawned", stats.luckyBallsSpawned},
+            {"luckyTapped", stats.luckyBallsTapped},
+            {"mostAtOnce", stats.largestBallCount},
+            {"inFactoryAtEnd", inFactory}};
+}
+
+nlohmann::json levels() {
+    std::vector<int> generators;
+    for (std::size_t i = 0; i + 1 < Brain::sourceArray.size(); ++i) {
+        generators.push_back(Brain::sourceArray[i]->ballLevel());
+    }
+    using grinderType = Components::grinder::type;
+    using worldType = Components::world::type;
+    return {{"generators", generators},
+            {"hammerSpeed", Brain::hammer.speedLevel()},
+            {"hammerHeight", Brain::hammer.heightLevel()},
+            {"grinderSpeed", Brain::grinder.getLevel(grinderType::speed)},
+            {"grinderTeethCount", Brain::grinder.getLevel(grinderType::teethCount)},
+            {"grinderTeethSize", Brain::grinder.getLevel(grinderType::teethSize)},
+            {"grinderSize", Brain::grinder.getLevel(grinderType::size)},
+            {"gravity", Brain::world.getLevel(worldType::gravity)},
+            {"production", Brain::world.getLevel(worldType::ballPeriod)}};
+}
+
+nlohmann::json economy(double now) {
+    return {{"gameSeconds", now},
+            {"bank", Brain::world.bank()},
+            {"lifetimeBank", Brain::world.lifetimeBank()},
+            {"cash", Brain::world.getCashValue()},
+            {"incomePerSecond", Brain::world.incomePerSecond()}};
+}
+
+nlohmann::json frameTimes(const FrameTimeStats& frames) {
+    constexpr double ms = 1000.0;
+    return {{"frames", frames.count()},
+            {"meanMs", frames.meanSeconds() * ms},
+            {"medianMs", frames.percentileSeconds(0.5) * ms},
+            {"p99Ms", frames.percentileSeconds(0.99) * ms},
+            {"maxMs", frames.maxSeconds() * ms}};
+}
+
+} // namespace
+
+void RunSummary::update() {
+    const double now = scene().time().time();
+    if (now >= nextSample) {
+        nextSample += secondsBetweenSamples;
+        economyOverTime.push_back(economy(now));
+    }
+}
+
+nlohmann::json RunSummary::describe(const FrameTimeStats& frames) const {
+    const double now = scene().time().time();
+    const FactoryStats& stats = game.stats();
+    return {{"gameSeconds", now},
+            {"balls", balls(stats, game.flow().totalBallCount)},
+            {"productionStops", stops(stats.production, now)},
+            {"hammerStops", stops(stats.hammers, now)},
+            {"economy", economy(now)},
+            {"economyEveryMinute", economyOverTime},
+            {"levels", levels()},
+            {"frameTimes", frameTimes(frames)}};
+}
+
+std::string RunSummary::write(const std::filesystem::path& file, const nlohmann::json& summary) {
+    const std::string text = summary.dump(2) + "\n";
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return AtomicFile::write(file, bytes).error;
+}

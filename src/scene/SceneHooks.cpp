@@ -1,0 +1,10 @@
+#include "scene/SceneHooks.h"
+
+#include "platform/scene/Scene.h"
+#include "scene/GameScene.h"
+
+void SceneHooks::setWorldGravity(float y) { scene.scene().physics().setGravity({0.0f, y}); }
+
+void SceneHooks::rebuildMachines() { scene.rebuildMachines(); }
+
+bool SceneHooks::isLuckyBallInFactory() { return scene.findLuckyBall() != nullptr; }

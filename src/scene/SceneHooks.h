@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/ModelHooks.h"
+
+class GameScene;
+
+// The factory's answers to the model: the physics gravity, rebuilding the machines after a
+// prestige, and whether a lucky ball is in the factory.
+class SceneHooks : public ModelHooks {
+public:
+    explicit SceneHooks(GameScene& scene) : scene(scene) {}
+
+    void setWorldGravity(float y) override;
+    void rebuildMachines() override;
+    bool isLuckyBallInFactory() override;
+
+private:
+    GameScene& scene;
+};

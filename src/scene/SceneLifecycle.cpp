@@ -1,0 +1,71 @@
+#include "scene/SceneLifecycle.h"
+
+#include "model/Brain.h"
+#include "persistence/SaveData.h"
+#include "platform/Log.h"
+#include "model/Utilities.h"
+#include "scene/GameScene.h"
+#include "scene/SceneUi.h"
+
+namespace {
+
+const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+SceneLifecycle::SceneLifecycle(SaveData& saveData) : saveData(saveData) {}
+
+void SceneLifecycle::onFocus(bool hasFocus) {
+    Log::write(std::string("startup: focus: ") + trueOrFalse(hasFocus));
+    if (hasFocus) {
+        Log::write("startup: resuming:");
+        resume();
+    } else {
+        Log::write("startup: pausing:");
+        pause();
+    }
+}
+
+void SceneLifecycle::onPause(bool paused) {
+    Log::write(std::string("startup: paused: ") + trueOrFalse(paused));
+    if (paused) {
+        pause();
+    } else {
+        resume();
+    }
+}
+
+void SceneLifecycle::onExit() {
+    appExited = true;
+    Brain::world.lastTimeStamp() = Utilities::timeSince1970();
+    saveData.Save();
+}
+
+void SceneLifecycle::pause() { saveData.Save(); }
+
+void SceneLifecycle::resume() {
+    shouldShowCollect += 2;
+    Log::write("startup: resume:" + std::to_string(shouldShowCollect));
+}
+
+void SceneLifecycle::showCollectVC() {
+    if (shouldShowCollect < 0) {
+        return;
+    }
+    Log::write("startup: showCollectVC:" + std::to_string(shouldShowCollect));
+    shouldShowCollect -= 1;
+    if (shouldShowCollect > 0) {
+        return;
+    }
+    shouldShowCollect = -1;
+    if (GameScene::AppWasPausedByVideo) {
+        Log::write("startup:  return 1");
+        GameScene::AppWasPausedByVideo = false;
+        return;
+    }
+    if (Brain::world.didResumeFromIdle()) {
+        Log::write("startup:  showOverlay");
+        SceneUi::current().showCollectOverlay();
+    }
+    Log::write("startup:  return 2");
+}

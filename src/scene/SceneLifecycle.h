@@ -1,0 +1,25 @@
+#pragma once
+
+class SaveData;
+
+// The factory's part in the application's life: saves on the way into the background and
+// at exit, and the idle-income check after a return to the foreground.
+class SceneLifecycle {
+public:
+    explicit SceneLifecycle(SaveData& saveData);
+
+    void onFocus(bool hasFocus);
+    void onPause(bool paused);
+    void onExit();
+    void pause();
+    void resume();
+    // Once per frame: the idle-income check, a few frames after a return.
+    void showCollectVC();
+
+    // Frames until the idle-income check; -1 when none is pending.
+    int shouldShowCollect = -1;
+    bool appExited = false;
+
+private:
+    SaveData& saveData;
+};

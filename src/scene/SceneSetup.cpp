@@ -1,0 +1,42 @@
+#include "scene/SceneSetup.h"
+
+#include "model/Brain.h"
+#include "model/ModelHooks.h"
+#include "platform/Platform.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/SceneContent.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameComponents.h"
+#include "scene/GameScene.h"
+
+const std::vector<std::string>& SceneSetup::requiredTemplates() {
+    static const std::vector<std::string> names{
+        "Main Camera", "GameScene", "Ramp",     "Pipe",  "OverflowOff",   "OverflowOn",    "Hammer",
+        "HammerTeeth", "Grinder",   "RedButton", "Wire", "CollisionMask", "Funnel",        "UnderHammerBlocker"};
+    return names;
+}
+
+std::shared_ptr<const SceneContent> SceneSetup::loadContent(const std::filesystem::path& folder) {
+    auto referenced = std::make_shared<std::vector<std::string>>();
+    auto content = SceneContent::loadDirectory(folder, GameComponents::registry(referenced));
+    content->requireTemplates(requiredTemplates());
+    content->requireTemplates(*referenced);
+    return content;
+}
+
+GameScene& SceneSetup::populate(Scene& scene) {
+    scene.instantiate("Main Camera");
+    GameObject* controller = scene.instantiate("GameScene");
+    GameScene* game = controller ? controller->getComponent<GameScene>() : nullptr;
+    if (!game) {
+        throw ContentError("scene content", "templates.GameScene", "has no GameScene component");
+    }
+    return *game;
+}
+
+void SceneSetup::forgetGame() {
+    Brain::resetModel();
+    SaveData::gameState = GameState{};
+    ModelHooks::install(nullptr);
+    Platform::reset();
+}

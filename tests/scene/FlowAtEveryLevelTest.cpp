@@ -1,0 +1,71 @@
+#include "model/Brain.h"
+#include "support/HeadlessGame.h"
+
+#include <string>
+
+namespace {
+
+// Machine and world levels to run the whole factory at.
+struct Levels {
+    const char* name;
+    int generators;
+    int gravity;
+    int production;
+    int hammerSpeed;
+    int hammerHeight;
+    int grinderSpeed;
+    int grinderSize;
+    int teethCount;
+    int teethSize;
+};
+
+// The factory started from a save at the given levels, its first generators unlocked.
+class FlowAtEveryLevelTest : public HeadlessGame, public testing::WithParamInterface<Levels> {
+protected:
+    void beforeStart() override {
+        const Levels& l = GetParam();
+        GameState& s = SaveData::gameState;
+        for (int i = 0; i < l.generators; ++i) {
+            s.ballLevel[static_cast<std::size_t>(i)] = 1;
+        }
+        s.gravityLevel = l.gravity;
+        s.periodLevel = l.production;
+        s.speedLevel_Hammer = l.hammerSpeed;
+        s.heightLevel_Hammer = l.hammerHeight;
+        s.speedLevel_Grinder = l.grinderSpeed;
+        s.sizeLevel_Grinder = l.grinderSize;
+        s.teethCountLevel_Grinder = l.teethCount;
+        s.teethSizeLevel_Grinder = l.teethSize;
+        SaveData().Save();
+        s = GameState{};
+    }
+};
+
+TEST_P(FlowAtEveryLevelTest, BallsFlowFromTheGeneratorsToTheExitWithoutLeavingThroughAWall) {
+    seconds(120.0);
+    const FactoryStats& stats = game->stats();
+    EXPECT_EQ(stats.lostOutOfSides, 0);
+    EXPECT_GT(stats.crushedAtHammers, 0);
+    EXPECT_GT(stats.groundByTeeth, 0);
+    // Every ground medium ball has made three small ones; most of them have left by now.
+    EXPECT_GT(stats.exited, stats.groundByTeeth * 3 / 2);
+}
+
+const Levels levels[] = {
+    {"lowest", 1, 1, 1, 1, 1, 1, 1, 0, 1},
+    {"fastest production", 12, 1, 20, 1, 1, 1, 1, 0, 1},
+    {"strongest gravity", 12, 20, 20, 1, 1, 1, 1, 0, 1},
+    {"highest", 12, 20, 20, 29, 35, 31, 21, 20, 13},
+    {"biggest machines at their slowest", 12, 20, 20, 1, 35, 1, 21, 20, 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, FlowAtEveryLevelTest, testing::ValuesIn(levels),
+                         [](const testing::TestParamInfo<Levels>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 c = c == ' ' ? '_' : c;
+                             }
+                             return name;
+                         });
+
+} // namespace

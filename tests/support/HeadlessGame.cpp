@@ -1,0 +1,70 @@
+#include "support/HeadlessGame.h"
+
+#include "model/Brain.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Camera.h"
+#include "scene/PipeSpawner.h"
+#include "scene/SceneSetup.h"
+
+void HeadlessGame::SetUp() {
+    Platform::reset();
+    clock = std::make_shared<ManualClock>(startTime);
+    Platform::setClock(clock);
+    Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
+    Platform::setRandom(std::make_shared<SeededRandom>(7));
+    Platform::setDataDirectory(data.path());
+    SaveData::gameState = GameState{};
+    Brain::resetModel();
+    beforeStart();
+    scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
+    loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
+    loop->setInputSource(&input);
+    game = &SceneSetup::populate(*scene);
+    frames(1);
+}
+
+void HeadlessGame::TearDown() {
+    loop.reset();
+    scene.reset();
+    SceneSetup::forgetGame();
+}
+
+void HeadlessGame::stopGenerators() {
+    for (PipeSpawner* pipe : game->layout().pipes) {
+        pipe->spawnRate = 0.0;
+    }
+}
+
+Ball& HeadlessGame::dropBall(Ball::BallType type, float x, float y, int generatorId) {
+    Ball* ball = GameScene::newBall();
+    EXPECT_NE(ball, nullptr);
+    ball->setType(type);
+    ball->generatorID = generatorId;
+    ball->setScale();
+    if (type == Ball::BallType::Medium) {
+        ball->gameObject().setLayer(game->layerBallMedium);
+    } else if (type == Ball::BallType::Small) {
+        ball->gameObject().setLayer(game->layerBallSmall);
+    }
+    ball->transform().setPosition({x, y, 0.0f});
+    ball->_rigidbody->setVelocity({0.0f, 0.0f});
+    return *ball;
+}
+
+std::vector<Ball*> HeadlessGame::balls(Ball::BallType type) const {
+    std::vector<Ball*> found;
+    for (Ball* ball : scene->findObjectsOfType<Ball>()) {
+        if (ball->Type == type) {
+            found.push_back(ball);
+        }
+    }
+    return found;
+}
+
+Vector2 HeadlessGame::screenPoint(Vector2 world) const {
+    const Camera* camera = scene->mainCamera();
+    return camera ? camera->worldToScreen(world, scene->screenSize()) : Vector2{};
+}
