@@ -21,7 +21,6 @@ using State = CameraScroller::scrollState;
 
 constexpr float worldHeight = 361.6f;
 // A 320 x 640 screen shows 32 x 64 units: 10 pixels per unit, half view height 32 units.
-constexpr float pixelsPerUnit = 10.0f;
 constexpr float bottomLimitWithoutPanel = worldHeight - 32.0f;
 constexpr float topLimit = 25.0f;
 
