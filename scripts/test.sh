@@ -7,7 +7,12 @@ build="${PELLETWORKS_BUILD_DIR:-$top/build}"
 jobs="$(nproc)"
 cmake -S "$top" -B "$build" -DPELLETWORKS_WERROR=ON
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Without a display the window tests run on a virtual one (xvfb is among the packages).
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
+    xvfb-run -a ctest --test-dir "$build" --output-on-failure -j "$jobs"
+else
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+fi
 if [ "${PELLETWORKS_SKIP_FUZZ:-0}" != 1 ]; then
     "$top/scripts/fuzz.sh"
 fi

@@ -1,6 +1,7 @@
 #include "model/Brain.h"
 #include "support/HeadlessGame.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -18,6 +19,9 @@ struct Levels {
     int teethCount;
     int teethSize;
 };
+
+// Test listings name a case rather than dump its bytes.
+void PrintTo(const Levels& levels, std::ostream* out) { *out << levels.name; }
 
 // The factory started from a save at the given levels, its first generators unlocked.
 class FlowAtEveryLevelTest : public HeadlessGame, public testing::WithParamInterface<Levels> {
