@@ -42,6 +42,14 @@ struct Physics : testing::Test {
         return ball;
     }
 
+    // Makes object a kinematic body with a unit box collider.
+    static Rigidbody& kinematicBox(GameObject& object) {
+        auto& body = object.addComponent<Rigidbody>();
+        body.setBodyType(Rigidbody::BodyType::Kinematic);
+        object.addComponent<BoxCollider>();
+        return body;
+    }
+
     void seconds(double s) { loop.step(static_cast<int>(std::lround(s * 60.0))); }
 };
 
@@ -247,9 +255,7 @@ TEST_F(Physics, ColliderShapesFollowTheirOutlinesOffsetsAndScale) {
 TEST_F(Physics, KinematicBodiesMoveToTheirTargetAndObjectsMovedByCodeTakeTheirBodyAlong) {
     scene.physics().setGravity({0.0f, 0.0f});
     GameObject& slider = scene.createObject("Slider");
-    auto& body = slider.addComponent<Rigidbody>();
-    body.setBodyType(Rigidbody::BodyType::Kinematic);
-    slider.addComponent<BoxCollider>();
+    Rigidbody& body = kinematicBox(slider);
     body.movePosition({1.0f, 0.5f});
     scene.fixedStep(0.02);
     EXPECT_NEAR(slider.transform().position().x, 1.0f, 1e-4f);
@@ -261,6 +267,21 @@ TEST_F(Physics, KinematicBodiesMoveToTheirTargetAndObjectsMovedByCodeTakeTheirBo
     scene.fixedStep(0.02);
     EXPECT_NE(scene.physics().topmostAt({-5.0f, 3.0f}), nullptr);
     EXPECT_EQ(scene.physics().topmostAt({5.0f, 0.0f}), nullptr);
+}
+
+TEST_F(Physics, AKinematicBodyArrivesInOneStepHoweverFarItIsSent) {
+    scene.physics().setGravity({0.0f, 0.0f});
+    GameObject& slider = scene.createObject("Slider");
+    Rigidbody& body = kinematicBox(slider);
+    // Box2D's solver moves a body at most 2 units in a step; a fast stroke needs more.
+    const Vector2 targets[] = {{1.5f, 0.0f}, {3.58f, 0.0f}, {3.58f, -6.0f}, {-20.0f, 1.0f}};
+    for (const Vector2 target : targets) {
+        SCOPED_TRACE(testing::Message() << "to " << target.x << ", " << target.y);
+        body.movePosition(target);
+        scene.fixedStep(0.02);
+        EXPECT_NEAR(slider.transform().position().x, target.x, 1e-4f);
+        EXPECT_NEAR(slider.transform().position().y, target.y, 1e-4f);
+    }
 }
 
 TEST_F(Physics, TheSameStartGivesTheSameMotion) {

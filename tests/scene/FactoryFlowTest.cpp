@@ -178,6 +178,30 @@ TEST_F(FactoryFlowTest, TheRightHammerReportsEachFullCycleWhenFullyOpen) {
     }
 }
 
+TEST_F(FactoryFlowTest, HammersAndTheirTeethKeepToTheStrokeUpToTheTopSpeedWithTheFullTapSpeedUp) {
+    struct Case {
+        int speedLevel;
+        float speedOfWorld;
+    };
+    // At the top the stroke moves 2.08 units a step, beyond what the solver moves a body.
+    for (const Case c : {Case{1, 1.0f}, Case{15, 2.0f}, Case{29, 2.0f}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.speedLevel << " at " << c.speedOfWorld);
+        SaveData::gameState.speedLevel_Hammer = c.speedLevel;
+        game->speed().speedOfWorld = c.speedOfWorld;
+        game->speed().lastTimeTapped = 1e9f;
+        for (int frame = 0; frame < 60; ++frame) {
+            frames(1);
+            for (std::size_t side = 0; side < 2; ++side) {
+                const Hammer& hammer = *game->layout().hammers[side];
+                const float stroke = hammer.xposMin + (hammer.xposMax - hammer.xposMin) * hammer.lerpTime;
+                ASSERT_NEAR(hammer.transform().position().x, stroke, 1e-3f) << "side " << side << ", frame " << frame;
+                const float face = stroke + (side == 0 ? 0.5f : -0.5f) * hammer.width();
+                ASSERT_NEAR(game->layout().hammerTeeth[side]->transform().position().x, face, 1e-3f);
+            }
+        }
+    }
+}
+
 TEST_F(FactoryFlowTest, ALuckyBallBetweenTheTeethLosesOneHealthPerHammerCycleAndGoesAtNone) {
     for (Hammer* hammer : game->layout().hammers) {
         const float closed = hammer->Side == GameScene::Side::Left ? std::max(hammer->xposMin, hammer->xposMax)

@@ -34,6 +34,23 @@ constexpr float minimumPolygonArea = 1e-5f;
 
 b2Vec2 toB2(Vector2 v) { return {v.x, v.y}; }
 
+// Sets a kinematic body moving so that it reaches target at the end of a step of seconds.
+void driveKinematic(b2Body& body, Vector2 target, double seconds) {
+    const b2Vec2 to = toB2(target);
+    b2Vec2 from = body.GetPosition();
+    const b2Vec2 move = to - from;
+    const float distance = move.Length();
+    // The solver moves a body at most b2_maxTranslation in a step: the part of a longer move
+    // beyond that is a jump, so that the body still arrives on time.
+    constexpr float reach = b2_maxTranslation * 0.99f;
+    if (distance > reach) {
+        from += (1.0f - reach / distance) * move;
+        body.SetTransform(from, body.GetAngle());
+    }
+    const float inverse = static_cast<float>(1.0 / seconds);
+    body.SetLinearVelocity(inverse * (to - from));
+}
+
 Collider* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 b2Filter filterFor(const PhysicsLayers& layers, int layer) {
@@ -293,10 +310,7 @@ void PhysicsWorld::pushTransforms(double seconds) {
         }
         Rigidbody* rigidbody = record->rigidbody;
         if (rigidbody && rigidbody->moveTarget && record->body->GetType() == b2_kinematicBody) {
-            const b2Vec2 from = record->body->GetPosition();
-            const Vector2 to = *rigidbody->moveTarget;
-            const float inverse = static_cast<float>(1.0 / seconds);
-            record->body->SetLinearVelocity({(to.x - from.x) * inverse, (to.y - from.y) * inverse});
+            driveKinematic(*record->body, *rigidbody->moveTarget, seconds);
         }
     }
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/GameState.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "scene/GameScene.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// The whole factory, headless, played from a save that levels fills in, for warmUpFrames
+// frames of warmUpFrameSeconds, so that its shaft has settled.
+class SteadyFactory {
+public:
+    SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames, double warmUpFrameSeconds);
+    ~SteadyFactory();
+    SteadyFactory(const SteadyFactory&) = delete;
+    SteadyFactory& operator=(const SteadyFactory&) = delete;
+
+    std::filesystem::path data;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<FrameLoop> loop;
+    GameScene* game = nullptr;
+};
