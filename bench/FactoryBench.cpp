@@ -1,8 +1,11 @@
 #include "model/Brain.h"
+#include "platform/FileResourceLoader.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "scene/SceneSetup.h"
@@ -22,8 +25,8 @@ namespace {
 class SteadyFactory {
 public:
     // highest: every machine and world level at its top; otherwise the machines at their
-    // lowest, so that the shaft stands full.
-    explicit SteadyFactory(bool highest) {
+    // lowest, so that the shaft stands full. withArt loads the sprites, for drawing.
+    explicit SteadyFactory(bool highest, bool withArt = false) {
         std::string folder = (std::filesystem::temp_directory_path() / "pelletworks-bench-XXXXXX").string();
         if (::mkdtemp(folder.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary directory");
@@ -33,6 +36,9 @@ public:
         Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
         Platform::setRandom(std::make_shared<SeededRandom>(11));
         Platform::setDataDirectory(data);
+        if (withArt) {
+            Platform::setResources(std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR));
+        }
         writeSave(highest);
         scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
         loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
@@ -105,5 +111,27 @@ void BareSolverStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSolverStep)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// One software-rendered 540 x 960 frame of the settled factory with a full shaft, the camera
+// at the given world y: -320 looks at the hammers and the grinders, -180 at the generators.
+void SoftwareFrameOfFactory(benchmark::State& state) {
+    SteadyFactory factory(false, true);
+    GameObject* camera = factory.scene->find("Main Camera");
+    if (camera == nullptr) {
+        state.SkipWithError("the factory has no camera");
+        return;
+    }
+    Vector3 at = camera->transform().position();
+    at.y = static_cast<float>(-state.range(0));
+    camera->transform().setPosition(at);
+    OffscreenRenderer frame(540, 960);
+    factory.scene->setScreenSize(frame.pixelSize());
+    frame.render(*factory.scene);  // textures and the baked background made once, outside the timing
+    for (auto _ : state) {
+        frame.render(*factory.scene);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SoftwareFrameOfFactory)->ArgName("cameraDepth")->Arg(320)->Arg(180)->Unit(benchmark::kMillisecond);
 
 } // namespace
