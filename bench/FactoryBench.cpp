@@ -1,5 +1,8 @@
 #include "SteadyFactory.h"
 
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/scene/GameObject.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -9,7 +12,8 @@ constexpr int warmUpFrames = 3000;
 
 // Every generator unlocked, gravity and production at their top. highest: every machine
 // level at its top too; otherwise the machines at their lowest, so that the shaft stands full.
-SteadyFactory settledFactory(bool highest) {
+// withArt loads the sprites, for drawing.
+SteadyFactory settledFactory(bool highest, bool withArt = false) {
     return SteadyFactory(
         [highest](GameState& s) {
             for (std::size_t i = 0; i < 12; ++i) {
@@ -26,7 +30,7 @@ SteadyFactory settledFactory(bool highest) {
                 s.teethSizeLevel_Grinder = 13;
             }
         },
-        warmUpFrames, physicsStep);
+        warmUpFrames, physicsStep, withArt);
 }
 
 // The balls and bodies of the settled factory, before the measured steps.
@@ -56,5 +60,27 @@ void BareSolverStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSolverStep)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// One software-rendered 540 x 960 frame of the settled factory with a full shaft, the camera
+// at the given world y: -320 looks at the hammers and the grinders, -180 at the generators.
+void SoftwareFrameOfFactory(benchmark::State& state) {
+    SteadyFactory factory = settledFactory(false, true);
+    GameObject* camera = factory.scene->find("Main Camera");
+    if (camera == nullptr) {
+        state.SkipWithError("the factory has no camera");
+        return;
+    }
+    Vector3 at = camera->transform().position();
+    at.y = static_cast<float>(-state.range(0));
+    camera->transform().setPosition(at);
+    OffscreenRenderer frame(540, 960);
+    factory.scene->setScreenSize(frame.pixelSize());
+    frame.render(*factory.scene);  // textures and the baked background made once, outside the timing
+    for (auto _ : state) {
+        frame.render(*factory.scene);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SoftwareFrameOfFactory)->ArgName("cameraDepth")->Arg(320)->Arg(180)->Unit(benchmark::kMillisecond);
 
 } // namespace

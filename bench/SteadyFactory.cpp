@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
+#include "platform/FileResourceLoader.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
@@ -35,12 +36,15 @@ void writeSave(const std::function<void(GameState&)>& levels) {
 } // namespace
 
 SteadyFactory::SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames,
-                             double warmUpFrameSeconds)
+                             double warmUpFrameSeconds, bool withArt)
     : data(makeDataFolder()) {
     Platform::reset();
     Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
     Platform::setRandom(std::make_shared<SeededRandom>(seed));
     Platform::setDataDirectory(data);
+    if (withArt) {
+        Platform::setResources(std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR));
+    }
     writeSave(levels);
     scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());

@@ -10,10 +10,11 @@
 #include <memory>
 
 // The whole factory, headless, played from a save that levels fills in, for warmUpFrames
-// frames of warmUpFrameSeconds, so that its shaft has settled.
+// frames of warmUpFrameSeconds, so that its shaft has settled. withArt loads the sprites, for drawing.
 class SteadyFactory {
 public:
-    SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames, double warmUpFrameSeconds);
+    SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames, double warmUpFrameSeconds,
+                  bool withArt = false);
     ~SteadyFactory();
     SteadyFactory(const SteadyFactory&) = delete;
     SteadyFactory& operator=(const SteadyFactory&) = delete;

@@ -4,6 +4,7 @@
 #include "scene/Ball.h"
 #include "scene/CameraController.h"
 #include "scene/ExitPipe.h"
+#include "scene/FactoryBackdrop.h"
 #include "scene/GameScene.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
@@ -44,6 +45,22 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
         names.block = templateName(s, "blockTemplate", names.block, referenced);
         names.smallBallBlocker = templateName(s, "smallBallBlockerTemplate", names.smallBallBlocker, referenced);
         return [names](GameObject& object) { object.addComponent<Grinder>(names); };
+    });
+    registry.add("FactoryBackdrop", [referenced](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
+        FactoryBackdrop::Pieces pieces;
+        pieces.tile = templateName(s, "tile", pieces.tile, referenced);
+        pieces.shade = templateName(s, "shade", pieces.shade, referenced);
+        pieces.wall = templateName(s, "wall", pieces.wall, referenced);
+        pieces.tileSize = s.number("tileSize", pieces.tileSize);
+        pieces.wallSize = s.vector2("wallSize", pieces.wallSize);
+        pieces.margin = s.number("margin", pieces.margin);
+        if (!(pieces.tileSize > 0.0f)) {
+            s.fail("tileSize", "must be above 0");
+        }
+        if (!(pieces.wallSize.x > 0.0f && pieces.wallSize.y > 0.0f)) {
+            s.fail("wallSize", "must be above 0 in both directions");
+        }
+        return [pieces](GameObject& object) { object.addComponent<FactoryBackdrop>(pieces); };
     });
     registry.addPlain<Ball>("Ball");
     registry.addPlain<PipeSpawner>("PipeSpawner");

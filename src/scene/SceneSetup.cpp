@@ -12,7 +12,8 @@
 const std::vector<std::string>& SceneSetup::requiredTemplates() {
     static const std::vector<std::string> names{
         "Main Camera", "GameScene", "Ramp",     "Pipe",  "OverflowOff",   "OverflowOn",    "Hammer",
-        "HammerTeeth", "Grinder",   "RedButton", "Wire", "CollisionMask", "Funnel",        "UnderHammerBlocker"};
+        "HammerTeeth", "Grinder",   "RedButton", "Wire", "CollisionMask", "Funnel",        "UnderHammerBlocker",
+        "Backdrop"};
     return names;
 }
 
@@ -25,6 +26,7 @@ std::shared_ptr<const SceneContent> SceneSetup::loadContent(const std::filesyste
 }
 
 GameScene& SceneSetup::populate(Scene& scene) {
+    scene.instantiate("Backdrop");
     scene.instantiate("Main Camera");
     GameObject* controller = scene.instantiate("GameScene");
     GameScene* game = controller ? controller->getComponent<GameScene>() : nullptr;

@@ -17,8 +17,8 @@ public:
     // The scene content in folder; ContentError when a file cannot be used or a template the
     // factory needs is missing.
     static std::shared_ptr<const SceneContent> loadContent(const std::filesystem::path& folder);
-    // Adds the main camera and the scene controller; the factory builds itself when the
-    // frame loop first starts them.
+    // Adds the backdrop, the main camera and the scene controller; the factory builds itself
+    // when the frame loop first starts them.
     static GameScene& populate(Scene& scene);
     // Forgets the game record, the model's components, the scene's answers to the model and
     // the platform services: what a new game in the same process starts from.

@@ -37,7 +37,8 @@ const char* const factory = R"({
     "Pipe": {
       "position": [1, 2], "rotation": 9, "scale": [2, 3],
       "components": [
-        {"type": "SpriteRenderer", "pivot": [0.5, 0], "sortingLayer": "Top", "sortingOrder": 4, "size": [1, 2]},
+        {"type": "SpriteRenderer", "pivot": [0.5, 0], "sortingLayer": "Top", "sortingOrder": 4, "size": [1, 2],
+         "staticBackground": true},
         {"type": "MeshRenderer", "color": [0.23, 0.23, 0.23], "sortingLayer": "Sprite", "sortingOrder": 5},
         {"type": "BoxCollider", "size": [1, 2], "offset": [0, 0.5]},
         {"type": "BoxCollider", "size": [3, 1], "usedByEffector": true},
@@ -73,11 +74,13 @@ TEST(SceneContent, TemplatesBuildTheirObjectsComponentsAndChildren) {
     EXPECT_EQ(renderer->sortingOrder(), 4);
     EXPECT_EQ(renderer->pivot(), (Vector2{0.5f, 0.0f}));
     EXPECT_EQ(renderer->localSize(), (Vector2{1.0f, 2.0f}));
+    EXPECT_TRUE(renderer->isStaticBackground());
     const auto* mesh = pipe->getComponent<MeshRenderer>();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->sortingLayer(), 1);
     EXPECT_EQ(mesh->sortingOrder(), 5);
     EXPECT_FLOAT_EQ(mesh->color().g, 0.23f);
+    EXPECT_FALSE(mesh->isStaticBackground());
     const auto boxes = pipe->getComponents<BoxCollider>();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0]->offset(), (Vector2{0.0f, 0.5f}));

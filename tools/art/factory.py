@@ -153,8 +153,10 @@ def funnel():
         stroke_width=2.5,
         stroke_linejoin="round",
     )
-    svg.path("M10 18L90 18L62 86L38 86Z", "#1b2130", opacity=0.85)
-    svg.path("M20 18L80 18L58 74L42 74Z", "#0e121a", opacity=0.9)
+    # The dark mouth runs down the neck past the point where balls leave the factory (2 units
+    # below the centre line), so that they vanish into it.
+    svg.path("M10 18L90 18L62 86L62 114L38 114L38 86Z", "#1b2130", opacity=0.85)
+    svg.path("M20 18L80 18L58 74L58 114L42 114L42 74Z", "#0e121a", opacity=0.9)
     svg.rect(
         0,
         6,
@@ -165,8 +167,8 @@ def funnel():
         stroke=OUTLINE,
         stroke_width=2,
     )
-    _hazard(svg, 34, 100, 66, 108, 8, outline=1.2)
-    svg.line(40, 112, 40, 198, "#a9b6c8", 2, opacity=0.5)
+    _hazard(svg, 34, 114, 66, 122, 8, outline=1.2)
+    svg.line(40, 126, 40, 198, "#a9b6c8", 2, opacity=0.5)
     _bolts(svg, [(8, 12), (50, 12), (92, 12)], 2)
     return svg
 

@@ -58,6 +58,7 @@ ComponentBuilder spriteRenderer(const ContentObject& s, const ContentContext& co
     const Vector2 pivot = s.vector2("pivot", {0.5f, 0.5f});
     const int layer = context.sortingLayer(s, "sortingLayer", 0);
     const int order = s.integer("sortingOrder", 0);
+    const bool staticBackground = s.boolean("staticBackground", false);
     std::optional<Vector2> size;
     if (s.has("size")) {
         size = s.vector2("size", {});
@@ -75,6 +76,7 @@ ComponentBuilder spriteRenderer(const ContentObject& s, const ContentContext& co
         renderer.setDrawSize(size);
         renderer.setSortingLayer(layer);
         renderer.setSortingOrder(order);
+        renderer.setStaticBackground(staticBackground);
     };
 }
 
