@@ -71,6 +71,7 @@ const Levels levels[] = {
     {"highest", 12, 20, 20, 29, 35, 31, 21, 20, 13, false},
     {"biggest machines at their slowest", 12, 20, 20, 1, 35, 1, 21, 20, 13, false},
     {"fastest hammers with the tap speedup held", 12, 20, 20, 29, 1, 31, 21, 20, 13, true},
+    {"highest with the tap speedup held", 12, 20, 20, 29, 35, 31, 21, 20, 13, true},
     {"fast hammers with the tap speedup held", 12, 20, 20, 20, 1, 31, 21, 20, 13, true},
 };
 
