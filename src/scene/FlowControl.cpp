@@ -23,6 +23,10 @@ constexpr float productionThreshold = 0.68f;
 constexpr float hammerThreshold = 0.71f;
 // Above this speed a large ball uses continuous collision detection.
 constexpr float fastBallSpeed = 50.0f;
+// The side walls reach this far out from the factory's edges. A large ball driven into a wall
+// beside the crowded shaft above the hammers is pushed back out of the face its centre is nearest to, so a
+// wall thinner than a large ball's diameter lets a hard press push it out through the far side.
+constexpr float wallThickness = 8.0f;
 // Balls pressed together count only while nearly at rest.
 constexpr float restingSpeed = 8.0f;
 
@@ -292,10 +296,11 @@ void FlowControl::addCollisionMasks() {
     const Hammer& left = *layout.hammers[0];
     const float a = left.transform().position().y;
     const float wh = GameScene::worldHeight;
-    placeMask("CollisionMask", -0.5f, a / 2.0f, 1.0f, -a);
-    placeMask("CollisionMask", W + 0.5f, a / 2.0f, 1.0f, -a);
-    placeMask("CollisionMask", -0.5f, (a - wh) / 2.0f, 1.0f, a + wh);
-    placeMask("CollisionMask", W + 0.5f, (a - wh) / 2.0f, 1.0f, a + wh);
+    const float t = wallThickness;
+    placeMask("CollisionMask", -t / 2.0f, a / 2.0f, t, -a);
+    placeMask("CollisionMask", W + t / 2.0f, a / 2.0f, t, -a);
+    placeMask("CollisionMask", -t / 2.0f, (a - wh) / 2.0f, t, a + wh);
+    placeMask("CollisionMask", W + t / 2.0f, (a - wh) / 2.0f, t, a + wh);
     const float g = Hammer::filterBlockSize();
     placeMask("UnderHammerBlocker", W / 2.0f, a - left.height() / 2.0f - g - 0.4f * g - 5.0f, W, 10.0f);
 }

@@ -18,6 +18,8 @@ struct Levels {
     int grinderSize;
     int teethCount;
     int teethSize;
+    // Holds the tap speed-up at its top all the way.
+    bool tapping;
 };
 
 // Test listings name a case rather than dump its bytes.
@@ -46,7 +48,14 @@ protected:
 };
 
 TEST_P(FlowAtEveryLevelTest, BallsFlowFromTheGeneratorsToTheExitWithoutLeavingThroughAWall) {
-    seconds(120.0);
+    const bool tapping = GetParam().tapping;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        if (tapping) {
+            game->speed().speedOfWorld = WorldSpeed::maximumSpeed;
+            game->speed().lastTimeTapped = game->currentTime;
+        }
+        frames(1);
+    }
     const FactoryStats& stats = game->stats();
     EXPECT_EQ(stats.lostOutOfSides, 0);
     EXPECT_GT(stats.crushedAtHammers, 0);
@@ -56,11 +65,14 @@ TEST_P(FlowAtEveryLevelTest, BallsFlowFromTheGeneratorsToTheExitWithoutLeavingTh
 }
 
 const Levels levels[] = {
-    {"lowest", 1, 1, 1, 1, 1, 1, 1, 0, 1},
-    {"fastest production", 12, 1, 20, 1, 1, 1, 1, 0, 1},
-    {"strongest gravity", 12, 20, 20, 1, 1, 1, 1, 0, 1},
-    {"highest", 12, 20, 20, 29, 35, 31, 21, 20, 13},
-    {"biggest machines at their slowest", 12, 20, 20, 1, 35, 1, 21, 20, 13},
+    {"lowest", 1, 1, 1, 1, 1, 1, 1, 0, 1, false},
+    {"fastest production", 12, 1, 20, 1, 1, 1, 1, 0, 1, false},
+    {"strongest gravity", 12, 20, 20, 1, 1, 1, 1, 0, 1, false},
+    {"highest", 12, 20, 20, 29, 35, 31, 21, 20, 13, false},
+    {"biggest machines at their slowest", 12, 20, 20, 1, 35, 1, 21, 20, 13, false},
+    {"fastest hammers with the tap speedup held", 12, 20, 20, 29, 1, 31, 21, 20, 13, true},
+    {"highest with the tap speedup held", 12, 20, 20, 29, 35, 31, 21, 20, 13, true},
+    {"fast hammers with the tap speedup held", 12, 20, 20, 20, 1, 31, 21, 20, 13, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlowAtEveryLevelTest, testing::ValuesIn(levels),
