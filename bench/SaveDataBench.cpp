@@ -7,10 +7,10 @@
 #include "platform/FileKeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,21 +31,18 @@ GameState playedState() {
 class ScratchDataDirectory {
 public:
     ScratchDataDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelletworks-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-        Platform::setDataDirectory(path);
+        Platform::setDataDirectory(folder.path());
         Log::setSink([](const std::string&) {});
     }
     ~ScratchDataDirectory() {
         Log::setSink({});
         Platform::reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
     }
 
-    std::filesystem::path path;
+    const std::filesystem::path& path() const { return folder.path(); }
+
+private:
+    TemporaryDirectory folder;
 };
 
 void StreamWrite(benchmark::State& loop) {
@@ -107,7 +104,7 @@ BENCHMARK(LoadFromDisk)->Unit(benchmark::kMicrosecond);
 
 void PreferenceWrite(benchmark::State& loop) {
     const ScratchDataDirectory directory;
-    FileKeyValueStore store(directory.path / FileKeyValueStore::fileName);
+    FileKeyValueStore store(directory.path() / FileKeyValueStore::fileName);
     int value = 0;
     for (auto _ : loop) {
         store.setInt(PreferenceKeys::hasShownConsent, value ^= 1);

@@ -8,21 +8,9 @@
 #include "platform/SeededRandom.h"
 #include "scene/SceneSetup.h"
 
-#include <cstdlib>
-#include <stdexcept>
-#include <string>
-
 namespace {
 
 constexpr unsigned seed = 11;
-
-std::filesystem::path makeDataFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "pelletworks-bench-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary directory");
-    }
-    return folder;
-}
 
 void writeSave(const std::function<void(GameState&)>& levels) {
     GameState& s = SaveData::gameState;
@@ -36,12 +24,11 @@ void writeSave(const std::function<void(GameState&)>& levels) {
 } // namespace
 
 SteadyFactory::SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames,
-                             double warmUpFrameSeconds, bool withArt)
-    : data(makeDataFolder()) {
+                             double warmUpFrameSeconds, bool withArt) {
     Platform::reset();
     Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
     Platform::setRandom(std::make_shared<SeededRandom>(seed));
-    Platform::setDataDirectory(data);
+    Platform::setDataDirectory(data.path());
     if (withArt) {
         Platform::setResources(std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR));
     }
@@ -56,6 +43,4 @@ SteadyFactory::~SteadyFactory() {
     loop.reset();
     scene.reset();
     SceneSetup::forgetGame();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
 }

@@ -4,8 +4,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
+#include "support/TemporaryDirectory.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -19,7 +19,7 @@ public:
     SteadyFactory(const SteadyFactory&) = delete;
     SteadyFactory& operator=(const SteadyFactory&) = delete;
 
-    std::filesystem::path data;
+    TemporaryDirectory data;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     GameScene* game = nullptr;
