@@ -9,6 +9,7 @@
 #include "platform/LoggingWebBrowser.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
+#include "platform/SystemClock.h"
 #include "platform/SystemWebBrowser.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneContent.h"
@@ -27,6 +28,7 @@
 #include "scene/GameScene.h"
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
+#include "services/GameSession.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,7 +57,6 @@ bool prepareDataDirectory(const std::filesystem::path& folder) {
 
 // The service stand-ins of this run.
 struct Services {
-    std::shared_ptr<JsonLinesAnalytics> analytics;
     std::unique_ptr<SimulatedAdvertising> advertising;
     std::unique_ptr<LocalLeaderboard> leaderboard;
     std::unique_ptr<WebBrowser> browser;
@@ -64,8 +65,6 @@ struct Services {
 Services startServices(const LaunchOptions& options, const ServiceSettings& settings, const std::filesystem::path& data,
                        FrameLoop& loop, std::uint64_t seed) {
     Services services;
-    services.analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", Platform::clock());
-    Platform::setAnalytics(services.analytics);
     // A seed of its own keeps advert outcomes from shifting the game's random numbers.
     services.advertising = std::make_unique<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
                                                                   loop.mainThread(), seed ^ 0x9E3779B97F4A7C15ull);
@@ -154,8 +153,6 @@ int main(int argc, char** argv) {
     if (!prepareDataDirectory(data)) {
         return startFailure;
     }
-    Platform::setDataDirectory(data);
-    Platform::setPreferences(std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName));
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
 
@@ -174,8 +171,13 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
-    Platform::setRandom(std::make_shared<SeededRandom>(seed));
-    Platform::setResources(std::make_shared<FileResourceLoader>(options.assetsDirectory));
+    auto clock = std::make_shared<SystemClock>();
+    GameSession session({.clock = clock,
+                         .preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName),
+                         .random = std::make_shared<SeededRandom>(seed),
+                         .analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", *clock),
+                         .resources = std::make_shared<FileResourceLoader>(options.assetsDirectory),
+                         .dataDirectory = data});
 
     Scene scene(content);
     FrameLoop loop(scene, Platform::delayedCalls());

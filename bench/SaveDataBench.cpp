@@ -6,7 +6,7 @@
 #include "persistence/SaveData.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/Platform.h"
+#include "services/GameSession.h"
 #include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -30,19 +30,14 @@ GameState playedState() {
 // A scratch data directory on the disk under the system's temporary directory, removed afterwards.
 class ScratchDataDirectory {
 public:
-    ScratchDataDirectory() {
-        Platform::setDataDirectory(folder.path());
-        Log::setSink([](const std::string&) {});
-    }
-    ~ScratchDataDirectory() {
-        Log::setSink({});
-        Platform::reset();
-    }
+    ScratchDataDirectory() { Log::setSink([](const std::string&) {}); }
+    ~ScratchDataDirectory() { Log::setSink({}); }
 
     const std::filesystem::path& path() const { return folder.path(); }
 
 private:
     TemporaryDirectory folder;
+    GameSession session{{.dataDirectory = folder.path()}};
 };
 
 void StreamWrite(benchmark::State& loop) {
@@ -82,23 +77,23 @@ BENCHMARK(DecodeWithCipher);
 void SaveToDisk(benchmark::State& loop) {
     const ScratchDataDirectory directory;
     SaveData saveData;
-    SaveData::gameState = playedState();
+    SaveData::gameState() = playedState();
     for (auto _ : loop) {
         saveData.Save();
     }
-    SaveData::gameState = GameState{};
+    SaveData::gameState() = GameState{};
 }
 BENCHMARK(SaveToDisk)->Unit(benchmark::kMicrosecond);
 
 void LoadFromDisk(benchmark::State& loop) {
     const ScratchDataDirectory directory;
     SaveData saveData;
-    SaveData::gameState = playedState();
+    SaveData::gameState() = playedState();
     saveData.Save();
     for (auto _ : loop) {
         saveData.Load();
     }
-    SaveData::gameState = GameState{};
+    SaveData::gameState() = GameState{};
 }
 BENCHMARK(LoadFromDisk)->Unit(benchmark::kMicrosecond);
 

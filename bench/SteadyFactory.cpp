@@ -1,6 +1,5 @@
 #include "SteadyFactory.h"
 
-#include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/FileResourceLoader.h"
 #include "platform/MemoryKeyValueStore.h"
@@ -13,26 +12,28 @@ namespace {
 constexpr unsigned seed = 11;
 
 void writeSave(const std::function<void(GameState&)>& levels) {
-    GameState& s = SaveData::gameState;
+    GameState& s = SaveData::gameState();
     s = GameState{};
     levels(s);
     SaveData().Save();
-    s = GameState{};
-    Brain::resetModel();
 }
 
 } // namespace
 
 SteadyFactory::SteadyFactory(const std::function<void(GameState&)>& levels, int warmUpFrames,
                              double warmUpFrameSeconds, bool withArt) {
-    Platform::reset();
-    Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
-    Platform::setRandom(std::make_shared<SeededRandom>(seed));
-    Platform::setDataDirectory(data.path());
+    GameSession::Services services{.preferences = std::make_shared<MemoryKeyValueStore>(),
+                                   .random = std::make_shared<SeededRandom>(seed),
+                                   .dataDirectory = data.path()};
     if (withArt) {
-        Platform::setResources(std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR));
+        services.resources = std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR);
     }
-    writeSave(levels);
+    {
+        // The factory loads the levels from a save, as a returning player's game does.
+        GameSession writer(services);
+        writeSave(levels);
+    }
+    session = std::make_unique<GameSession>(services);
     scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     game = &SceneSetup::populate(*scene);
@@ -42,5 +43,5 @@ SteadyFactory::SteadyFactory(const std::function<void(GameState&)>& levels, int 
 SteadyFactory::~SteadyFactory() {
     loop.reset();
     scene.reset();
-    SceneSetup::forgetGame();
+    session.reset();
 }

@@ -4,6 +4,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
+#include "services/GameSession.h"
 #include "support/TemporaryDirectory.h"
 
 #include <functional>
@@ -20,6 +21,7 @@ public:
     SteadyFactory& operator=(const SteadyFactory&) = delete;
 
     TemporaryDirectory data;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     GameScene* game = nullptr;

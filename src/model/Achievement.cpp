@@ -118,13 +118,13 @@ double achievement::getCurrentValue(int index) const {
     case type::gather:
         return gathers();
     case type::prestige:
-        return static_cast<double>(Brain::prestige.prestigeLevel());
+        return static_cast<double>(Brain::prestige().prestigeLevel());
     case type::minutesInApp:
         return minutesInApp();
     case type::lifetimeMoney:
         break;
     }
-    return Brain::world.lifetimeBank();
+    return Brain::world().lifetimeBank();
 }
 
 double achievement::getGoalValue(int index) const {
@@ -199,7 +199,7 @@ bool achievement::collect(int index) {
     if (!canCollect(index)) {
         return false;
     }
-    Brain::world.gold() += getCollect(index);
+    Brain::world().gold() += getCollect(index);
     levelUp(index);
     return true;
 }
@@ -209,14 +209,14 @@ bool achievement::collectDouble(int index) {
         return false;
     }
     lastGoldRewardValueForAd = getCollect(index);
-    Brain::world.gold() += lastGoldRewardValueForAd;
+    Brain::world().gold() += lastGoldRewardValueForAd;
     levelUp(index);
     return true;
 }
 
 void achievement::collectDoubleAdFinished() {
-    Brain::world.gold() += lastGoldRewardValueForAd;
-    Brain::isAchievementRW = false;
+    Brain::world().gold() += lastGoldRewardValueForAd;
+    Brain::setIsAchievementRW(false);
 }
 
 std::string achievement::getName(int index) const {
@@ -232,7 +232,7 @@ std::string achievement::getInfo(int index) const {
     const std::string goal = Brain::convertValueToDisplayIntOld(getGoalValue(index));
     std::string progress;
     if (kind == type::lifetimeMoney) {
-        const bool hidden = Brain::prestige.prestigeLevel() >= 17;
+        const bool hidden = Brain::prestige().prestigeLevel() >= 17;
         progress = (hidden ? std::string("???") : Brain::convertValueToDisplay(current)) + "/" + goal;
     } else if (kind == type::secondsTapped) {
         progress = Brain::convertValueToDisplayInt(current) + "/" + Brain::convertValueToDisplayInt(getGoalValue(index));

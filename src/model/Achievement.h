@@ -25,21 +25,21 @@ public:
     // Level 7 means complete.
     static constexpr std::int32_t completeLevel = 7;
 
-    std::int32_t& ballsProducedLevel() const { return SaveData::gameState.ballsProducedLevel; }
-    std::int32_t& ballsCrushedLevel() const { return SaveData::gameState.ballsCrushedLevel; }
-    std::int32_t& ballsTappedLevel() const { return SaveData::gameState.ballsTappedLevel; }
-    std::int32_t& timeSpeedUpLevel() const { return SaveData::gameState.timeSpeedUpLevel; }
-    std::int32_t& gatherLevel() const { return SaveData::gameState.gatherLevel; }
-    std::int32_t& prestigeUnlockedLevel() const { return SaveData::gameState.prestigeUnlockedLevel; }
-    std::int32_t& minutesInAppLevel() const { return SaveData::gameState.minutesInAppLevel; }
-    std::int32_t& lifetimeMoneyLevel() const { return SaveData::gameState.lifetimeMoneyLevel; }
-    std::int32_t& minutesRetentionLV() const { return SaveData::gameState.minutesRetentionLV; }
-    double& ballsProduced() const { return SaveData::gameState.ballsProduced; }
-    double& ballsCrushed() const { return SaveData::gameState.ballsCrushed; }
-    double& ballsTapped() const { return SaveData::gameState.ballsTapped; }
-    double& secondsSpeedUp() const { return SaveData::gameState.secondsSpeedUp; }
-    double& gathers() const { return SaveData::gameState.gathers; }
-    double& minutesInApp() const { return SaveData::gameState.minutesInApp; }
+    std::int32_t& ballsProducedLevel() const { return SaveData::gameState().ballsProducedLevel; }
+    std::int32_t& ballsCrushedLevel() const { return SaveData::gameState().ballsCrushedLevel; }
+    std::int32_t& ballsTappedLevel() const { return SaveData::gameState().ballsTappedLevel; }
+    std::int32_t& timeSpeedUpLevel() const { return SaveData::gameState().timeSpeedUpLevel; }
+    std::int32_t& gatherLevel() const { return SaveData::gameState().gatherLevel; }
+    std::int32_t& prestigeUnlockedLevel() const { return SaveData::gameState().prestigeUnlockedLevel; }
+    std::int32_t& minutesInAppLevel() const { return SaveData::gameState().minutesInAppLevel; }
+    std::int32_t& lifetimeMoneyLevel() const { return SaveData::gameState().lifetimeMoneyLevel; }
+    std::int32_t& minutesRetentionLV() const { return SaveData::gameState().minutesRetentionLV; }
+    double& ballsProduced() const { return SaveData::gameState().ballsProduced; }
+    double& ballsCrushed() const { return SaveData::gameState().ballsCrushed; }
+    double& ballsTapped() const { return SaveData::gameState().ballsTapped; }
+    double& secondsSpeedUp() const { return SaveData::gameState().secondsSpeedUp; }
+    double& gathers() const { return SaveData::gameState().gathers; }
+    double& minutesInApp() const { return SaveData::gameState().minutesInApp; }
 
     // Gold of the last doubled collection, paid again when its advert completes.
     double lastGoldRewardValueForAd = 0;

@@ -4,24 +4,26 @@
 #include "model/Utilities.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "services/GameSession.h"
 
-BankTimer* BankTimer::self = nullptr;
+BankTimer* BankTimer::self() { return GameSession::current().bankTimer; }
 
 namespace {
 const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
 } // namespace
 
-BankTimer::BankTimer() : alive(std::make_shared<BankTimer*>(this)) { self = this; }
+BankTimer::BankTimer() : alive(std::make_shared<BankTimer*>(this)) { GameSession::current().bankTimer = this; }
 
 BankTimer::~BankTimer() {
-    if (self == this) {
-        self = nullptr;
+    GameSession& session = GameSession::current();
+    if (session.bankTimer == this) {
+        session.bankTimer = nullptr;
     }
 }
 
 void BankTimer::addToBankWithTimer(float, double valueToAdd) {
-    Log::write(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world.stopUpdate) +
-               "  stopUpdateAds:" + trueOrFalse(Brain::world.stopUpdateAds));
+    Log::write(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
+               "  stopUpdateAds:" + trueOrFalse(Brain::world().stopUpdateAds));
     creditPendingTicks();
     valueIncrement = valueToAdd / ticksPerAddition;
     iterations = ticksPerAddition;
@@ -29,11 +31,11 @@ void BankTimer::addToBankWithTimer(float, double valueToAdd) {
 }
 
 void BankTimer::bankTimerLoop() {
-    if (iterations == 0 || Brain::world.stopUpdateAds || Brain::world.stopUpdate) {
+    if (iterations == 0 || Brain::world().stopUpdateAds || Brain::world().stopUpdate) {
         return;
     }
     iterations -= 1;
-    Brain::world.bank() = Utilities::clampDouble(Brain::world.bank() + valueIncrement);
+    Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement);
     std::weak_ptr<BankTimer*> timer = alive;
     Platform::delayedCalls().callAfter(tickSeconds, [timer] {
         if (auto owner = timer.lock()) {
@@ -44,7 +46,7 @@ void BankTimer::bankTimerLoop() {
 
 void BankTimer::creditPendingTicks() {
     if (iterations > 0) {
-        Brain::world.bank() = Utilities::clampDouble(Brain::world.bank() + valueIncrement * iterations);
+        Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement * iterations);
         iterations = 0;
     }
 }

@@ -11,7 +11,7 @@ public:
     static constexpr std::int32_t ticksPerAddition = 10;
 
     // The timer in use; additions to the bank go through it.
-    static BankTimer* self;
+    static BankTimer* self();
 
     BankTimer();
     ~BankTimer();

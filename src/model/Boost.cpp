@@ -38,7 +38,7 @@ float boost::getTimeTillNextAdDoubleSeconds() const {
 
 void boost::didStartDoubleIdleAd() {
     lastIndex = doubleIdleIndex;
-    Brain::world.collectHalfDoubleIdleIncome();
+    Brain::world().collectHalfDoubleIdleIncome();
 }
 
 void boost::didStartDoubleCashAd() { lastIndex = doubleCashIndex; }
@@ -46,13 +46,13 @@ void boost::didStartDoubleCashAd() { lastIndex = doubleCashIndex; }
 void boost::adDidFinish() {
     switch (lastIndex) {
     case doubleCashIndex:
-        Brain::world.convertDoubleCashToBank();
+        Brain::world().convertDoubleCashToBank();
         break;
     case doubleIdleIndex:
-        Brain::world.collectRemainderDoubleIdleIncome();
+        Brain::world().collectRemainderDoubleIdleIncome();
         break;
     case cashDropIndex:
-        Brain::world.addToBank(ModelHooks::current().IPSForAd() * 60 * 60 * 2);
+        Brain::world().addToBank(ModelHooks::current().IPSForAd() * 60 * 60 * 2);
         timeSinceLastAdDrop() = Utilities::timeSince1970();
         break;
     case doubleIncomeIndex:

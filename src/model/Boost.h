@@ -19,10 +19,10 @@ public:
     static constexpr std::int32_t cashDropIndex = 0;
     static constexpr std::int32_t doubleIncomeIndex = 4;
 
-    float& globalMultiplier() const { return SaveData::gameState.globalMultiplier; }
-    std::int32_t& doubleIncomeEndTimeStamp() const { return SaveData::gameState.doubleIncomeEndTimeStamp; }
-    std::int32_t& timeSinceLastAdDrop() const { return SaveData::gameState.timeSinceLastAdDrop; }
-    std::int32_t& timeSinceLastAdDouble() const { return SaveData::gameState.timeSinceLastAdDouble; }
+    float& globalMultiplier() const { return SaveData::gameState().globalMultiplier; }
+    std::int32_t& doubleIncomeEndTimeStamp() const { return SaveData::gameState().doubleIncomeEndTimeStamp; }
+    std::int32_t& timeSinceLastAdDrop() const { return SaveData::gameState().timeSinceLastAdDrop; }
+    std::int32_t& timeSinceLastAdDouble() const { return SaveData::gameState().timeSinceLastAdDouble; }
 
     std::int32_t lastIndex = 0;
     std::string recentBoostTitleDisplay;

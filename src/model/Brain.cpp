@@ -3,18 +3,27 @@
 #include "model/ModelHooks.h"
 #include "persistence/PreferenceKeys.h"
 #include "platform/Platform.h"
+#include "services/GameSession.h"
 
-Components::grinder Brain::grinder;
-Components::hammer Brain::hammer;
-Components::world Brain::world;
-std::array<std::unique_ptr<Components::source>, Brain::sourceCount> Brain::sourceArray;
-Components::prestige Brain::prestige;
-Components::boost Brain::boost;
-Components::luckyball Brain::luckyball;
-Components::sourceGraphics Brain::sourceGraphics;
-Components::achievement Brain::achievement;
-bool Brain::isBoostRW = true;
-bool Brain::isAchievementRW = false;
+namespace {
+
+GameSession::Model& model() { return GameSession::current().model; }
+
+} // namespace
+
+Components::grinder& Brain::grinder() { return model().grinder; }
+Components::hammer& Brain::hammer() { return model().hammer; }
+Components::world& Brain::world() { return model().world; }
+std::array<std::unique_ptr<Components::source>, Brain::sourceCount>& Brain::sourceArray() { return model().sourceArray; }
+Components::prestige& Brain::prestige() { return model().prestige; }
+Components::boost& Brain::boost() { return model().boost; }
+Components::luckyball& Brain::luckyball() { return model().luckyball; }
+Components::sourceGraphics& Brain::sourceGraphics() { return model().sourceGraphics; }
+Components::achievement& Brain::achievement() { return model().achievement; }
+bool Brain::isBoostRW() { return model().isBoostRW; }
+void Brain::setIsBoostRW(bool value) { model().isBoostRW = value; }
+bool Brain::isAchievementRW() { return model().isAchievementRW; }
+void Brain::setIsAchievementRW(bool value) { model().isAchievementRW = value; }
 
 bool Brain::hasChosenConsent() { return Platform::preferences().getInt(PreferenceKeys::hasShownConsent, 0) != 0; }
 
@@ -31,43 +40,28 @@ bool Brain::adConsent() { return Platform::preferences().getInt(PreferenceKeys::
 
 void Brain::setAdConsent(bool value) { Platform::preferences().setInt(PreferenceKeys::adConsent, value ? 1 : 0); }
 
-void Brain::resetModel() {
-    grinder = {};
-    hammer = {};
-    world = {};
-    for (auto& slot : sourceArray) {
-        slot.reset();
-    }
-    prestige = {};
-    boost = {};
-    luckyball = {};
-    sourceGraphics = {};
-    achievement = {};
-    isBoostRW = true;
-    isAchievementRW = false;
-}
-
 void Brain::start() {
-    prestige.newMetaUser = true;
+    prestige().newMetaUser = true;
     for (int k = 0; k < sourceCount; ++k) {
-        sourceArray[static_cast<std::size_t>(k)] = std::make_unique<Components::source>();
-        sourceArray[static_cast<std::size_t>(k)]->tag = k;
+        auto& slot = sourceArray()[static_cast<std::size_t>(k)];
+        slot = std::make_unique<Components::source>();
+        slot->tag = k;
     }
-    luckyball.start();
+    luckyball().start();
 }
 
 void Brain::update(float dt) {
     idleTimer -= dt;
     if (!(idleTimer > 0)) {
         idleTimer = timeStepIdle;
-        world.updateAverageIncome(timeStepIdle);
-        luckyball.update(timeStepIdle);
-        ModelHooks::current().SaveHighScore(world.getIndexFormattedForGameCenter());
+        world().updateAverageIncome(timeStepIdle);
+        luckyball().update(timeStepIdle);
+        ModelHooks::current().SaveHighScore(world().getIndexFormattedForGameCenter());
     }
     updateTimer -= dt;
     if (!(updateTimer > 0)) {
         updateTimer = timeStep;
-        world.persistCash();
-        achievement.increment(Components::achievement::type::minutesInApp, static_cast<double>(timeStep / 60.0f));
+        world().persistCash();
+        achievement().increment(Components::achievement::type::minutesInApp, static_cast<double>(timeStep / 60.0f));
     }
 }

@@ -23,21 +23,24 @@ public:
     static constexpr float timeStep = 1.0f;
     static constexpr float timeStepIdle = 10.0f;
 
-    static Components::grinder grinder;
-    static Components::hammer hammer;
-    static Components::world world;
+    // The components of the current game session.
+    static Components::grinder& grinder();
+    static Components::hammer& hammer();
+    static Components::world& world();
     // The generators, index = tag; empty until start.
-    static std::array<std::unique_ptr<Components::source>, sourceCount> sourceArray;
-    static Components::prestige prestige;
-    static Components::boost boost;
-    static Components::luckyball luckyball;
-    static Components::sourceGraphics sourceGraphics;
-    static Components::achievement achievement;
+    static std::array<std::unique_ptr<Components::source>, sourceCount>& sourceArray();
+    static Components::prestige& prestige();
+    static Components::boost& boost();
+    static Components::luckyball& luckyball();
+    static Components::sourceGraphics& sourceGraphics();
+    static Components::achievement& achievement();
 
     // The next rewarded-advert reward goes to the boost model.
-    static bool isBoostRW;
+    static bool isBoostRW();
+    static void setIsBoostRW(bool value);
     // The next rewarded-advert reward goes to the achievement model.
-    static bool isAchievementRW;
+    static bool isAchievementRW();
+    static void setIsAchievementRW(bool value);
 
     // Whether the player has been through the consent choice; assigning any value records it.
     static bool hasChosenConsent();
@@ -47,9 +50,6 @@ public:
     static void setAnalyticConsent(bool value);
     static bool adConsent();
     static void setAdConsent(bool value);
-
-    // Every class-level field back to its state at process start, for a new run in one process.
-    static void resetModel();
 
     // Time left until the next cash step and the next averaging step.
     float updateTimer = timeStep;

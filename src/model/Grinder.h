@@ -24,10 +24,10 @@ public:
     float initialTeethCountSizeCost = 250.0f;
     float initialSizeCost = 300.0f;
 
-    std::int32_t& speedLevel() const { return SaveData::gameState.speedLevel_Grinder; }
-    std::int32_t& teethSizeLevel() const { return SaveData::gameState.teethSizeLevel_Grinder; }
-    std::int32_t& teethCountLevel() const { return SaveData::gameState.teethCountLevel_Grinder; }
-    std::int32_t& sizeLevel() const { return SaveData::gameState.sizeLevel_Grinder; }
+    std::int32_t& speedLevel() const { return SaveData::gameState().speedLevel_Grinder; }
+    std::int32_t& teethSizeLevel() const { return SaveData::gameState().teethSizeLevel_Grinder; }
+    std::int32_t& teethCountLevel() const { return SaveData::gameState().teethCountLevel_Grinder; }
+    std::int32_t& sizeLevel() const { return SaveData::gameState().sizeLevel_Grinder; }
 
     float getSpeedMultiple() const;
     float getTeethSizeMultiple() const;

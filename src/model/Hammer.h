@@ -18,8 +18,8 @@ public:
     float initialSpeedCost = 20000.0f;
     float initialHeightCost = 15000.0f;
 
-    std::int32_t& speedLevel() const { return SaveData::gameState.speedLevel_Hammer; }
-    std::int32_t& heightLevel() const { return SaveData::gameState.heightLevel_Hammer; }
+    std::int32_t& speedLevel() const { return SaveData::gameState().speedLevel_Hammer; }
+    std::int32_t& heightLevel() const { return SaveData::gameState().heightLevel_Hammer; }
 
     float getSpeedMultiple() const;
     float getHeightMultiple() const;

@@ -5,6 +5,7 @@
 #include "model/Utilities.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "services/GameSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +36,10 @@ std::int32_t extendedEnd(std::int32_t end, std::int32_t seconds) {
 
 } // namespace
 
+bool luckyball::LUCKYBALLTEST() { return GameSession::current().model.luckyBallTest; }
+
+void luckyball::setLUCKYBALLTEST(bool value) { GameSession::current().model.luckyBallTest = value; }
+
 void luckyball::start() {
     const double spread = 20.0 * Platform::random().uniform01();
     timeTillNextLuckyBall = static_cast<float>(25.0 + spread * Platform::random().uniform01());
@@ -43,7 +48,7 @@ void luckyball::start() {
 float luckyball::drawNextCountdown() { return static_cast<float>(60 + Platform::random().range(0, 239)); }
 
 void luckyball::update(float timeStep) {
-    const auto& first = Brain::sourceArray[0];
+    const auto& first = Brain::sourceArray()[0];
     if (!first || !first->isUnlocked()) {
         return;
     }
@@ -65,7 +70,7 @@ void luckyball::update(float timeStep) {
 
 std::int32_t luckyball::getLuckyNumber() const {
     std::vector<std::int32_t> unlocked;
-    for (const auto& generator : Brain::sourceArray) {
+    for (const auto& generator : Brain::sourceArray()) {
         if (generator && generator->ballLevel() > 0) {
             unlocked.push_back(generator->tag);
         }
@@ -111,7 +116,7 @@ void luckyball::collect() {
     Log::write(std::string("collect()") + typeName(luckyBallType));
     switch (luckyBallType) {
     case type::gold:
-        Brain::world.gold() += goldReward;
+        Brain::world().gold() += goldReward;
         break;
     case type::multiple4:
         quadIncomeEndTimeStamp() = extendedEnd(quadIncomeEndTimeStamp(), quadSeconds);
@@ -120,7 +125,7 @@ void luckyball::collect() {
         octaIncomeEndTimeStamp() = extendedEnd(octaIncomeEndTimeStamp(), octaSeconds);
         break;
     case type::cash:
-        Brain::world.addToBank(Brain::world.incomePerSecond() * 60 * 60);
+        Brain::world().addToBank(Brain::world().incomePerSecond() * 60 * 60);
         break;
     }
 }

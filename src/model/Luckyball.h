@@ -18,8 +18,8 @@ public:
     static constexpr std::int32_t octaSeconds = 300;
     static constexpr double goldReward = 7;
 
-    std::int32_t& quadIncomeEndTimeStamp() const { return SaveData::gameState.quadIncomeEndTimeStamp; }
-    std::int32_t& octaIncomeEndTimeStamp() const { return SaveData::gameState.octaIncomeEndTimeStamp; }
+    std::int32_t& quadIncomeEndTimeStamp() const { return SaveData::gameState().quadIncomeEndTimeStamp; }
+    std::int32_t& octaIncomeEndTimeStamp() const { return SaveData::gameState().octaIncomeEndTimeStamp; }
 
     float periodBetweenTypes = 600;
     float timeSinceLastGold = 600;
@@ -27,7 +27,8 @@ public:
     float timeSinceLastCash = 600;
     float timeTillNextLuckyBall = 0;
     // Trying lucky balls out: the factory restarts the wait at 3 seconds instead of a minute or more.
-    static inline bool LUCKYBALLTEST = false;
+    static bool LUCKYBALLTEST();
+    static void setLUCKYBALLTEST(bool value);
     type luckyBallType = type::multiple4;
     // A lucky ball is due: the next large ball of luckyBallPipeNumber becomes it.
     bool luckyBallIsAvailable = false;

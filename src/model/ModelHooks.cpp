@@ -1,14 +1,9 @@
 #include "model/ModelHooks.h"
 
-namespace {
-std::shared_ptr<ModelHooks>& installed() {
-    static std::shared_ptr<ModelHooks> hooks = std::make_shared<ModelHooks>();
-    return hooks;
-}
-} // namespace
+#include "services/GameSession.h"
 
-ModelHooks& ModelHooks::current() { return *installed(); }
+ModelHooks& ModelHooks::current() { return *GameSession::current().hooks; }
 
 void ModelHooks::install(std::shared_ptr<ModelHooks> hooks) {
-    installed() = hooks ? std::move(hooks) : std::make_shared<ModelHooks>();
+    GameSession::current().hooks = hooks ? std::move(hooks) : std::make_shared<ModelHooks>();
 }

@@ -31,7 +31,7 @@ double prestige::getPrestigeCost() const { return Utilities::clampDouble(adjuste
 std::string prestige::getPrestigeCostDisplay() const { return Brain::convertValueToDisplay(getPrestigeCost()); }
 
 bool prestige::canPrestige() const {
-    return getPrestigeCost() < Brain::world.bank() && prestigeLevel() < maxPrestigeLevel;
+    return getPrestigeCost() < Brain::world().bank() && prestigeLevel() < maxPrestigeLevel;
 }
 
 bool prestige::commitPrestige() {
@@ -40,10 +40,10 @@ bool prestige::commitPrestige() {
     }
     prestigeLevel() += 1;
     if (prestigeLevel() <= 6) {
-        Brain::world.easterEggIndex() = prestigeLevel() + 4;
+        Brain::world().easterEggIndex() = prestigeLevel() + 4;
     }
-    Brain::world.prestigeReset();
-    Brain::luckyball.timeTillNextLuckyBall = luckyball::drawNextCountdown();
+    Brain::world().prestigeReset();
+    Brain::luckyball().timeTillNextLuckyBall = luckyball::drawNextCountdown();
     return true;
 }
 

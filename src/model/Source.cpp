@@ -34,7 +34,7 @@ constexpr std::array<GrowthRow, source::slotCount - 1> growthRows{{
 
 // The record's themes run 0 to 10; anything else found in a save shows as theme 0.
 int currentTheme() {
-    const int theme = Brain::world.easterEggIndex();
+    const int theme = Brain::world().easterEggIndex();
     return theme >= 0 && theme < source::themeCount ? theme : 0;
 }
 
@@ -80,7 +80,7 @@ const std::array<std::array<const char*, source::slotCount>, source::themeCount>
      "Doughnut", "Prestige"},
 }};
 
-std::int32_t& source::ballLevel() const { return SaveData::gameState.ballLevel[static_cast<std::size_t>(tag)]; }
+std::int32_t& source::ballLevel() const { return SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)]; }
 
 double source::getValue(std::int32_t level, double a, double b) {
     return std::pow(a, static_cast<double>(level)) * std::pow(10.0, b);
@@ -92,7 +92,7 @@ double source::getCostValue() const {
     }
     const GrowthRow& row = growthRows[static_cast<std::size_t>(tag)];
     return Utilities::clampDouble(getValue(ballLevel(), row.priceGrowth, row.priceExponent) *
-                                  Brain::prestige.adjustedCostMultiple());
+                                  Brain::prestige().adjustedCostMultiple());
 }
 
 double source::getCollectValue() const {
@@ -101,7 +101,7 @@ double source::getCollectValue() const {
     }
     const GrowthRow& row = growthRows[static_cast<std::size_t>(tag)];
     return Utilities::clampDouble(getValue(ballLevel(), row.incomeGrowth, row.incomeExponent) *
-                                  Brain::prestige.adjustedCollectMultiple());
+                                  Brain::prestige().adjustedCollectMultiple());
 }
 
 std::string source::getCostDisplay() const { return Brain::convertValueToDisplay(getCostValue()); }
@@ -113,7 +113,7 @@ std::string source::getUpgradeTitle() const {
 }
 
 std::int32_t source::getLevel(BallType balltype) {
-    luckyball& lucky = Brain::luckyball;
+    luckyball& lucky = Brain::luckyball();
     if (balltype == BallType::Large && lucky.luckyBallIsAvailable && tag == lucky.luckyBallPipeNumber) {
         lucky.luckyBallIsAvailable = false;
         return -1;
@@ -125,7 +125,7 @@ bool source::canBuy() const {
     if (ballLevel() > maxLevel - 1) {
         return false;
     }
-    return getCostValue() <= Utilities::clampDouble(Brain::world.bank());
+    return getCostValue() <= Utilities::clampDouble(Brain::world().bank());
 }
 
 bool source::buy() {
@@ -133,21 +133,21 @@ bool source::buy() {
         return false;
     }
     if (ballLevel() == 0) {
-        AnalyticsEvents::ballUnlocked(tag, Brain::prestige.prestigeLevel());
+        AnalyticsEvents::ballUnlocked(tag, Brain::prestige().prestigeLevel());
     }
-    Brain::world.bank() -= getCostValue();
+    Brain::world().bank() -= getCostValue();
     ballLevel() += 1;
     return true;
 }
 
 Rgba source::getBallColour(bool luckyBallActive) const {
-    if (tag == Brain::luckyball.luckyBallPipeNumber && luckyBallActive) {
+    if (tag == Brain::luckyball().luckyBallPipeNumber && luckyBallActive) {
         return {255, 255, 255, 255};
     }
     if (ballLevel() <= 0) {
         return ballColourLocked;
     }
-    const int theme = Brain::world.easterEggIndex();
+    const int theme = Brain::world().easterEggIndex();
     if (theme == 0 || theme == 2) {
         return ballColourUnlocked[static_cast<std::size_t>(tag)];
     }
@@ -155,7 +155,7 @@ Rgba source::getBallColour(bool luckyBallActive) const {
 }
 
 Rgba source::getBallColourForIcon() const {
-    const int theme = Brain::world.easterEggIndex();
+    const int theme = Brain::world().easterEggIndex();
     if (ballLevel() > 0) {
         if (theme == 0 || theme == 2) {
             return ballColourUnlocked[static_cast<std::size_t>(tag)];

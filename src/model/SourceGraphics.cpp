@@ -91,7 +91,7 @@ sourceGraphics::SpriteRef sourceGraphics::getSprite(Img image) {
 }
 
 sourceGraphics::SpriteRef sourceGraphics::getSprite(std::int32_t generatorId, BallType Type, std::int32_t level) {
-    const int theme = validTheme(Brain::world.easterEggIndex());
+    const int theme = validTheme(Brain::world().easterEggIndex());
     Img image;
     if (theme == 4) {
         image = static_cast<Img>(Watermelon_Large + static_cast<int>(Type));

@@ -13,16 +13,16 @@
 namespace Components {
 
 void world::particleDidExit(int ballId) {
-    if (ballId < 0 || ballId >= Brain::sourceCount || !Brain::sourceArray[ballId]) {
+    if (ballId < 0 || ballId >= Brain::sourceCount || !Brain::sourceArray()[ballId]) {
         return;
     }
-    double value = Brain::sourceArray[ballId]->getCollectValue();
-    value *= static_cast<double>(Brain::boost.globalMultiplier());
-    if (Brain::boost.getDoubleIncomeTimeLeftSeconds() > 0) {
+    double value = Brain::sourceArray()[ballId]->getCollectValue();
+    value *= static_cast<double>(Brain::boost().globalMultiplier());
+    if (Brain::boost().getDoubleIncomeTimeLeftSeconds() > 0) {
         value *= 2.0;
     }
     temporaryIncomeStore += value;
-    tempCash += value * Brain::luckyball.activeMultiple();
+    tempCash += value * Brain::luckyball().activeMultiple();
 }
 
 void world::persistCash() {
@@ -44,8 +44,8 @@ void world::convertDoubleCashToBank() {
 }
 
 void world::addToBank(double valueToAdd) {
-    if (bank() + valueToAdd < Utilities::maxMoney && BankTimer::self != nullptr) {
-        BankTimer::self->addToBankWithTimer(0.0f, valueToAdd);
+    if (bank() + valueToAdd < Utilities::maxMoney && BankTimer::self() != nullptr) {
+        BankTimer::self()->addToBankWithTimer(0.0f, valueToAdd);
     } else {
         bank() = Utilities::clampDouble(bank() + valueToAdd);
     }
@@ -100,13 +100,13 @@ bool world::didResumeFromIdle() {
     const std::int64_t seconds = std::clamp<std::int64_t>(now - last, 0, maxIdleSeconds);
     idleIncome = Utilities::clampDouble(incomePerSecond() * static_cast<double>(seconds));
 
-    const std::int64_t doubleEnd = static_cast<std::int64_t>(Brain::boost.timeSinceLastAdDouble()) + 7200;
+    const std::int64_t doubleEnd = static_cast<std::int64_t>(Brain::boost().timeSinceLastAdDouble()) + 7200;
     if (last < doubleEnd && doubleEnd <= now) {
         const double share = static_cast<double>(doubleEnd - last) / static_cast<double>(now - last);
         idleIncome *= 0.5 * (1.0 + share);
     }
-    idleIncome *= shareOfMultiple(last, now, Brain::luckyball.quadIncomeEndTimeStamp(), 4.0);
-    idleIncome *= shareOfMultiple(last, now, Brain::luckyball.octaIncomeEndTimeStamp(), 8.0);
+    idleIncome *= shareOfMultiple(last, now, Brain::luckyball().quadIncomeEndTimeStamp(), 4.0);
+    idleIncome *= shareOfMultiple(last, now, Brain::luckyball().octaIncomeEndTimeStamp(), 8.0);
     idleIncome = Utilities::clampDouble(idleIncome);
     idleIncomeToCollect = true;
 
@@ -197,7 +197,7 @@ std::string world::getInfo(type option) const {
 
 void world::switchEasterEgg() {
     easterEggIndex() += 1;
-    if (easterEggIndex() > std::min(Brain::prestige.prestigeLevel() + 4, 10)) {
+    if (easterEggIndex() > std::min(Brain::prestige().prestigeLevel() + 4, 10)) {
         easterEggIndex() = 0;
     }
 }
@@ -209,22 +209,22 @@ std::int32_t world::getIndexFormattedForGameCenter() const {
 void world::prestigeReset() {
     gravityLevel() = 1;
     periodLevel() = 1;
-    Brain::grinder.sizeLevel() = 1;
-    Brain::grinder.speedLevel() = 1;
-    Brain::grinder.teethSizeLevel() = 1;
-    Brain::grinder.teethCountLevel() = 1;
-    Brain::hammer.speedLevel() = 1;
-    Brain::hammer.heightLevel() = 1;
+    Brain::grinder().sizeLevel() = 1;
+    Brain::grinder().speedLevel() = 1;
+    Brain::grinder().teethSizeLevel() = 1;
+    Brain::grinder().teethCountLevel() = 1;
+    Brain::hammer().speedLevel() = 1;
+    Brain::hammer().heightLevel() = 1;
     ModelHooks& hooks = ModelHooks::current();
     hooks.setWorldGravity(calculateWorldGravity());
     hooks.rebuildMachines();
     hooks.forceRefreshBallsAndUpgradesTabs();
-    SaveData::gameState.ballLevel.fill(0);
+    SaveData::gameState().ballLevel.fill(0);
     tempCash = 0;
     cash() = 0;
-    bank() = Brain::prestige.adjustedCostMultiple() * 200.0;
+    bank() = Brain::prestige().adjustedCostMultiple() * 200.0;
     incomePerSecond() = 0;
-    Brain::achievement.increment(achievement::type::prestige, 1);
+    Brain::achievement().increment(achievement::type::prestige, 1);
 }
 
 } // namespace Components

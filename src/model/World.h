@@ -19,16 +19,16 @@ public:
     static constexpr std::int64_t maxIdleSeconds = 172800;
 
     // Persisted values, read and written on the live record at every access.
-    double& bank() const { return SaveData::gameState.bank; }
-    double& lifetimeBank() const { return SaveData::gameState.lifetimeBank; }
-    double& cash() const { return SaveData::gameState.cash; }
-    double& gold() const { return SaveData::gameState.gold; }
-    double& incomePerSecond() const { return SaveData::gameState.incomePerSecond; }
-    std::int32_t& gravityLevel() const { return SaveData::gameState.gravityLevel; }
-    std::int32_t& periodLevel() const { return SaveData::gameState.periodLevel; }
-    std::int32_t& lastTimeStamp() const { return SaveData::gameState.lastTimeStamp; }
-    std::int32_t& easterEggIndex() const { return SaveData::gameState.easterEggIndex; }
-    bool& noAdsPurchased() const { return SaveData::gameState.noAdsPurchased; }
+    double& bank() const { return SaveData::gameState().bank; }
+    double& lifetimeBank() const { return SaveData::gameState().lifetimeBank; }
+    double& cash() const { return SaveData::gameState().cash; }
+    double& gold() const { return SaveData::gameState().gold; }
+    double& incomePerSecond() const { return SaveData::gameState().incomePerSecond; }
+    std::int32_t& gravityLevel() const { return SaveData::gameState().gravityLevel; }
+    std::int32_t& periodLevel() const { return SaveData::gameState().periodLevel; }
+    std::int32_t& lastTimeStamp() const { return SaveData::gameState().lastTimeStamp; }
+    std::int32_t& easterEggIndex() const { return SaveData::gameState().easterEggIndex; }
+    bool& noAdsPurchased() const { return SaveData::gameState().noAdsPurchased; }
 
     // Income since the last cash step, lucky multiple included.
     double tempCash = 0;

@@ -7,12 +7,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "services/GameSession.h"
 
 #include <algorithm>
 
 static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
 
-GameState SaveData::gameState;
+GameState& SaveData::gameState() { return GameSession::current().gameState; }
 const std::string_view SaveData::secret = PELLETWORKS_SECRET;
 
 namespace {
@@ -28,16 +29,16 @@ DesCipher::Block bytesOf(std::string_view text) {
 SaveData::SaveData() : key(bytesOf(secret)), iv(bytesOf(secret)), des(key, iv) {}
 
 void SaveData::Save() {
-    if (BankTimer::self != nullptr) {
-        BankTimer::self->creditPendingTicks();
+    if (BankTimer::self() != nullptr) {
+        BankTimer::self()->creditPendingTicks();
     }
-    gameState.savegameVersion = saveGameCurrentVersion;
+    gameState().savegameVersion = saveGameCurrentVersion;
     const std::filesystem::path file = savePath();
     if (!keepPreviousSave(file)) {
         Log::write("Could not save the game: the unreadable save file could not be moved aside");
         return;
     }
-    const AtomicFile::Result written = AtomicFile::write(file, encode(gameState));
+    const AtomicFile::Result written = AtomicFile::write(file, encode(gameState()));
     if (!written.ok()) {
         Log::write("Could not save the game (" + written.error +
                    "); the previous save file is kept and the next save tries again");
@@ -51,7 +52,7 @@ void SaveData::Load() {
         return;
     }
     if (save.loaded.gameState) {
-        gameState = *save.loaded.gameState;
+        gameState() = *save.loaded.gameState;
         Log::write("Loaded the save file " + file.string());
         return;
     }
@@ -122,6 +123,6 @@ void SaveData::loadBackup() {
                    "); starting a new game");
         return;
     }
-    gameState = *loaded.loaded.gameState;
+    gameState() = *loaded.loaded.gameState;
     Log::write("Loaded the backup save " + backup.string());
 }

@@ -19,7 +19,7 @@ public:
     // Larger files are unreadable without being decrypted.
     static constexpr std::size_t maxFileBytes = 64 * 1024;
     // The live record that every model component reads and writes.
-    static GameState gameState;
+    static GameState& gameState();
     // The eight characters (a build setting) whose UTF-8 bytes are the cipher's key and IV.
     static const std::string_view secret;
 

@@ -21,18 +21,18 @@ using worldType = Components::world::type;
 
 void offerMachines(GameScene& game, std::vector<Offer>& offers) {
     const auto hammer = [&](hammerType option, void (GameScene::*action)()) {
-        if (Brain::hammer.canBuy(option)) {
-            offers.push_back({Brain::hammer.getCostValue(option), [&game, action] { (game.*action)(); }});
+        if (Brain::hammer().canBuy(option)) {
+            offers.push_back({Brain::hammer().getCostValue(option), [&game, action] { (game.*action)(); }});
         }
     };
     const auto grinder = [&](grinderType option, void (GameScene::*action)()) {
-        if (Brain::grinder.canBuy(option)) {
-            offers.push_back({Brain::grinder.getCostValue(option), [&game, action] { (game.*action)(); }});
+        if (Brain::grinder().canBuy(option)) {
+            offers.push_back({Brain::grinder().getCostValue(option), [&game, action] { (game.*action)(); }});
         }
     };
     const auto world = [&](worldType option, void (GameScene::*action)()) {
-        if (Brain::world.canBuy(option)) {
-            offers.push_back({Brain::world.getCostValue(option), [&game, action] { (game.*action)(); }});
+        if (Brain::world().canBuy(option)) {
+            offers.push_back({Brain::world().getCostValue(option), [&game, action] { (game.*action)(); }});
         }
     };
     hammer(hammerType::speed, &GameScene::increaseHammerSpeed);
@@ -48,7 +48,7 @@ void offerMachines(GameScene& game, std::vector<Offer>& offers) {
 std::vector<Offer> offers(GameScene& game) {
     std::vector<Offer> found;
     for (int i = 0; i < static_cast<int>(game.layout().pipes.size()); ++i) {
-        const Components::source& generator = *Brain::sourceArray[static_cast<std::size_t>(i)];
+        const Components::source& generator = *Brain::sourceArray()[static_cast<std::size_t>(i)];
         if (generator.canBuy()) {
             found.push_back({generator.getCostValue(), [&game, i] { game.buyBall(i); }});
         }
@@ -64,7 +64,7 @@ void Autoplayer::update() {
     if (now >= nextGather) {
         nextGather = now + secondsBetweenTurns;
         nextShopping = now + secondsToCredit;
-        Brain::world.convertCashToBank();
+        Brain::world().convertCashToBank();
     }
     if (nextShopping >= 0.0 && now >= nextShopping) {
         nextShopping = -1.0;

@@ -17,7 +17,7 @@
 namespace {
 
 Components::source& generatorOf(const Ball& ball) {
-    return *Brain::sourceArray[static_cast<std::size_t>(ball.generatorID)];
+    return *Brain::sourceArray()[static_cast<std::size_t>(ball.generatorID)];
 }
 
 Color toColor(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
@@ -49,11 +49,11 @@ void Ball::start() {
     setColour(Level == -1);
     setScale();
     if (Level == -1) {
-        const float speedLevel = static_cast<float>(Brain::hammer.speedLevel());
+        const float speedLevel = static_cast<float>(Brain::hammer().speedLevel());
         luckyBallHealth =
             luckyBallHealthInitial * static_cast<int>(std::ceil(((speedLevel - 1.0f) * 0.5f + 1.0f) * 0.5f));
-        if (GameScene::self) {
-            ++GameScene::self->stats().luckyBallsSpawned;
+        if (GameScene::self()) {
+            ++GameScene::self()->stats().luckyBallsSpawned;
         }
     } else {
         luckyBallHealth = -1;
@@ -62,7 +62,7 @@ void Ball::start() {
 
 void Ball::setGraphics() {
     if (renderer_) {
-        renderer_->setSprite(Brain::sourceGraphics.getSprite(generatorID, Type, Level));
+        renderer_->setSprite(Brain::sourceGraphics().getSprite(generatorID, Type, Level));
     }
 }
 
@@ -87,7 +87,7 @@ void Ball::setScale() {
 }
 
 void Ball::update() {
-    if (Type == BallType::Large && Brain::world.easterEggIndex() == 2) {
+    if (Type == BallType::Large && Brain::world().easterEggIndex() == 2) {
         transform().setLocalYaw(180.0f);
     }
 }
@@ -97,12 +97,12 @@ Vector3 Ball::position() const { return transform().position(); }
 float Ball::speed() const { return _rigidbody ? _rigidbody->velocity().length() : 0.0f; }
 
 void Ball::onTap() {
-    if (SceneUi::current().isShowingOverlay() || Type != BallType::Large || !GameScene::self) {
+    if (SceneUi::current().isShowingOverlay() || Type != BallType::Large || !GameScene::self()) {
         return;
     }
-    GameScene& game = *GameScene::self;
+    GameScene& game = *GameScene::self();
     if (isLucky()) {
-        Brain::luckyball.luckyBallTapped();
+        Brain::luckyball().luckyBallTapped();
         SceneUi::current().showLuckyOverlay();
         ++game.stats().luckyBallsTapped;
         gameObject().destroy();
@@ -113,18 +113,18 @@ void Ball::onTap() {
             return;
         }
     }
-    Brain::achievement.increment(Components::achievement::type::ballsTapped, 1);
+    Brain::achievement().increment(Components::achievement::type::ballsTapped, 1);
     breakUp(BallType::Medium);
     ++game.stats().brokenByTaps;
     gameObject().destroy();
 }
 
 void Ball::breakUp(BallType newSize) {
-    if (newSize == BallType::Large || Broken || !GameScene::self) {
+    if (newSize == BallType::Large || Broken || !GameScene::self()) {
         return;
     }
     Broken = true;
-    GameScene& game = *GameScene::self;
+    GameScene& game = *GameScene::self();
     const float a = static_cast<float>(Platform::random().uniform01()) * childSpread;
     const float d = (sizeRadius(Type) - sizeRadius(newSize)) * 0.95f;
     const Vector3 at = position();
@@ -145,5 +145,5 @@ void Ball::breakUp(BallType newSize) {
         child->_rigidbody->setVelocity(velocity);
         child->gameObject().setLayer(layer);
     }
-    Brain::achievement.increment(Components::achievement::type::ballsCrushed, 1);
+    Brain::achievement().increment(Components::achievement::type::ballsCrushed, 1);
 }

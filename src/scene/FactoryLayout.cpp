@@ -49,7 +49,7 @@ void FactoryLayout::addFunnel() {
     using F = GameScene::FunnelConstants;
     funnel = scene.instantiate("Funnel");
     fit(funnel, {W * F::widthRelativeToScreenWidth, W * F::heightRelativeToScreenHeight});
-    placeAt(funnel, W / 2.0f, -GameScene::worldHeight);
+    placeAt(funnel, W / 2.0f, -GameScene::worldHeight());
 }
 
 void FactoryLayout::addOverflows() {
@@ -94,7 +94,7 @@ void FactoryLayout::addBox(int generatorId) {
 }
 
 float FactoryLayout::generatorY(int generatorId) const {
-    return (W * GameScene::firstGeneratorYPositionRelativeToScreenWidth - GameScene::worldHeight) + realBoxHeight / 2.0f +
+    return (W * GameScene::firstGeneratorYPositionRelativeToScreenWidth - GameScene::worldHeight()) + realBoxHeight / 2.0f +
            (static_cast<float>(generatorId) + 0.5f) * W * GameScene::gapHeightRelativeToScreenWidth;
 }
 

@@ -43,8 +43,8 @@ FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stat
 
 void FlowControl::restartLuckyBallWait() {
     constexpr float testWait = 3.0f;
-    Brain::luckyball.timeTillNextLuckyBall =
-        Components::luckyball::LUCKYBALLTEST ? testWait : Components::luckyball::drawNextCountdown();
+    Brain::luckyball().timeTillNextLuckyBall =
+        Components::luckyball::LUCKYBALLTEST() ? testWait : Components::luckyball::drawNextCountdown();
 }
 
 FlowControl::Bands FlowControl::bands() const {
@@ -97,7 +97,7 @@ bool FlowControl::check(Ball& ball, const Bands& band, std::vector<bool>& blocke
     if (at.y < layout.funnel->transform().position().y - 2.0f) {
         if (!ball.Destroyed) {
             ball.Destroyed = true;
-            Brain::world.particleDidExit(ball.generatorID);
+            Brain::world().particleDidExit(ball.generatorID);
             ++stats.exited;
             ball.gameObject().destroy();
         }
@@ -209,7 +209,7 @@ bool FlowControl::caughtByTeeth(const Ball& ball) const {
     const float left = layout.hammerTeeth[0]->transform().position().x;
     const float right = layout.hammerTeeth[1]->transform().position().x;
     const float w = layout.hammerTeeth[0]->width();
-    const float level = static_cast<float>(Brain::hammer.speedLevel());
+    const float level = static_cast<float>(Brain::hammer().speedLevel());
     const float reach = largeRadius * (1.0f + 0.05f * (1.0f + 0.5f * (level - 1.0f)));
     const float x = ball.position().x;
     return left + w + reach > x && x > right - w - reach;
@@ -295,7 +295,7 @@ void FlowControl::placeMask(const char* templateName, float x, float y, float wi
 void FlowControl::addCollisionMasks() {
     const Hammer& left = *layout.hammers[0];
     const float a = left.transform().position().y;
-    const float wh = GameScene::worldHeight;
+    const float wh = GameScene::worldHeight();
     const float t = wallThickness;
     placeMask("CollisionMask", -t / 2.0f, a / 2.0f, t, -a);
     placeMask("CollisionMask", W + t / 2.0f, a / 2.0f, t, -a);

@@ -10,6 +10,7 @@
 #include "scene/SceneHooks.h"
 #include "scene/SceneGeometry.h"
 #include "scene/SceneUi.h"
+#include "services/GameSession.h"
 
 #include <cmath>
 
@@ -20,15 +21,18 @@ int maximumBalls() {
     return static_cast<int>(std::floor((GameScene::heightMultiplier - 1.5f) * 0.8f / (ratio * ratio * 3.1415927f)));
 }
 
-Components::source& generator(int index) { return *Brain::sourceArray[static_cast<std::size_t>(index)]; }
+Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
 
 } // namespace
 
-float GameScene::worldHeight = 0.0f;
 const int GameScene::maximumAmountOfBallsOnScreen = maximumBalls();
-bool GameScene::showingStartupScreens = false;
-bool GameScene::AppWasPausedByVideo = false;
-GameScene* GameScene::self = nullptr;
+
+float GameScene::worldHeight() { return GameSession::current().factory.worldHeight; }
+bool GameScene::showingStartupScreens() { return GameSession::current().factory.showingStartupScreens; }
+void GameScene::setShowingStartupScreens(bool value) { GameSession::current().factory.showingStartupScreens = value; }
+bool GameScene::AppWasPausedByVideo() { return GameSession::current().factory.AppWasPausedByVideo; }
+void GameScene::setAppWasPausedByVideo(bool value) { GameSession::current().factory.AppWasPausedByVideo = value; }
+GameScene* GameScene::self() { return GameSession::current().gameScene; }
 
 GameScene::GameScene(std::string ballTemplate)
     : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio, gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
@@ -36,8 +40,9 @@ GameScene::GameScene(std::string ballTemplate)
       ballTemplate(std::move(ballTemplate)) {}
 
 GameScene::~GameScene() {
-    if (self == this) {
-        self = nullptr;
+    GameSession& session = GameSession::current();
+    if (session.gameScene == this) {
+        session.gameScene = nullptr;
     }
 }
 
@@ -45,15 +50,15 @@ void GameScene::start() {
     startServices();
     layerBallSmall = scene().physics().layerNamed("BallSmall");
     layerBallMedium = scene().physics().layerNamed("BallMedium");
-    worldHeight = gameWidth * heightMultiplier;
+    GameSession::current().factory.worldHeight = gameWidth * heightMultiplier;
     buildFactory();
-    scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight, SceneUi::current());
+    scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight(), SceneUi::current());
     scroller_->resetCamera();
     setPhysicsGravity();
 }
 
 void GameScene::startServices() {
-    self = this;
+    GameSession::current().gameScene = this;
     scene().timing().vSync = false;
     scene().timing().targetFrameRate = 60.0;
     brain.start();
@@ -78,7 +83,7 @@ void GameScene::buildFactory() {
     layout_->addGrinder(static_cast<int>(Side::Right));
 }
 
-void GameScene::setPhysicsGravity() { scene().physics().setGravity({0.0f, Brain::world.calculateWorldGravity()}); }
+void GameScene::setPhysicsGravity() { scene().physics().setGravity({0.0f, Brain::world().calculateWorldGravity()}); }
 
 void GameScene::update() {
     currentTime = static_cast<float>(scene().time().time());
@@ -113,7 +118,7 @@ void GameScene::updateSecond() {
     ui.updateMultiplierCountDowns();
     bool collectable = false;
     for (int type = 0; type < Components::achievement::achievementCount && !collectable; ++type) {
-        collectable = Brain::achievement.canCollect(type);
+        collectable = Brain::achievement().canCollect(type);
     }
     ui.showAchievementButton(collectable);
 }
@@ -130,8 +135,8 @@ void GameScene::updateSaveHighScore() {
 }
 
 void GameScene::onDestroy() {
-    if (self == this) {
-        self = nullptr;
+    if (GameSession::current().gameScene == this) {
+        GameSession::current().gameScene = nullptr;
         ModelHooks::install(nullptr);
     }
 }
@@ -143,10 +148,11 @@ void GameScene::onApplicationFocus(bool focused) { lifecycle_->onFocus(focused);
 void GameScene::onApplicationQuit() { lifecycle_->onExit(); }
 
 Ball* GameScene::newBall() {
-    if (!self) {
+    GameScene* game = self();
+    if (!game) {
         return nullptr;
     }
-    GameObject* object = self->scene().instantiate(self->ballTemplate);
+    GameObject* object = game->scene().instantiate(game->ballTemplate);
     return object ? object->getComponent<Ball>() : nullptr;
 }
 
@@ -215,12 +221,12 @@ bool GameScene::buyBall(int generatorIndex) {
 }
 
 void GameScene::increaseHammerSpeed() {
-    Brain::hammer.buy(Components::hammer::type::speed);
+    Brain::hammer().buy(Components::hammer::type::speed);
     refreshPanel();
 }
 
 void GameScene::increaseHammerHeight() {
-    if (!Brain::hammer.buy(Components::hammer::type::height)) {
+    if (!Brain::hammer().buy(Components::hammer::type::height)) {
         return;
     }
     for (Hammer* hammer : layout_->hammers) {
@@ -230,12 +236,12 @@ void GameScene::increaseHammerHeight() {
 }
 
 void GameScene::increaseGrinderSpeed() {
-    Brain::grinder.buy(Components::grinder::type::speed);
+    Brain::grinder().buy(Components::grinder::type::speed);
     refreshPanel();
 }
 
 void GameScene::increaseGrinderTeethCount() {
-    if (!Brain::grinder.buy(Components::grinder::type::teethCount)) {
+    if (!Brain::grinder().buy(Components::grinder::type::teethCount)) {
         return;
     }
     for (Grinder* grinder : layout_->grinders) {
@@ -245,7 +251,7 @@ void GameScene::increaseGrinderTeethCount() {
 }
 
 void GameScene::increaseGrinderTeethSize() {
-    if (!Brain::grinder.buy(Components::grinder::type::teethSize)) {
+    if (!Brain::grinder().buy(Components::grinder::type::teethSize)) {
         return;
     }
     for (Grinder* grinder : layout_->grinders) {
@@ -258,7 +264,7 @@ void GameScene::increaseGrinderTeethSize() {
 }
 
 void GameScene::increaseGrinderSize() {
-    if (!Brain::grinder.buy(Components::grinder::type::size)) {
+    if (!Brain::grinder().buy(Components::grinder::type::size)) {
         return;
     }
     for (Grinder* grinder : layout_->grinders) {
@@ -271,7 +277,7 @@ void GameScene::increaseGrinderSize() {
 }
 
 void GameScene::increaseGravity() {
-    if (!Brain::world.buy(Components::world::type::gravity)) {
+    if (!Brain::world().buy(Components::world::type::gravity)) {
         return;
     }
     setPhysicsGravity();
@@ -279,7 +285,7 @@ void GameScene::increaseGravity() {
 }
 
 void GameScene::increaseProduction() {
-    if (!Brain::world.buy(Components::world::type::ballPeriod)) {
+    if (!Brain::world().buy(Components::world::type::ballPeriod)) {
         return;
     }
     for (PipeSpawner* pipe : layout_->pipes) {

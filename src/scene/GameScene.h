@@ -27,7 +27,7 @@ public:
     static constexpr float gameWidth = 32.0f;
     static constexpr float heightMultiplier = 11.3f;
     // Set at start-up to gameWidth x heightMultiplier.
-    static float worldHeight;
+    static float worldHeight();
     static constexpr float boxWidthRelativeToBallSize = 0.81f;
     static constexpr float boxHeightRelativeToBallSize = 1.5f;
     static constexpr float rampWidthRelativeToScreenWidth = 0.55f;
@@ -41,9 +41,14 @@ public:
     static constexpr float timeBetweenChecks = 3.0f;
     // Generators stop spawning while more large balls than this are counted.
     static const int maximumAmountOfBallsOnScreen;
-    static bool showingStartupScreens;
-    static bool AppWasPausedByVideo;
-    static GameScene* self;
+    // Consent screens opened at start-up are showing.
+    static bool showingStartupScreens();
+    static void setShowingStartupScreens(bool value);
+    // The coming return to the foreground was caused by an advert; its idle-income check is skipped.
+    static bool AppWasPausedByVideo();
+    static void setAppWasPausedByVideo(bool value);
+    // The scene controller of the current session, or null before it starts.
+    static GameScene* self();
 
     struct GameSceneConstants {
         static constexpr float slowDownDelay = 1.0f;

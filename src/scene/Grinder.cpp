@@ -27,7 +27,7 @@ void placeAt(GameObject* object, Vector3 at) {
 
 } // namespace
 
-float Grinder::grinderHeight() { return W * heightRelativeToScreenWidth * Brain::grinder.getSizeMultiple(); }
+float Grinder::grinderHeight() { return W * heightRelativeToScreenWidth * Brain::grinder().getSizeMultiple(); }
 
 float Grinder::arcCentreOffset() const {
     const float c = W * 0.5f - W * gapOnEachSideToScreenWidthRatio - grinderHeight() * 0.5f;
@@ -55,7 +55,7 @@ void Grinder::setPosition() {
         transform().setLocalScale({d * initialScale.x / initialSize.x, d * initialScale.y / initialSize.y, 0.0f});
     }
     const float c = arcCentreOffset();
-    const Vector3 at{Side == GameScene::Side::Left ? c : W + c, W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight,
+    const Vector3 at{Side == GameScene::Side::Left ? c : W + c, W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight(),
                      transform().position().z};
     transform().setPosition(at);
     placeOutlines(at, h);
@@ -118,7 +118,7 @@ void Grinder::placeBody(Vector3 at, float h) {
 void Grinder::calculatePath() {
     const Vector2 p = centre();
     const float h = grinderHeight();
-    const float a = Tooth::currentToothHeight * 0.75f;
+    const float a = Tooth::currentToothHeight() * 0.75f;
     const float radius = (h - a) / 2.0f;
     const float run = (h - a) * 6.2831855f * 0.25f;
     const float outer = Side == GameScene::Side::Left ? p.x - run : p.x + run;
@@ -149,7 +149,7 @@ void Grinder::addArc(Vector2 p, float radius) {
 }
 
 void Grinder::InitialiseTeeth() {
-    for (int i = 0; i <= Brain::grinder.getMaxTeethCount(); ++i) {
+    for (int i = 0; i <= Brain::grinder().getMaxTeethCount(); ++i) {
         GameObject* object = scene().instantiate(templates.tooth);
         Tooth* tooth = object ? object->getComponent<Tooth>() : nullptr;
         if (!tooth) {
@@ -164,7 +164,7 @@ void Grinder::InitialiseTeeth() {
 }
 
 void Grinder::ResetTeeth() {
-    const int n = std::max(2, Brain::grinder.getTeethCount());
+    const int n = std::max(2, Brain::grinder().getTeethCount());
     const float count = static_cast<float>(pathPoints.size());
     const float spacing = count / static_cast<float>(n);
     for (std::size_t i = 0; i < teeth.size(); ++i) {
@@ -204,7 +204,7 @@ float Grinder::rotatorPeriod() const {
 }
 
 void Grinder::rotate() {
-    totalTime = rotatorPeriod() / Brain::grinder.getSpeedMultiple();
+    totalTime = rotatorPeriod() / Brain::grinder().getSpeedMultiple();
     rotateTimer += static_cast<float>(scene().time().deltaTime());
     if (rotateTimer >= totalTime) {
         rotateTimer = 0.0f;

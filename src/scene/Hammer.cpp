@@ -41,7 +41,7 @@ void Hammer::start() {
 }
 
 void Hammer::setHeightLevel() {
-    const float target = W * maxHeightRelativeToScreenWidth * Brain::hammer.getHeightMultiple();
+    const float target = W * maxHeightRelativeToScreenWidth * Brain::hammer().getHeightMultiple();
     const float shown = height();
     Transform& t = transform();
     const Vector3 scale = t.localScale();
@@ -51,7 +51,7 @@ void Hammer::setHeightLevel() {
     const float h = height();
     const Vector3 at = t.position();
     t.setPosition({at.x, initialYPos + (h - initialYSize) * 0.5f, at.z});
-    if (HammerTeeth* teeth = GameScene::self->layout().hammerTeeth[static_cast<std::size_t>(Side)]) {
+    if (HammerTeeth* teeth = GameScene::self()->layout().hammerTeeth[static_cast<std::size_t>(Side)]) {
         teeth->recalculateShape(h, h * teethXOffsetToHammerHeight, h * teethYOffsetToHammerHeight);
     }
     placeTeeth(t.position().x, false);
@@ -70,11 +70,11 @@ void Hammer::setPosition() {
         xposMin = W - closed + stroke;
         xposMax = W - closed;
     }
-    const float y = h / 2.0f + W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight;
+    const float y = h / 2.0f + W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight();
     transform().setPosition({xposMin, y, 0.0f});
     placeTeeth(xposMin, false);
     if (Side == GameScene::Side::Left) {
-        FactoryLayout& layout = GameScene::self->layout();
+        FactoryLayout& layout = GameScene::self()->layout();
         const float signY = y - h / 2.0f - W * maxLevelOffsetFromHammerToViewWidthRatio;
         for (GameObject* sign : {layout.overflowLowerOff, layout.overflowLowerOn}) {
             if (sign) {
@@ -115,10 +115,10 @@ void Hammer::setEffector() {
 void Hammer::fixedUpdate() { animate(); }
 
 void Hammer::animate() {
-    const GameScene& game = *GameScene::self;
+    const GameScene& game = *GameScene::self();
     if (!game.flow().hammersAreStopped) {
         lerpTime += game.speedOfWorld() * strokeRate * static_cast<float>(scene().time().deltaTime()) *
-                    Brain::hammer.getSpeedMultiple();
+                    Brain::hammer().getSpeedMultiple();
     }
     if (lerpTime > 1.0f) {
         lerpTime = 0.0f;
@@ -140,7 +140,7 @@ void Hammer::animate() {
 void Hammer::update() { placeTeeth(transform().position().x, false); }
 
 void Hammer::placeTeeth(float x, bool byPhysics) {
-    HammerTeeth* teeth = GameScene::self->layout().hammerTeeth[static_cast<std::size_t>(Side)];
+    HammerTeeth* teeth = GameScene::self()->layout().hammerTeeth[static_cast<std::size_t>(Side)];
     if (!teeth) {
         return;
     }

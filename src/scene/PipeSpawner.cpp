@@ -11,11 +11,11 @@
 
 namespace {
 
-bool unlocked(int generatorId) { return Brain::sourceArray[static_cast<std::size_t>(generatorId)]->isUnlocked(); }
+bool unlocked(int generatorId) { return Brain::sourceArray()[static_cast<std::size_t>(generatorId)]->isUnlocked(); }
 
 } // namespace
 
-void PipeSpawner::setProductionRate() { spawnRate = unlocked(generatorID) ? Brain::world.getPeriod() : 0.0; }
+void PipeSpawner::setProductionRate() { spawnRate = unlocked(generatorID) ? Brain::world().getPeriod() : 0.0; }
 
 void PipeSpawner::speedup() {
     if (unlocked(generatorID)) {
@@ -47,7 +47,7 @@ void PipeSpawner::update() {
 }
 
 bool PipeSpawner::spawnSuppressed() const {
-    const GameScene* game = GameScene::self;
+    const GameScene* game = GameScene::self();
     return !game || game->flow().productionIsStopped || isBlocked || !unlocked(generatorID) ||
            game->flow().largeBallCount > GameScene::maximumAmountOfBallsOnScreen;
 }
@@ -82,5 +82,5 @@ void PipeSpawner::spawnAttempt(double now) {
         effector->setForceAngle(Side == GameScene::Side::Right ? 180.0f : 0.0f);
         effector->setForceMagnitude(xSpawn);
     }
-    ++GameScene::self->stats().spawned;
+    ++GameScene::self()->stats().spawned;
 }

@@ -5,12 +5,12 @@
 #include "scene/SceneUi.h"
 
 void RedButton::onTap() {
-    if (GameScene::self) {
-        GameScene::self->scroller().FlashBackground();
+    if (GameScene::self()) {
+        GameScene::self()->scroller().FlashBackground();
     }
-    Brain::world.switchEasterEgg();
+    Brain::world().switchEasterEgg();
     SceneUi::current().forceRefreshBallsTab();
-    if (GameScene::self) {
-        GameScene::self->refreshBallGraphics();
+    if (GameScene::self()) {
+        GameScene::self()->refreshBallGraphics();
     }
 }

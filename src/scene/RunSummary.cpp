@@ -32,28 +32,28 @@ nlohmann::json balls(const FactoryStats& stats, int inFactory) {
 
 nlohmann::json levels() {
     std::vector<int> generators;
-    for (std::size_t i = 0; i + 1 < Brain::sourceArray.size(); ++i) {
-        generators.push_back(Brain::sourceArray[i]->ballLevel());
+    for (std::size_t i = 0; i + 1 < Brain::sourceArray().size(); ++i) {
+        generators.push_back(Brain::sourceArray()[i]->ballLevel());
     }
     using grinderType = Components::grinder::type;
     using worldType = Components::world::type;
     return {{"generators", generators},
-            {"hammerSpeed", Brain::hammer.speedLevel()},
-            {"hammerHeight", Brain::hammer.heightLevel()},
-            {"grinderSpeed", Brain::grinder.getLevel(grinderType::speed)},
-            {"grinderTeethCount", Brain::grinder.getLevel(grinderType::teethCount)},
-            {"grinderTeethSize", Brain::grinder.getLevel(grinderType::teethSize)},
-            {"grinderSize", Brain::grinder.getLevel(grinderType::size)},
-            {"gravity", Brain::world.getLevel(worldType::gravity)},
-            {"production", Brain::world.getLevel(worldType::ballPeriod)}};
+            {"hammerSpeed", Brain::hammer().speedLevel()},
+            {"hammerHeight", Brain::hammer().heightLevel()},
+            {"grinderSpeed", Brain::grinder().getLevel(grinderType::speed)},
+            {"grinderTeethCount", Brain::grinder().getLevel(grinderType::teethCount)},
+            {"grinderTeethSize", Brain::grinder().getLevel(grinderType::teethSize)},
+            {"grinderSize", Brain::grinder().getLevel(grinderType::size)},
+            {"gravity", Brain::world().getLevel(worldType::gravity)},
+            {"production", Brain::world().getLevel(worldType::ballPeriod)}};
 }
 
 nlohmann::json economy(double now) {
     return {{"gameSeconds", now},
-            {"bank", Brain::world.bank()},
-            {"lifetimeBank", Brain::world.lifetimeBank()},
-            {"cash", Brain::world.getCashValue()},
-            {"incomePerSecond", Brain::world.incomePerSecond()}};
+            {"bank", Brain::world().bank()},
+            {"lifetimeBank", Brain::world().lifetimeBank()},
+            {"cash", Brain::world().getCashValue()},
+            {"incomePerSecond", Brain::world().incomePerSecond()}};
 }
 
 nlohmann::json frameTimes(const FrameTimeStats& frames) {

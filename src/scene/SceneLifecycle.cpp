@@ -37,7 +37,7 @@ void SceneLifecycle::onPause(bool paused) {
 
 void SceneLifecycle::onExit() {
     appExited = true;
-    Brain::world.lastTimeStamp() = Utilities::timeSince1970();
+    Brain::world().lastTimeStamp() = Utilities::timeSince1970();
     saveData.Save();
 }
 
@@ -58,12 +58,12 @@ void SceneLifecycle::showCollectVC() {
         return;
     }
     shouldShowCollect = -1;
-    if (GameScene::AppWasPausedByVideo) {
+    if (GameScene::AppWasPausedByVideo()) {
         Log::write("startup:  return 1");
-        GameScene::AppWasPausedByVideo = false;
+        GameScene::setAppWasPausedByVideo(false);
         return;
     }
-    if (Brain::world.didResumeFromIdle()) {
+    if (Brain::world().didResumeFromIdle()) {
         Log::write("startup:  showOverlay");
         SceneUi::current().showCollectOverlay();
     }

@@ -1,8 +1,5 @@
 #include "scene/SceneSetup.h"
 
-#include "model/Brain.h"
-#include "model/ModelHooks.h"
-#include "platform/Platform.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneContent.h"
 #include "platform/scene/Scene.h"
@@ -34,11 +31,4 @@ GameScene& SceneSetup::populate(Scene& scene) {
         throw ContentError("scene content", "templates.GameScene", "has no GameScene component");
     }
     return *game;
-}
-
-void SceneSetup::forgetGame() {
-    Brain::resetModel();
-    SaveData::gameState = GameState{};
-    ModelHooks::install(nullptr);
-    Platform::reset();
 }

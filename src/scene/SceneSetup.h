@@ -20,7 +20,4 @@ public:
     // Adds the backdrop, the main camera and the scene controller; the factory builds itself
     // when the frame loop first starts them.
     static GameScene& populate(Scene& scene);
-    // Forgets the game record, the model's components, the scene's answers to the model and
-    // the platform services: what a new game in the same process starts from.
-    static void forgetGame();
 };

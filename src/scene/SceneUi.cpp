@@ -1,12 +1,9 @@
 #include "scene/SceneUi.h"
 
-namespace {
-std::shared_ptr<SceneUi>& installed() {
-    static std::shared_ptr<SceneUi> ui = std::make_shared<SceneUi>();
-    return ui;
+#include "services/GameSession.h"
+
+SceneUi& SceneUi::current() { return *GameSession::current().ui; }
+
+void SceneUi::install(std::shared_ptr<SceneUi> ui) {
+    GameSession::current().ui = ui ? std::move(ui) : std::make_shared<SceneUi>();
 }
-} // namespace
-
-SceneUi& SceneUi::current() { return *installed(); }
-
-void SceneUi::install(std::shared_ptr<SceneUi> ui) { installed() = ui ? std::move(ui) : std::make_shared<SceneUi>(); }

@@ -8,9 +8,11 @@
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "scene/Grinder.h"
+#include "services/GameSession.h"
 
-bool Tooth::collisionEnabled = false;
-float Tooth::currentToothHeight = 0.0f;
+bool Tooth::collisionEnabled() { return GameSession::current().factory.toothCollisionEnabled; }
+
+float Tooth::currentToothHeight() { return GameSession::current().factory.currentToothHeight; }
 
 namespace {
 
@@ -23,22 +25,22 @@ const Vector3 parking{-10000.0f, -10000.0f, 0.0f};
 void Tooth::awake() { body = gameObject().getComponent<Rigidbody>(); }
 
 void Tooth::start() {
-    collisionEnabled = true;
+    GameSession::current().factory.toothCollisionEnabled = true;
     resize();
     transform().setPosition(parking);
 }
 
 void Tooth::resize() {
-    const float w = Brain::grinder.getTeethSizeMultiple() * GameScene::gameWidth * Grinder::maxTeetSizeRelativeToViewWidth;
+    const float w = Brain::grinder().getTeethSizeMultiple() * GameScene::gameWidth * Grinder::maxTeetSizeRelativeToViewWidth;
     if (initialSize.x > 0.0f && initialSize.y > 0.0f) {
         transform().setLocalScale({w * initialScale.x / initialSize.x,
                                    Grinder::toothWidthToHeightRatio * w * initialScale.y / initialSize.y, 0.0f});
     }
-    currentToothHeight = transform().localScale().y;
-    if (!GameScene::self) {
+    GameSession::current().factory.currentToothHeight = transform().localScale().y;
+    if (!GameScene::self()) {
         return;
     }
-    const auto& grinders = GameScene::self->layout().grinders;
+    const auto& grinders = GameScene::self()->layout().grinders;
     if (grinders[0]) {
         grinders[0]->calculatePath();
         if (grinders[1]) {
@@ -62,10 +64,10 @@ void Tooth::fixedUpdate() {
 }
 
 void Tooth::moveAlongPath() {
-    if (!grinder || grinder->pathPoints.empty() || !GameScene::self) {
+    if (!grinder || grinder->pathPoints.empty() || !GameScene::self()) {
         return;
     }
-    const float speed = Brain::grinder.getSpeedMultiple() * GameScene::self->speedOfWorld();
+    const float speed = Brain::grinder().getSpeedMultiple() * GameScene::self()->speedOfWorld();
     currentIndex += static_cast<float>(scene().time().deltaTime()) / (Grinder::actionDuration / speed);
     if (currentIndex > 1.0f) {
         currentIndex -= 1.0f;
@@ -88,7 +90,7 @@ void Tooth::moveTo(Vector2 point, float rotation) {
 }
 
 void Tooth::onContactStay(const Contact& contact) {
-    if (!collisionEnabled || currentIndex < grindingFraction || !GameScene::self) {
+    if (!collisionEnabled() || currentIndex < grindingFraction || !GameScene::self()) {
         return;
     }
     Ball* ball = contact.other().getComponent<Ball>();
@@ -97,5 +99,5 @@ void Tooth::onContactStay(const Contact& contact) {
     }
     ball->breakUp(Ball::BallType::Small);
     ball->gameObject().destroy();
-    ++GameScene::self->stats().groundByTeeth;
+    ++GameScene::self()->stats().groundByTeeth;
 }

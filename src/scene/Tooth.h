@@ -14,9 +14,9 @@ public:
     // The path fraction from which a tooth grinds.
     static constexpr float grindingFraction = 0.41f;
     // Set whenever a tooth starts; grinding requires it.
-    static bool collisionEnabled;
+    static bool collisionEnabled();
     // The y scale last given to the teeth; the path takes it as the tooth height.
-    static float currentToothHeight;
+    static float currentToothHeight();
 
     Grinder* grinder = nullptr;
     bool active = false;

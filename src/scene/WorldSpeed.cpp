@@ -31,7 +31,7 @@ void WorldSpeed::adjustWorldSpeedTap(const Input& input, Vector2 screenSize, flo
     }
     const float sinceLastTap = currentTime - lastTimeTapped;
     if (sinceLastTap < 1.0f) {
-        Brain::achievement.increment(Components::achievement::type::secondsTapped, static_cast<double>(sinceLastTap));
+        Brain::achievement().increment(Components::achievement::type::secondsTapped, static_cast<double>(sinceLastTap));
     }
     lastTimeTapped = currentTime;
     if (speedOfWorld < maximumSpeed) {

@@ -6,7 +6,7 @@ using Kind = Components::achievement::type;
 
 class AchievementTest : public ModelTest {
 protected:
-    Components::achievement& achievement = Brain::achievement;
+    Components::achievement& achievement = Brain::achievement();
 };
 
 TEST_F(AchievementTest, ACounterEqualToTheGoalCanBeCollected) {
@@ -18,10 +18,10 @@ TEST_F(AchievementTest, ACounterEqualToTheGoalCanBeCollected) {
     EXPECT_TRUE(achievement.isAvailable());
     EXPECT_EQ(achievement.getName(0), "2");
     EXPECT_TRUE(achievement.collect(0));
-    EXPECT_EQ(Brain::world.gold(), 2);
+    EXPECT_EQ(Brain::world().gold(), 2);
     EXPECT_EQ(achievement.ballsCrushedLevel(), 1);
     EXPECT_FALSE(achievement.collect(0));
-    EXPECT_EQ(Brain::world.gold(), 2);
+    EXPECT_EQ(Brain::world().gold(), 2);
 }
 
 TEST_F(AchievementTest, EachIndexCountsItsOwnKind) {
@@ -32,9 +32,9 @@ TEST_F(AchievementTest, EachIndexCountsItsOwnKind) {
         {0, [&] { achievement.increment(Kind::ballsCrushed, 100); }},
         {1, [&] { achievement.increment(Kind::ballsTapped, 10); }},
         {2, [&] { achievement.increment(Kind::gather, 5); }},
-        {3, [&] { Brain::world.lifetimeBank() = 1000; }},
+        {3, [&] { Brain::world().lifetimeBank() = 1000; }},
         {4, [&] { achievement.increment(Kind::minutesInApp, 5); }},
-        {5, [&] { Brain::prestige.prestigeLevel() = 1; }},
+        {5, [&] { Brain::prestige().prestigeLevel() = 1; }},
         {6, [&] { achievement.increment(Kind::secondsTapped, 5); }},
     };
     for (const auto& c : cases) {
@@ -48,9 +48,9 @@ TEST_F(AchievementTest, SevenCollectionsCompleteAnAchievement) {
     achievement.increment(Kind::gather, 1000);
     const double rewards[] = {2, 3, 4, 5, 6, 7, 8};
     for (double reward : rewards) {
-        const double before = Brain::world.gold();
+        const double before = Brain::world().gold();
         ASSERT_TRUE(achievement.collect(2));
-        EXPECT_EQ(Brain::world.gold() - before, reward);
+        EXPECT_EQ(Brain::world().gold() - before, reward);
     }
     EXPECT_EQ(achievement.gatherLevel(), 7);
     EXPECT_EQ(achievement.getName(2), "Max");
@@ -59,13 +59,13 @@ TEST_F(AchievementTest, SevenCollectionsCompleteAnAchievement) {
 }
 
 TEST_F(AchievementTest, ThePrestigeAchievementPaysDouble) {
-    Brain::prestige.prestigeLevel() = 20;
+    Brain::prestige().prestigeLevel() = 20;
     const double rewards[] = {4, 6, 8, 10, 12, 14, 16};
     for (double reward : rewards) {
         EXPECT_EQ(achievement.getName(5), std::to_string(static_cast<int>(reward)));
-        const double before = Brain::world.gold();
+        const double before = Brain::world().gold();
         ASSERT_TRUE(achievement.collect(5));
-        EXPECT_EQ(Brain::world.gold() - before, reward);
+        EXPECT_EQ(Brain::world().gold() - before, reward);
     }
     EXPECT_EQ(achievement.getName(5), "Max");
 }
@@ -82,28 +82,28 @@ TEST_F(AchievementTest, ACounterBeyondSeveralGoalsAllowsOneCollectionPerPress) {
 
 TEST_F(AchievementTest, ADoubledCollectionPaysAgainWhenItsAdvertCompletes) {
     achievement.increment(Kind::ballsTapped, 10);
-    Brain::isAchievementRW = true;
+    Brain::setIsAchievementRW(true);
     ASSERT_TRUE(achievement.collectDouble(1));
-    EXPECT_EQ(Brain::world.gold(), 2);
+    EXPECT_EQ(Brain::world().gold(), 2);
     EXPECT_EQ(achievement.lastGoldRewardValueForAd, 2);
     achievement.collectDoubleAdFinished();
-    EXPECT_EQ(Brain::world.gold(), 4);
-    EXPECT_FALSE(Brain::isAchievementRW);
+    EXPECT_EQ(Brain::world().gold(), 4);
+    EXPECT_FALSE(Brain::isAchievementRW());
     EXPECT_FALSE(achievement.collectDouble(1));
 }
 
 TEST_F(AchievementTest, PrestigeAndLifetimeIncrementsChangeNothing) {
-    const GameState before = SaveData::gameState;
+    const GameState before = SaveData::gameState();
     achievement.increment(Kind::prestige, 1);
     achievement.increment(Kind::lifetimeMoney, 1e9);
-    EXPECT_EQ(SaveData::gameState.prestigeUnlockedLevel, before.prestigeUnlockedLevel);
-    EXPECT_EQ(SaveData::gameState.lifetimeBank, before.lifetimeBank);
-    EXPECT_EQ(SaveData::gameState.minutesInApp, before.minutesInApp);
-    EXPECT_EQ(SaveData::gameState.ballsCrushed, before.ballsCrushed);
+    EXPECT_EQ(SaveData::gameState().prestigeUnlockedLevel, before.prestigeUnlockedLevel);
+    EXPECT_EQ(SaveData::gameState().lifetimeBank, before.lifetimeBank);
+    EXPECT_EQ(SaveData::gameState().minutesInApp, before.minutesInApp);
+    EXPECT_EQ(SaveData::gameState().ballsCrushed, before.ballsCrushed);
 }
 
 TEST_F(AchievementTest, ProgressTexts) {
-    Brain::world.lifetimeBank() = 1.5e9;
+    Brain::world().lifetimeBank() = 1.5e9;
     const struct {
         int index;
         const char* info;
@@ -124,7 +124,7 @@ TEST_F(AchievementTest, ProgressTexts) {
 }
 
 TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
-    Brain::prestige.prestigeLevel() = 17;
+    Brain::prestige().prestigeLevel() = 17;
     achievement.lifetimeMoneyLevel() = 2;
     EXPECT_EQ(achievement.getInfo(3), "Lifetime cash^???" "/100ab");
 }

@@ -4,7 +4,7 @@ namespace {
 
 class BoostTest : public ModelTest {
 protected:
-    Components::boost& boost = Brain::boost;
+    Components::boost& boost = Brain::boost();
     std::int32_t now() const { return static_cast<std::int32_t>(startTime); }
 };
 
@@ -38,7 +38,7 @@ TEST_F(BoostTest, TheCashDropPaysTwoHoursOfTheNotedIncome) {
     hooks->incomeNotedForAd = 10;
     boost.lastIndex = Components::boost::cashDropIndex;
     boost.adDidFinish();
-    EXPECT_EQ(Brain::world.lifetimeBank(), 200 + 72000);
+    EXPECT_EQ(Brain::world().lifetimeBank(), 200 + 72000);
     EXPECT_EQ(boost.timeSinceLastAdDrop(), now());
     EXPECT_EQ(hooks->panelRefreshes, 2) << "one for the deposit, one for the reward";
 }
@@ -46,27 +46,27 @@ TEST_F(BoostTest, TheCashDropPaysTwoHoursOfTheNotedIncome) {
 TEST_F(BoostTest, ADoubledIdleCollectionPaysHalfAtTheStartAndTheRestWhenTheAdvertPays) {
     for (const bool fullConsent : {true, false}) {
         Brain::setAnalyticConsent(fullConsent);
-        const double lifetimeBefore = Brain::world.lifetimeBank();
-        Brain::world.idleIncome = 1000;
-        Brain::world.idleIncomeToCollect = true;
+        const double lifetimeBefore = Brain::world().lifetimeBank();
+        Brain::world().idleIncome = 1000;
+        Brain::world().idleIncomeToCollect = true;
         boost.didStartDoubleIdleAd();
         EXPECT_EQ(boost.lastIndex, -1);
-        EXPECT_FALSE(Brain::world.idleIncomeToCollect);
-        EXPECT_EQ(Brain::world.lifetimeBank(), lifetimeBefore + 1000);
+        EXPECT_FALSE(Brain::world().idleIncomeToCollect);
+        EXPECT_EQ(Brain::world().lifetimeBank(), lifetimeBefore + 1000);
         boost.adDidFinish();
-        EXPECT_EQ(Brain::world.lifetimeBank(), lifetimeBefore + 1000 + (fullConsent ? 1000 : 500));
-        EXPECT_EQ(Brain::world.idleIncome, 0);
+        EXPECT_EQ(Brain::world().lifetimeBank(), lifetimeBefore + 1000 + (fullConsent ? 1000 : 500));
+        EXPECT_EQ(Brain::world().idleIncome, 0);
     }
 }
 
 TEST_F(BoostTest, ADoubledCashCollectionPaysNothingUntilTheAdvertPays) {
-    Brain::world.cash() = 100;
+    Brain::world().cash() = 100;
     boost.didStartDoubleCashAd();
     EXPECT_EQ(boost.lastIndex, -2);
-    EXPECT_EQ(Brain::world.cash(), 100);
+    EXPECT_EQ(Brain::world().cash(), 100);
     boost.adDidFinish();
-    EXPECT_EQ(Brain::world.cash(), 0);
-    EXPECT_EQ(Brain::world.lifetimeBank(), 400);
+    EXPECT_EQ(Brain::world().cash(), 0);
+    EXPECT_EQ(Brain::world().lifetimeBank(), 400);
 }
 
 TEST_F(BoostTest, AnIndexWithoutAnAdvertRewardPaysNothingButStillRefreshes) {
@@ -78,8 +78,8 @@ TEST_F(BoostTest, AnIndexWithoutAnAdvertRewardPaysNothingButStillRefreshes) {
         EXPECT_TRUE(logged("invalid did finish index")) << index;
         EXPECT_EQ(hooks->panelRefreshes, 1) << index;
     }
-    EXPECT_EQ(Brain::world.bank(), 200);
-    EXPECT_EQ(Brain::world.lifetimeBank(), 200);
+    EXPECT_EQ(Brain::world().bank(), 200);
+    EXPECT_EQ(Brain::world().lifetimeBank(), 200);
 }
 
 } // namespace

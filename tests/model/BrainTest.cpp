@@ -8,28 +8,28 @@ using BrainTest = ModelTest;
 
 TEST_F(BrainTest, StartCreatesThirteenGeneratorsTaggedByTheirIndex) {
     for (int k = 0; k < Brain::sourceCount; ++k) {
-        ASSERT_NE(Brain::sourceArray[static_cast<std::size_t>(k)], nullptr);
-        EXPECT_EQ(Brain::sourceArray[static_cast<std::size_t>(k)]->tag, k);
+        ASSERT_NE(Brain::sourceArray()[static_cast<std::size_t>(k)], nullptr);
+        EXPECT_EQ(Brain::sourceArray()[static_cast<std::size_t>(k)]->tag, k);
     }
-    EXPECT_TRUE(Brain::prestige.newMetaUser);
+    EXPECT_TRUE(Brain::prestige().newMetaUser);
 }
 
 TEST_F(BrainTest, GeneratorsSeeALoadedRecordAtOnce) {
     GameState loaded;
     loaded.ballLevel[4] = 17;
     loaded.bank = 12345;
-    SaveData::gameState = loaded;
-    EXPECT_EQ(Brain::sourceArray[4]->ballLevel(), 17);
-    EXPECT_EQ(Brain::world.bank(), 12345);
+    SaveData::gameState() = loaded;
+    EXPECT_EQ(Brain::sourceArray()[4]->ballLevel(), 17);
+    EXPECT_EQ(Brain::world().bank(), 12345);
 }
 
 TEST_F(BrainTest, CashStepAboutEverySixtyFramesAndAveragingStepAboutEverySixHundred) {
     std::vector<int> cashFrames;
     int firstAveragingFrame = 0;
     for (int frame = 1; frame <= 700; ++frame) {
-        Brain::world.tempCash = 1;
+        Brain::world().tempCash = 1;
         brain.update(1.0f / 60.0f);
-        if (Brain::world.tempCash == 0) {
+        if (Brain::world().tempCash == 0) {
             cashFrames.push_back(frame);
         }
         if (firstAveragingFrame == 0 && !hooks->scores.empty()) {
@@ -41,7 +41,7 @@ TEST_F(BrainTest, CashStepAboutEverySixtyFramesAndAveragingStepAboutEverySixHund
     EXPECT_NEAR(cashFrames[10] - cashFrames[0], 600, 10);
     EXPECT_NEAR(firstAveragingFrame, 600, 2);
     EXPECT_EQ(hooks->scores.size(), 1u);
-    EXPECT_NEAR(Brain::achievement.minutesInApp(), static_cast<double>(cashFrames.size()) / 60.0, 1e-6);
+    EXPECT_NEAR(Brain::achievement().minutesInApp(), static_cast<double>(cashFrames.size()) / 60.0, 1e-6);
 }
 
 TEST_F(BrainTest, AVeryLongFrameRunsEachStepOnceAndResetsBothTimers) {
@@ -49,12 +49,12 @@ TEST_F(BrainTest, AVeryLongFrameRunsEachStepOnceAndResetsBothTimers) {
     EXPECT_EQ(hooks->scores, std::vector<int>{2301});
     EXPECT_EQ(brain.updateTimer, Brain::timeStep);
     EXPECT_EQ(brain.idleTimer, Brain::timeStepIdle);
-    EXPECT_DOUBLE_EQ(Brain::achievement.minutesInApp(), static_cast<double>(1.0f / 60.0f));
+    EXPECT_DOUBLE_EQ(Brain::achievement().minutesInApp(), static_cast<double>(1.0f / 60.0f));
 }
 
 TEST_F(BrainTest, TheMinuteStepIsTheSinglePrecisionSixtieth) {
     brain.update(1.0f);
-    EXPECT_EQ(Brain::achievement.minutesInApp(), 0.01666666753590107);
+    EXPECT_EQ(Brain::achievement().minutesInApp(), 0.01666666753590107);
 }
 
 TEST_F(BrainTest, ConsentDefaultsToAllowedAndNotChosen) {
@@ -87,28 +87,6 @@ TEST_F(BrainTest, AnyNonZeroStoredValueReadsAsTrue) {
     preferences->setInt("hasShownConsent", -1);
     EXPECT_TRUE(Brain::adConsent());
     EXPECT_TRUE(Brain::hasChosenConsent());
-}
-
-TEST_F(BrainTest, ResetModelReturnsEveryClassLevelFieldToAFreshStart) {
-    Brain::world.tempCash = 99;
-    Brain::world.stopUpdate = true;
-    Brain::boost.lastIndex = 3;
-    Brain::luckyball.luckyBallIsAvailable = true;
-    Brain::achievement.lastGoldRewardValueForAd = 8;
-    Brain::isBoostRW = false;
-    Brain::isAchievementRW = true;
-    Brain::resetModel();
-    EXPECT_EQ(Brain::world.tempCash, 0);
-    EXPECT_FALSE(Brain::world.stopUpdate);
-    EXPECT_EQ(Brain::boost.lastIndex, 0);
-    EXPECT_FALSE(Brain::luckyball.luckyBallIsAvailable);
-    EXPECT_EQ(Brain::achievement.lastGoldRewardValueForAd, 0);
-    EXPECT_TRUE(Brain::isBoostRW);
-    EXPECT_FALSE(Brain::isAchievementRW);
-    EXPECT_FALSE(Brain::prestige.newMetaUser);
-    for (const auto& slot : Brain::sourceArray) {
-        EXPECT_EQ(slot, nullptr);
-    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "services/GameSession.h"
 #include "model/DisplayFormat.h"
 
 #include "persistence/SaveData.h"
@@ -29,8 +30,7 @@ struct PrestigeCase {
 
 class DisplayFormatTest : public ::testing::Test {
 protected:
-    void SetUp() override { SaveData::gameState.prestigeLevel = 0; }
-    void TearDown() override { SaveData::gameState.prestigeLevel = 0; }
+    GameSession session;
 };
 
 void expectTexts(const std::vector<ValueCase>& cases, std::string (*format)(double)) {
@@ -82,7 +82,7 @@ TEST_F(DisplayFormatTest, LatePrestigeLevelsShiftTheSuffix) {
         {4554, maxDouble, "179zzx"},  // the highest power the game reaches
     };
     for (const PrestigeCase& c : cases) {
-        SaveData::gameState.prestigeLevel = c.prestigeLevel;
+        SaveData::gameState().prestigeLevel = c.prestigeLevel;
         EXPECT_EQ(DisplayFormat::convertValueToDisplayNoDollar(c.value), c.text)
             << "prestige " << c.prestigeLevel << ", value " << c.value;
     }
@@ -101,14 +101,14 @@ TEST_F(DisplayFormatTest, SuffixesRunThroughOneTwoAndThreeLetters) {
         {4580, 5000, "5.00aaaa"},   // past the three-letter range, a fourth letter follows
     };
     for (const PrestigeCase& c : cases) {
-        SaveData::gameState.prestigeLevel = c.prestigeLevel;
+        SaveData::gameState().prestigeLevel = c.prestigeLevel;
         EXPECT_EQ(DisplayFormat::convertValueToDisplayNoDollar(c.value), c.text)
             << "prestige " << c.prestigeLevel << ", value " << c.value;
     }
 }
 
 TEST_F(DisplayFormatTest, TheLargestPrestigeLevelGivesALetterSuffix) {
-    SaveData::gameState.prestigeLevel = std::numeric_limits<std::int32_t>::max();
+    SaveData::gameState().prestigeLevel = std::numeric_limits<std::int32_t>::max();
     const std::string text = DisplayFormat::convertValueToDisplayNoDollar(maxDouble);
     ASSERT_GT(text.size(), 3u);
     EXPECT_EQ(text.substr(0, 3), "179");
@@ -119,7 +119,7 @@ TEST_F(DisplayFormatTest, OlderFormatterIgnoresPrestige) {
     const std::vector<ValueCase> cases{
         {9.8, "9.8"}, {12.68, "12.7"}, {1234, "1.2K"}, {5, "5.00"}, {1000, "1.00K"}, {maxDouble, "179dt"},
     };
-    SaveData::gameState.prestigeLevel = 20;
+    SaveData::gameState().prestigeLevel = 20;
     expectTexts(cases, DisplayFormat::convertValueToDisplayNoDollarOld);
     EXPECT_EQ(DisplayFormat::convertValueToDisplayNoDollarOld(5e6), "5.00M");
     EXPECT_EQ(DisplayFormat::convertValueToDisplayOld(12.68), "$12.7");
@@ -134,7 +134,7 @@ TEST_F(DisplayFormatTest, IntegerFormattersDropDecimalsBelowAThousand) {
 }
 
 TEST_F(DisplayFormatTest, IntegerFormatterFollowsThePrestigeShift) {
-    SaveData::gameState.prestigeLevel = 17;
+    SaveData::gameState().prestigeLevel = 17;
     EXPECT_EQ(DisplayFormat::convertValueToDisplayInt(500), "500T");
     EXPECT_EQ(DisplayFormat::convertValueToDisplayIntOld(500), "500");
 }

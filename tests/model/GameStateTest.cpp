@@ -1,6 +1,6 @@
 #include "model/GameState.h"
 #include "model/Utilities.h"
-#include "platform/Platform.h"
+#include "services/GameSession.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,8 @@ namespace {
 
 class ClockedTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::setClock(clock); }
-    void TearDown() override { Platform::reset(); }
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1700000000.75);
+    GameSession session{{.clock = clock}};
 };
 
 TEST_F(ClockedTest, AFreshRecordHoldsTheStartingValuesAndTheConstructionTime) {

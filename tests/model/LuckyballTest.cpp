@@ -6,7 +6,7 @@ using LuckyType = Components::luckyball::type;
 
 class LuckyballTest : public ModelTest {
 protected:
-    Components::luckyball& lucky = Brain::luckyball;
+    Components::luckyball& lucky = Brain::luckyball();
     std::int32_t now() const { return static_cast<std::int32_t>(startTime); }
     // Averaging steps until a lucky ball is due, or -1.
     int stepsUntilDue(int limit) {
@@ -135,7 +135,7 @@ TEST_F(LuckyballTest, TappingResetsOnlyTheTappedKind) {
 TEST_F(LuckyballTest, RewardsAndMultiples) {
     lucky.luckyBallType = LuckyType::gold;
     lucky.collect();
-    EXPECT_EQ(Brain::world.gold(), 7);
+    EXPECT_EQ(Brain::world().gold(), 7);
     EXPECT_TRUE(logged("collect()gold"));
 
     lucky.luckyBallType = LuckyType::multiple4;
@@ -159,9 +159,9 @@ TEST_F(LuckyballTest, RewardsAndMultiples) {
     EXPECT_EQ(lucky.activeMultiple(), 4);
 
     lucky.luckyBallType = LuckyType::cash;
-    Brain::world.incomePerSecond() = 2;
+    Brain::world().incomePerSecond() = 2;
     lucky.collect();
-    EXPECT_EQ(Brain::world.lifetimeBank(), 200 + 7200);
+    EXPECT_EQ(Brain::world().lifetimeBank(), 200 + 7200);
 }
 
 TEST_F(LuckyballTest, OverlayTextsByKind) {

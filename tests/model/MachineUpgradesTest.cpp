@@ -8,8 +8,8 @@ using HammerType = Components::hammer::type;
 using MachineUpgradesTest = ModelTest;
 
 TEST_F(MachineUpgradesTest, PricesAtLevelsOneAndTwo) {
-    Components::grinder& grinder = Brain::grinder;
-    Components::hammer& hammer = Brain::hammer;
+    Components::grinder& grinder = Brain::grinder();
+    Components::hammer& hammer = Brain::hammer();
     const struct {
         const char* name;
         std::function<double()> price;
@@ -35,8 +35,8 @@ TEST_F(MachineUpgradesTest, PricesAtLevelsOneAndTwo) {
 }
 
 TEST_F(MachineUpgradesTest, EffectsAtTheEndsOfTheirRanges) {
-    Components::grinder& grinder = Brain::grinder;
-    Components::hammer& hammer = Brain::hammer;
+    Components::grinder& grinder = Brain::grinder();
+    Components::hammer& hammer = Brain::hammer();
     EXPECT_FLOAT_EQ(grinder.getSpeedMultiple(), 2.0f);
     EXPECT_FLOAT_EQ(grinder.getTeethSizeMultiple(), 4.0f);
     EXPECT_EQ(grinder.getTeethCount(), 2);
@@ -59,8 +59,8 @@ TEST_F(MachineUpgradesTest, EffectsAtTheEndsOfTheirRanges) {
 }
 
 TEST_F(MachineUpgradesTest, TitlesAndEffectTexts) {
-    Components::grinder& grinder = Brain::grinder;
-    Components::hammer& hammer = Brain::hammer;
+    Components::grinder& grinder = Brain::grinder();
+    Components::hammer& hammer = Brain::hammer();
     EXPECT_EQ(grinder.getUpgradeTitle(GrinderType::speed), "Speed");
     EXPECT_EQ(grinder.getUpgradeTitle(GrinderType::teethSize), "Teeth Size");
     EXPECT_EQ(grinder.getUpgradeTitle(GrinderType::teethCount), "Teeth");
@@ -83,9 +83,9 @@ TEST_F(MachineUpgradesTest, TitlesAndEffectTexts) {
 }
 
 TEST_F(MachineUpgradesTest, MaximumLevels) {
-    Components::grinder& grinder = Brain::grinder;
-    Components::hammer& hammer = Brain::hammer;
-    Brain::world.bank() = Utilities::maxMoney;
+    Components::grinder& grinder = Brain::grinder();
+    Components::hammer& hammer = Brain::hammer();
+    Brain::world().bank() = Utilities::maxMoney;
     grinder.teethSizeLevel() = 13;
     grinder.teethCountLevel() = 13;
     EXPECT_TRUE(grinder.isMaxLevel(GrinderType::teethSize));
@@ -104,12 +104,12 @@ TEST_F(MachineUpgradesTest, MaximumLevels) {
 }
 
 TEST_F(MachineUpgradesTest, ABankEqualToThePriceBuysAndLeavesNothing) {
-    Brain::world.bank() = 250;
-    EXPECT_FALSE(Brain::grinder.buy(Components::grinder::type::size));
-    EXPECT_EQ(Brain::world.bank(), 250);
-    EXPECT_TRUE(Brain::grinder.buy(Components::grinder::type::speed));
-    EXPECT_EQ(Brain::world.bank(), 0);
-    EXPECT_EQ(Brain::grinder.speedLevel(), 2);
+    Brain::world().bank() = 250;
+    EXPECT_FALSE(Brain::grinder().buy(Components::grinder::type::size));
+    EXPECT_EQ(Brain::world().bank(), 250);
+    EXPECT_TRUE(Brain::grinder().buy(Components::grinder::type::speed));
+    EXPECT_EQ(Brain::world().bank(), 0);
+    EXPECT_EQ(Brain::grinder().speedLevel(), 2);
 }
 
 } // namespace

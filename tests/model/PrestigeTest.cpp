@@ -6,7 +6,7 @@ namespace {
 
 class PrestigeTest : public ModelTest {
 protected:
-    Components::prestige& prestige = Brain::prestige;
+    Components::prestige& prestige = Brain::prestige();
 };
 
 TEST_F(PrestigeTest, MultiplesAndPriceByLevel) {
@@ -27,11 +27,11 @@ TEST_F(PrestigeTest, MultiplesAndPriceByLevel) {
 }
 
 TEST_F(PrestigeTest, ThePriceMustBeExceededStrictly) {
-    Brain::world.bank() = Components::prestige::priceBase;
+    Brain::world().bank() = Components::prestige::priceBase;
     EXPECT_FALSE(prestige.canPrestige());
     EXPECT_FALSE(prestige.commitPrestige());
     EXPECT_EQ(prestige.prestigeLevel(), 0);
-    Brain::world.bank() = std::nextafter(Components::prestige::priceBase, Utilities::maxMoney);
+    Brain::world().bank() = std::nextafter(Components::prestige::priceBase, Utilities::maxMoney);
     EXPECT_TRUE(prestige.canPrestige());
 }
 
@@ -39,15 +39,15 @@ TEST_F(PrestigeTest, TheFirstPrestigeResetsTheFactoryAndKeepsWhatOutlivesIt) {
     for (int tag = 0; tag < 13; ++tag) {
         setLevel(tag, 50);
     }
-    auto& world = Brain::world;
+    auto& world = Brain::world();
     world.gravityLevel() = 7;
     world.periodLevel() = 9;
-    Brain::grinder.sizeLevel() = 4;
-    Brain::grinder.speedLevel() = 5;
-    Brain::grinder.teethSizeLevel() = 6;
-    Brain::grinder.teethCountLevel() = 7;
-    Brain::hammer.speedLevel() = 8;
-    Brain::hammer.heightLevel() = 9;
+    Brain::grinder().sizeLevel() = 4;
+    Brain::grinder().speedLevel() = 5;
+    Brain::grinder().teethSizeLevel() = 6;
+    Brain::grinder().teethCountLevel() = 7;
+    Brain::hammer().speedLevel() = 8;
+    Brain::hammer().heightLevel() = 9;
     world.bank() = 2e22;
     world.cash() = 5;
     world.tempCash = 3;
@@ -55,7 +55,7 @@ TEST_F(PrestigeTest, TheFirstPrestigeResetsTheFactoryAndKeepsWhatOutlivesIt) {
     world.gold() = 42;
     world.lifetimeBank() = 3e22;
     world.temporaryIncomeStore = 11;
-    Brain::boost.globalMultiplier() = 2.5f;
+    Brain::boost().globalMultiplier() = 2.5f;
     random->draws = {17};
 
     ASSERT_TRUE(prestige.commitPrestige());
@@ -64,11 +64,11 @@ TEST_F(PrestigeTest, TheFirstPrestigeResetsTheFactoryAndKeepsWhatOutlivesIt) {
     EXPECT_EQ(world.easterEggIndex(), 5);
     EXPECT_DOUBLE_EQ(world.bank(), 2e14);
     for (int tag = 0; tag < 13; ++tag) {
-        EXPECT_EQ(Brain::sourceArray[static_cast<std::size_t>(tag)]->ballLevel(), 0);
+        EXPECT_EQ(Brain::sourceArray()[static_cast<std::size_t>(tag)]->ballLevel(), 0);
     }
-    for (int level : {world.gravityLevel(), world.periodLevel(), Brain::grinder.sizeLevel(),
-                      Brain::grinder.speedLevel(), Brain::grinder.teethSizeLevel(), Brain::grinder.teethCountLevel(),
-                      Brain::hammer.speedLevel(), Brain::hammer.heightLevel()}) {
+    for (int level : {world.gravityLevel(), world.periodLevel(), Brain::grinder().sizeLevel(),
+                      Brain::grinder().speedLevel(), Brain::grinder().teethSizeLevel(), Brain::grinder().teethCountLevel(),
+                      Brain::hammer().speedLevel(), Brain::hammer().heightLevel()}) {
         EXPECT_EQ(level, 1);
     }
     EXPECT_EQ(world.cash(), 0);
@@ -77,16 +77,16 @@ TEST_F(PrestigeTest, TheFirstPrestigeResetsTheFactoryAndKeepsWhatOutlivesIt) {
     EXPECT_EQ(world.gold(), 42);
     EXPECT_EQ(world.lifetimeBank(), 3e22);
     EXPECT_EQ(world.temporaryIncomeStore, 11);
-    EXPECT_EQ(Brain::boost.globalMultiplier(), 2.5f);
-    EXPECT_EQ(Brain::luckyball.timeTillNextLuckyBall, 77.0f);
+    EXPECT_EQ(Brain::boost().globalMultiplier(), 2.5f);
+    EXPECT_EQ(Brain::luckyball().timeTillNextLuckyBall, 77.0f);
 
     EXPECT_EQ(hooks->gravities, std::vector<float>{world.calculateWorldGravity()});
     EXPECT_EQ(hooks->machineRebuilds, 1);
     EXPECT_EQ(hooks->tabRefreshes, 1);
 
-    EXPECT_NEAR(Brain::sourceArray[0]->getCostValue() / 1.585e13, 1.0, 0.001);
+    EXPECT_NEAR(Brain::sourceArray()[0]->getCostValue() / 1.585e13, 1.0, 0.001);
     setLevel(0, 1);
-    EXPECT_NEAR(Brain::sourceArray[0]->getCollectValue() / (2.051 * 7.225e11), 1.0, 0.001);
+    EXPECT_NEAR(Brain::sourceArray()[0]->getCollectValue() / (2.051 * 7.225e11), 1.0, 0.001);
 }
 
 TEST_F(PrestigeTest, ThemesUnlockForTheFirstSixPrestigesOnly) {
@@ -98,17 +98,17 @@ TEST_F(PrestigeTest, ThemesUnlockForTheFirstSixPrestigesOnly) {
     } cases[] = {{0, 2, 5, "+Theme"}, {4, 0, 9, "+Theme"}, {5, 1, 10, "Boost"}, {6, 3, 3, "Boost"}};
     for (const auto& c : cases) {
         prestige.prestigeLevel() = c.levelBefore;
-        Brain::world.easterEggIndex() = c.themeBefore;
-        Brain::world.bank() = Utilities::maxMoney;
+        Brain::world().easterEggIndex() = c.themeBefore;
+        Brain::world().bank() = Utilities::maxMoney;
         ASSERT_TRUE(prestige.commitPrestige()) << c.levelBefore;
-        EXPECT_EQ(Brain::world.easterEggIndex(), c.themeAfter) << c.levelBefore;
+        EXPECT_EQ(Brain::world().easterEggIndex(), c.themeAfter) << c.levelBefore;
         EXPECT_EQ(prestige.getPrestigeInfo(), c.infoAfter) << c.levelBefore;
     }
 }
 
 TEST_F(PrestigeTest, TheLastLevelCannotBePassed) {
     prestige.prestigeLevel() = Components::prestige::maxPrestigeLevel;
-    Brain::world.bank() = Utilities::maxMoney;
+    Brain::world().bank() = Utilities::maxMoney;
     EXPECT_FALSE(prestige.canPrestige());
     EXPECT_FALSE(prestige.commitPrestige());
 }

@@ -6,7 +6,7 @@ namespace {
 
 class SourceTest : public ModelTest {
 protected:
-    Components::source& generator(int tag) { return *Brain::sourceArray[static_cast<std::size_t>(tag)]; }
+    Components::source& generator(int tag) { return *Brain::sourceArray()[static_cast<std::size_t>(tag)]; }
 };
 
 TEST_F(SourceTest, PricesOfTheNextLevelAtPrestigeZero) {
@@ -27,7 +27,7 @@ TEST_F(SourceTest, IncomePerBallBeforeThePrestigeMultiple) {
         int level;
         double income;
     } cases[] = {{0, 1, 2.051}, {0, 100, 31.57}, {11, 1, 4.379e15}};
-    const double prestigeMultiple = Brain::prestige.adjustedCollectMultiple();
+    const double prestigeMultiple = Brain::prestige().adjustedCollectMultiple();
     EXPECT_NEAR(prestigeMultiple, 0.85, 1e-6);
     for (const auto& c : cases) {
         setLevel(c.tag, c.level);
@@ -38,13 +38,13 @@ TEST_F(SourceTest, IncomePerBallBeforeThePrestigeMultiple) {
 TEST_F(SourceTest, AFreshGameCanUnlockOnlyTheFirstGeneratorUntilTheBankHoldsTheNextPrice) {
     EXPECT_TRUE(generator(0).canBuy());
     EXPECT_FALSE(generator(1).canBuy());
-    Brain::world.bank() = generator(1).getCostValue();
+    Brain::world().bank() = generator(1).getCostValue();
     EXPECT_TRUE(generator(1).canBuy());
     EXPECT_FALSE(generator(2).canBuy());
 }
 
 TEST_F(SourceTest, ThePrestigeSlotHasNoPriceAndNoIncome) {
-    Brain::world.bank() = std::nextafter(Utilities::maxMoney, 0.0);
+    Brain::world().bank() = std::nextafter(Utilities::maxMoney, 0.0);
     EXPECT_FALSE(generator(12).canBuy());
     EXPECT_FALSE(generator(12).buy());
     setLevel(12, 5);
@@ -53,8 +53,8 @@ TEST_F(SourceTest, ThePrestigeSlotHasNoPriceAndNoIncome) {
 }
 
 TEST_F(SourceTest, UnlockingReportsTheGeneratorAndPrestigeLevelOnce) {
-    Brain::prestige.prestigeLevel() = 2;
-    Brain::world.bank() = Utilities::maxMoney;
+    Brain::prestige().prestigeLevel() = 2;
+    Brain::world().bank() = Utilities::maxMoney;
     ASSERT_TRUE(generator(0).buy());
     ASSERT_TRUE(generator(0).buy());
     ASSERT_EQ(analytics->events.size(), 1u);
@@ -66,10 +66,10 @@ TEST_F(SourceTest, UnlockingReportsTheGeneratorAndPrestigeLevelOnce) {
 TEST_F(SourceTest, BuyingTakesThePriceAndStopsAtLevel9999) {
     const double price = generator(0).getCostValue();
     ASSERT_TRUE(generator(0).buy());
-    EXPECT_DOUBLE_EQ(Brain::world.bank(), 200 - price);
+    EXPECT_DOUBLE_EQ(Brain::world().bank(), 200 - price);
     EXPECT_TRUE(generator(0).isUnlocked());
 
-    Brain::world.bank() = Utilities::maxMoney;
+    Brain::world().bank() = Utilities::maxMoney;
     setLevel(3, 9998);
     EXPECT_FALSE(generator(3).isMaxLevel());
     EXPECT_TRUE(generator(3).buy());
@@ -81,14 +81,14 @@ TEST_F(SourceTest, BuyingTakesThePriceAndStopsAtLevel9999) {
 
 TEST_F(SourceTest, OnlyTheNextLargeBallOfTheChosenGeneratorBecomesTheLuckyBall) {
     setLevel(3, 4);
-    Brain::luckyball.luckyBallIsAvailable = true;
-    Brain::luckyball.luckyBallPipeNumber = 3;
+    Brain::luckyball().luckyBallIsAvailable = true;
+    Brain::luckyball().luckyBallPipeNumber = 3;
     EXPECT_EQ(generator(2).getLevel(BallType::Large), 0);
     EXPECT_EQ(generator(3).getLevel(BallType::Medium), 4);
     EXPECT_EQ(generator(3).getLevel(BallType::Small), 4);
-    EXPECT_TRUE(Brain::luckyball.luckyBallIsAvailable);
+    EXPECT_TRUE(Brain::luckyball().luckyBallIsAvailable);
     EXPECT_EQ(generator(3).getLevel(BallType::Large), -1);
-    EXPECT_FALSE(Brain::luckyball.luckyBallIsAvailable);
+    EXPECT_FALSE(Brain::luckyball().luckyBallIsAvailable);
     EXPECT_EQ(generator(3).getLevel(BallType::Large), 4);
 }
 
@@ -107,20 +107,20 @@ TEST_F(SourceTest, BallAndIconTintsByThemeAndLock) {
         {10, false, locked, white},
     };
     for (const auto& c : cases) {
-        Brain::world.easterEggIndex() = c.theme;
+        Brain::world().easterEggIndex() = c.theme;
         setLevel(0, c.unlocked ? 1 : 0);
         EXPECT_EQ(generator(0).getBallColour(false), c.ball) << c.theme << c.unlocked;
         EXPECT_EQ(generator(0).getBallColourForIcon(), c.icon) << c.theme << c.unlocked;
     }
-    Brain::luckyball.luckyBallPipeNumber = 0;
+    Brain::luckyball().luckyBallPipeNumber = 0;
     EXPECT_EQ(generator(0).getBallColour(true), white);
 }
 
 TEST_F(SourceTest, TitlesAndTexts) {
-    Brain::world.easterEggIndex() = 7;
+    Brain::world().easterEggIndex() = 7;
     EXPECT_EQ(generator(6).getUpgradeTitle(), "Anime");
     EXPECT_EQ(generator(12).getUpgradeTitle(), "Prestige");
-    Brain::world.easterEggIndex() = 0;
+    Brain::world().easterEggIndex() = 0;
     EXPECT_EQ(generator(3).getUpgradeTitle(), "Poop");
     setLevel(0, 1);
     EXPECT_EQ(generator(0).getCollectDisplay(), "+$1.7");

@@ -8,13 +8,13 @@ using Type = Components::world::type;
 
 class WorldTest : public ModelTest {
 protected:
-    Components::world& world = Brain::world;
+    Components::world& world = Brain::world();
     std::int32_t now() const { return static_cast<std::int32_t>(startTime); }
 };
 
 TEST_F(WorldTest, AnExitingBallPaysItsGeneratorsValueTimesTheBoostsAndLuckyMultiples) {
     setLevel(0, 1);
-    const double v = Brain::sourceArray[0]->getCollectValue();
+    const double v = Brain::sourceArray()[0]->getCollectValue();
     const struct {
         const char* name;
         float globalMultiplier;
@@ -35,10 +35,10 @@ TEST_F(WorldTest, AnExitingBallPaysItsGeneratorsValueTimesTheBoostsAndLuckyMulti
     for (const auto& c : cases) {
         world.tempCash = 0;
         world.temporaryIncomeStore = 0;
-        Brain::boost.globalMultiplier() = c.globalMultiplier;
-        Brain::boost.doubleIncomeEndTimeStamp() = c.doubleIncome ? now() + 100 : 0;
-        Brain::luckyball.quadIncomeEndTimeStamp() = c.quad ? now() + 100 : 0;
-        Brain::luckyball.octaIncomeEndTimeStamp() = c.octa ? now() + 100 : 0;
+        Brain::boost().globalMultiplier() = c.globalMultiplier;
+        Brain::boost().doubleIncomeEndTimeStamp() = c.doubleIncome ? now() + 100 : 0;
+        Brain::luckyball().quadIncomeEndTimeStamp() = c.quad ? now() + 100 : 0;
+        Brain::luckyball().octaIncomeEndTimeStamp() = c.octa ? now() + 100 : 0;
         world.particleDidExit(0);
         EXPECT_DOUBLE_EQ(world.tempCash, v * c.cashFactor) << c.name;
         EXPECT_DOUBLE_EQ(world.temporaryIncomeStore, v * c.averageFactor) << c.name;
@@ -141,9 +141,9 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
     for (const auto& c : cases) {
         world.lastTimeStamp() = last;
         world.incomePerSecond() = 1;
-        Brain::luckyball.quadIncomeEndTimeStamp() = c.quadEnd;
-        Brain::luckyball.octaIncomeEndTimeStamp() = c.octaEnd;
-        Brain::boost.timeSinceLastAdDouble() = c.lastAdDouble;
+        Brain::luckyball().quadIncomeEndTimeStamp() = c.quadEnd;
+        Brain::luckyball().octaIncomeEndTimeStamp() = c.octaEnd;
+        Brain::boost().timeSinceLastAdDouble() = c.lastAdDouble;
         clock->set(startTime + 2000);
         ASSERT_TRUE(world.didResumeFromIdle()) << c.name;
         EXPECT_DOUBLE_EQ(world.getIdleIncomeToCollect(), 2000 * c.factor) << c.name;
@@ -153,7 +153,7 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
 TEST_F(WorldTest, DoubleIncomeAdvertGivenAnHourBeforeATwoHourAbsenceHalvesItsBonus) {
     world.lastTimeStamp() = now();
     world.incomePerSecond() = 1;
-    Brain::boost.timeSinceLastAdDouble() = now() - 3600;
+    Brain::boost().timeSinceLastAdDouble() = now() - 3600;
     clock->set(startTime + 7200);
     ASSERT_TRUE(world.didResumeFromIdle());
     EXPECT_DOUBLE_EQ(world.getIdleIncomeToCollect(), 7200 * 0.75);
@@ -297,7 +297,7 @@ TEST_F(WorldTest, ThemesCycleThroughThoseThePrestigeLevelUnlocked) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 0}));
 
-    Brain::prestige.prestigeLevel() = 6;
+    Brain::prestige().prestigeLevel() = 6;
     world.easterEggIndex() = 0;
     for (int expected = 1; expected <= 10; ++expected) {
         world.switchEasterEgg();

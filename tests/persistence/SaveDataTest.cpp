@@ -5,7 +5,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include "persistence/SaveData.h"
-#include "platform/Platform.h"
+#include "services/GameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,6 @@ namespace {
 
 class SaveDataFiles : public ::testing::Test {
 protected:
-    SaveDataFiles() {
-        Platform::setClock(std::make_shared<ManualClock>(1'700'000'000.5));
-        Platform::setDataDirectory(directory.path());
-        SaveData::gameState = GameState{};
-    }
-    ~SaveDataFiles() override {
-        SaveData::gameState = GameState{};
-        Platform::reset();
-    }
 
     std::filesystem::path file(const std::string& suffix = "") const {
         return directory.path() / ("pelletworks.dat" + suffix);
@@ -34,11 +25,12 @@ protected:
         return loaded.gameState.value_or(GameState{});
     }
     void saveState(const GameState& state) {
-        SaveData::gameState = state;
+        SaveData::gameState() = state;
         saveData.Save();
     }
 
     TemporaryDirectory directory;
+    GameSession session{{.clock = std::make_shared<ManualClock>(1'700'000'000.5), .dataDirectory = directory.path()}};
     LogCapture log;
     SaveData saveData;
 };
@@ -81,9 +73,9 @@ const Damage damages[] = {
 
 TEST_F(SaveDataFiles, FirstRunKeepsTheDefaultsAndTheFirstSaveWritesTheFile) {
     saveData.Load();
-    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState), "");
-    EXPECT_EQ(SaveData::gameState.bank, 200.0);
-    EXPECT_EQ(SaveData::gameState.lastTimeStamp, 1'700'000'000);
+    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState()), "");
+    EXPECT_EQ(SaveData::gameState().bank, 200.0);
+    EXPECT_EQ(SaveData::gameState().lastTimeStamp, 1'700'000'000);
     EXPECT_TRUE(log.lines.empty());
 
     saveData.Save();
@@ -96,10 +88,10 @@ TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
     for (int variant = 0; variant < 8; ++variant) {
         const GameState state = GameStateSamples::unusual(variant);
         saveState(state);
-        SaveData::gameState = GameState{};
+        SaveData::gameState() = GameState{};
         SaveData{}.Load();
-        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), SaveData::gameState), "") << variant;
-        EXPECT_EQ(SaveData::gameState.savegameVersion, 1);
+        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), SaveData::gameState()), "") << variant;
+        EXPECT_EQ(SaveData::gameState().savegameVersion, 1);
     }
 }
 
@@ -132,12 +124,12 @@ TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas
         const std::vector<std::uint8_t> damaged = damage.apply(saveData.encode(GameStateSamples::unusual(5)));
         TemporaryDirectory::write(file(), damaged);
         const GameState before = GameStateSamples::unusual(6);
-        SaveData::gameState = before;
+        SaveData::gameState() = before;
         log.lines.clear();
 
         saveData.Load();
 
-        EXPECT_EQ(GameStateSamples::firstDifference(before, SaveData::gameState), "") << damage.name;
+        EXPECT_EQ(GameStateSamples::firstDifference(before, SaveData::gameState()), "") << damage.name;
         EXPECT_TRUE(log.hasLineStartingWith("EXCEPTION")) << damage.name;
         EXPECT_TRUE(log.has("no backup save")) << damage.name;
         EXPECT_FALSE(std::filesystem::exists(file())) << damage.name;
@@ -152,10 +144,10 @@ TEST_F(SaveDataFiles, AnUnreadableFileFallsBackToThePreviousGoodSave) {
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), savedState(".bak")), "");
 
     TemporaryDirectory::write(file(), damages[0].apply(TemporaryDirectory::read(file())));
-    SaveData::gameState = GameState{};
+    SaveData::gameState() = GameState{};
     saveData.Load();
 
-    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState()), "");
     EXPECT_TRUE(log.has("Loaded the backup save"));
 }
 
@@ -164,11 +156,11 @@ TEST_F(SaveDataFiles, AnUnreadableBackupTooStartsANewGame) {
     saveState(GameStateSamples::unusual(2));
     TemporaryDirectory::write(file(), {1, 2, 3});
     TemporaryDirectory::write(file(".bak"), {4, 5, 6, 7, 8, 9, 10, 11});
-    SaveData::gameState = GameState{};
+    SaveData::gameState() = GameState{};
 
     saveData.Load();
 
-    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(GameState{}, SaveData::gameState()), "");
     EXPECT_TRUE(log.has("unreadable too"));
 }
 
@@ -193,7 +185,7 @@ TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
     saveState(second);
     EXPECT_TRUE(log.has("Could not save the game"));
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(first), savedState()), "");
-    EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), SaveData::gameState), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), SaveData::gameState()), "");
 
     std::filesystem::remove(file(".tmp"));
     saveData.Save();

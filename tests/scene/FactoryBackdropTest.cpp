@@ -17,7 +17,9 @@ namespace {
 // The factory with its art loaded, so that it can be drawn.
 class FactoryBackdropTest : public HeadlessGame {
 protected:
-    void beforeStart() override { Platform::setResources(std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR)); }
+    void configure(GameSession::Services& services) override {
+        services.resources = std::make_shared<FileResourceLoader>(PELLETWORKS_ASSET_DIR);
+    }
 
     std::vector<const SpriteRenderer*> piecesNamed(const std::string& name) const {
         std::vector<const SpriteRenderer*> found;
@@ -67,7 +69,7 @@ TEST_F(FactoryBackdropTest, PanelsShadeAndWallsCoverTheWholeShaftAsOneStaticBack
     }
     EXPECT_EQ(statics, static_cast<int>(tiles.size() + shades.size() + walls.size()))
         << "only the backdrop is baked; the machines and balls are drawn in front of it";
-    const float bottom = -GameScene::worldHeight;
+    const float bottom = -GameScene::worldHeight();
     // Above the top and below the bottom as far as the camera can look, every point lies on
     // exactly one panel (the panels meet without gaps or overlaps) and under the shade.
     // The points keep clear of the panels' seams, which two panels share.

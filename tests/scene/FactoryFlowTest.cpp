@@ -83,26 +83,26 @@ TEST_F(FactoryFlowTest, AToothGrindsMediumBallsFromPathFraction041OnAndNothingEl
 }
 
 TEST_F(FactoryFlowTest, ABallLeavingThroughTheFunnelPaysItsGeneratorExactlyOnce) {
-    const double value = Brain::sourceArray[0]->getCollectValue();
-    const double before = Brain::world.getCashValue();
+    const double value = Brain::sourceArray()[0]->getCollectValue();
+    const double before = Brain::world().getCashValue();
     const float funnelY = game->layout().funnel->transform().position().y;
     Ball& ball = dropBall(Ball::BallType::Small, 16.0f, funnelY - 3.0f);
     // Checked twice before the engine removes the ball.
     game->flow().performChecks(game->currentTime);
     game->flow().performChecks(game->currentTime);
     EXPECT_TRUE(ball.Destroyed);
-    EXPECT_DOUBLE_EQ(Brain::world.getCashValue() - before, value);
+    EXPECT_DOUBLE_EQ(Brain::world().getCashValue() - before, value);
 
     dropBall(Ball::BallType::Small, 16.0f, funnelY + 12.0f);
     seconds(3.0);
-    EXPECT_DOUBLE_EQ(Brain::world.getCashValue() - before, 2.0 * value);
+    EXPECT_DOUBLE_EQ(Brain::world().getCashValue() - before, 2.0 * value);
     EXPECT_EQ(game->stats().exited, 2);
     EXPECT_EQ(scene->findObjectsOfType<Ball>().size(), 0u);
 }
 
 TEST_F(FactoryFlowTest, BallsBesideAHammerInItsBandAreRetiredAsStuck) {
     // A hammer tall enough for a large ball to lie beside it within its height.
-    SaveData::gameState.heightLevel_Hammer = 20;
+    SaveData::gameState().heightLevel_Hammer = 20;
     for (Hammer* hammer : game->layout().hammers) {
         hammer->setHeightLevel();
     }
@@ -186,7 +186,7 @@ TEST_F(FactoryFlowTest, HammersAndTheirTeethKeepToTheStrokeUpToTheTopSpeedWithTh
     // At the top the stroke moves 2.08 units a step, beyond what the solver moves a body.
     for (const Case c : {Case{1, 1.0f}, Case{15, 2.0f}, Case{29, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.speedLevel << " at " << c.speedOfWorld);
-        SaveData::gameState.speedLevel_Hammer = c.speedLevel;
+        SaveData::gameState().speedLevel_Hammer = c.speedLevel;
         game->speed().speedOfWorld = c.speedOfWorld;
         game->speed().lastTimeTapped = 1e9f;
         for (int frame = 0; frame < 60; ++frame) {
@@ -210,7 +210,7 @@ TEST_F(FactoryFlowTest, ALuckyBallBetweenTheTeethLosesOneHealthPerHammerCycleAnd
     }
     // Kinematic bodies travel at most 2 units a physics step.
     frames(30);
-    Components::luckyball::LUCKYBALLTEST = true;
+    Components::luckyball::setLUCKYBALLTEST(true);
     Ball& lucky = dropBall(Ball::BallType::Large, 16.0f, game->layout().hammers[0]->transform().position().y);
     lucky.Level = -1;
     lucky.luckyBallHealth = 2;
@@ -229,9 +229,8 @@ TEST_F(FactoryFlowTest, ALuckyBallBetweenTheTeethLosesOneHealthPerHammerCycleAnd
         EXPECT_EQ(lucky.gameObject().isDestroyed(), step.gone);
         EXPECT_FALSE(right.shouldTestLuckyBallCollision);
     }
-    EXPECT_FLOAT_EQ(Brain::luckyball.timeTillNextLuckyBall, 3.0f);
+    EXPECT_FLOAT_EQ(Brain::luckyball().timeTillNextLuckyBall, 3.0f);
     EXPECT_TRUE(balls(Ball::BallType::Medium).empty()) << "a lucky ball is never crushed into medium balls";
-    Components::luckyball::LUCKYBALLTEST = false;
 }
 
 } // namespace

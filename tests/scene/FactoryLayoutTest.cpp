@@ -21,7 +21,7 @@ int countObjectsNamed(const Scene& scene, const std::string& name) {
 
 TEST_F(FactoryLayoutTest, GeneratorsStandOnAlternateWallsAtTheirHeights) {
     const FactoryLayout& layout = game->layout();
-    EXPECT_FLOAT_EQ(GameScene::worldHeight, 361.6f);
+    EXPECT_FLOAT_EQ(GameScene::worldHeight(), 361.6f);
     ASSERT_EQ(layout.pipes.size(), 12u);
     EXPECT_NEAR(layout.realBoxWidth, 4.6656f, 1e-4f);
     EXPECT_NEAR(layout.realBoxHeight, 8.64f, 1e-4f);
@@ -51,7 +51,7 @@ TEST_F(FactoryLayoutTest, HammersCloseMirroredAboutTheMiddleOverASevenBlockGrate
     EXPECT_NEAR(leftClosed + rightClosed, 32.0f, 1e-4f);
     EXPECT_NEAR(std::fabs(left.xposMax - left.xposMin), 10.4f, 1e-4f);
     const float h = left.height();
-    EXPECT_NEAR(left.transform().position().y - h / 2.0f, 38.4f - GameScene::worldHeight, 1e-3f);
+    EXPECT_NEAR(left.transform().position().y - h / 2.0f, 38.4f - GameScene::worldHeight(), 1e-3f);
     // The closed teeth tips leave 1.6 large radii between them.
     const float tipGap = (rightClosed - right.width() / 2.0f - 0.09f * h) - (leftClosed + left.width() / 2.0f + 0.09f * h);
     EXPECT_NEAR(tipGap, 4.608f, 1e-3f);
@@ -70,26 +70,26 @@ TEST_F(FactoryLayoutTest, GrinderPathsHave450PointsAtEverySizeAndTwoTeethAtLeast
     const Case cases[] = {{1, 1, 0, 2}, {1, 1, 1, 2}, {5, 4, 3, 4}, {21, 13, 20, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        SaveData::gameState.sizeLevel_Grinder = c.size;
-        SaveData::gameState.teethSizeLevel_Grinder = c.teethSize;
-        SaveData::gameState.teethCountLevel_Grinder = c.teethCount;
+        SaveData::gameState().sizeLevel_Grinder = c.size;
+        SaveData::gameState().teethSizeLevel_Grinder = c.teethSize;
+        SaveData::gameState().teethCountLevel_Grinder = c.teethCount;
         game->rebuildMachines();
         for (Grinder* grinder : game->layout().grinders) {
             EXPECT_EQ(grinder->pathPoints.size(), 450u);
             EXPECT_EQ(grinder->pathAngles.size(), 450u);
-            EXPECT_EQ(grinder->teeth.size(), static_cast<std::size_t>(Brain::grinder.getMaxTeethCount() + 1));
+            EXPECT_EQ(grinder->teeth.size(), static_cast<std::size_t>(Brain::grinder().getMaxTeethCount() + 1));
             int active = 0;
             for (const Tooth* tooth : grinder->teeth) {
                 active += tooth->active ? 1 : 0;
             }
             EXPECT_EQ(active, c.activeTeeth);
         }
-        EXPECT_EQ(Brain::grinder.getLevel(grinderType::size), c.size);
+        EXPECT_EQ(Brain::grinder().getLevel(grinderType::size), c.size);
     }
 }
 
 TEST_F(FactoryLayoutTest, TwoTeethStartHalfASpacingApartBetweenTheGrinders) {
-    SaveData::gameState.teethCountLevel_Grinder = 1;
+    SaveData::gameState().teethCountLevel_Grinder = 1;
     for (Grinder* grinder : game->layout().grinders) {
         grinder->ResetTeeth();
     }

@@ -30,7 +30,7 @@ class FlowAtEveryLevelTest : public HeadlessGame, public testing::WithParamInter
 protected:
     void beforeStart() override {
         const Levels& l = GetParam();
-        GameState& s = SaveData::gameState;
+        GameState& s = SaveData::gameState();
         for (int i = 0; i < l.generators; ++i) {
             s.ballLevel[static_cast<std::size_t>(i)] = 1;
         }

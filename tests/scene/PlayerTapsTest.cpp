@@ -15,10 +15,6 @@ protected:
         stopGenerators();
         SceneUi::install(ui);
     }
-    void TearDown() override {
-        SceneUi::install(nullptr);
-        HeadlessGame::TearDown();
-    }
 
     // A press and release at a screen pixel, in the next frame.
     void tapPixel(Vector2 pixel) {
@@ -69,8 +65,8 @@ TEST_F(PlayerTapsTest, ATapBreaksALargeBallInTheShaftOnly) {
         ui->overlay = c.overlay;
         ui->luckyOverlays = 0;
         if (c.lucky) {
-            Brain::luckyball.luckyBallIsAvailable = true;
-            Brain::luckyball.luckyBallPipeNumber = 0;
+            Brain::luckyball().luckyBallIsAvailable = true;
+            Brain::luckyball().luckyBallPipeNumber = 0;
         }
         Ball& ball = dropBall(c.type, c.at.x, c.at.y);
         const ObjectRef<GameObject> held = refTo(ball.gameObject());
@@ -145,9 +141,9 @@ TEST_F(PlayerTapsTest, TheRedButtonSwitchesTheBallThemeAndFlashesTheBackground) 
     Ball& ball = dropBall(Ball::BallType::Medium, 16.0f, -150.0f);
     frames(1);
     const std::uint64_t oldId = ball.gameObject().id();
-    const int theme = Brain::world.easterEggIndex();
+    const int theme = Brain::world().easterEggIndex();
     tapWorld({16.0f, -GameScene::gameWidth * 0.3f});
-    EXPECT_NE(Brain::world.easterEggIndex(), theme);
+    EXPECT_NE(Brain::world().easterEggIndex(), theme);
     const std::vector<Ball*> after = balls(Ball::BallType::Medium);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after[0]->gameObject().id(), oldId);
@@ -158,9 +154,9 @@ TEST_F(PlayerTapsTest, TheRedButtonSwitchesTheBallThemeAndFlashesTheBackground) 
 }
 
 TEST_F(PlayerTapsTest, ALuckyBallComesOnScheduleAndATapRecordsIt) {
-    Brain::sourceArray[0]->ballLevel() = 1;
+    Brain::sourceArray()[0]->ballLevel() = 1;
     game->layout().pipes[0]->setProductionRate();
-    Brain::luckyball.timeTillNextLuckyBall = 3.0f;
+    Brain::luckyball().timeTillNextLuckyBall = 3.0f;
     Ball* lucky = nullptr;
     for (int second = 0; second < 40 && !lucky; ++second) {
         seconds(1.0);
@@ -174,7 +170,7 @@ TEST_F(PlayerTapsTest, ALuckyBallComesOnScheduleAndATapRecordsIt) {
     tapWorld(lucky->position().xy());
     EXPECT_EQ(ui->luckyOverlays, 1);
     EXPECT_EQ(game->findLuckyBall(), nullptr);
-    EXPECT_GE(Brain::luckyball.timeTillNextLuckyBall, 60.0f);
+    EXPECT_GE(Brain::luckyball().timeTillNextLuckyBall, 60.0f);
 }
 
 } // namespace

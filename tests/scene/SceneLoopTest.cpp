@@ -28,7 +28,7 @@ TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300Seconds) {
 
 TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGeneratorIn13Frames) {
     EXPECT_NEAR(cameraY(*scene), -338.096f, 1e-3f);
-    Brain::world.bank() = 1e12;
+    Brain::world().bank() = 1e12;
     struct Case {
         int generator;
         bool glides;
@@ -55,7 +55,7 @@ TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGener
 }
 
 TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
-    Brain::world.bank() = 1e12;
+    Brain::world().bank() = 1e12;
     const float hammerHeight = game->layout().hammers[0]->height();
     const float hammerBottom = game->layout().hammers[0]->transform().position().y - hammerHeight / 2.0f;
     game->increaseHammerHeight();
@@ -68,7 +68,7 @@ TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
     EXPECT_GT(Grinder::grinderHeight(), grinderSize);
     EXPECT_EQ(game->layout().grinders[0]->pathPoints.size(), 450u);
 
-    const int activeBefore = Brain::grinder.getTeethCount();
+    const int activeBefore = Brain::grinder().getTeethCount();
     game->increaseGrinderTeethCount();
     int active = 0;
     for (const Tooth* tooth : game->layout().grinders[1]->teeth) {
@@ -89,35 +89,35 @@ TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
 
 TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable) {
     Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*game);
-    SaveData::gameState.cash = 5000.0;
+    SaveData::gameState().cash = 5000.0;
     seconds(Autoplayer::secondsBetweenTurns + 1.0);
-    EXPECT_DOUBLE_EQ(Brain::world.cash(), 0.0);
+    EXPECT_DOUBLE_EQ(Brain::world().cash(), 0.0);
     EXPECT_GT(player.purchases, 1);
-    EXPECT_GT(Brain::sourceArray[0]->ballLevel(), 1);
+    EXPECT_GT(Brain::sourceArray()[0]->ballLevel(), 1);
     EXPECT_GT(game->layout().pipes[0]->spawnRate, 0.0) << "bought through the scene, so the spawner runs";
-    const double bank = Brain::world.bank();
+    const double bank = Brain::world().bank();
     for (int i = 0; i < 12; ++i) {
-        EXPECT_GT(Brain::sourceArray[static_cast<std::size_t>(i)]->getCostValue(), bank) << i;
+        EXPECT_GT(Brain::sourceArray()[static_cast<std::size_t>(i)]->getCostValue(), bank) << i;
     }
-    EXPECT_FALSE(Brain::hammer.canBuy(Components::hammer::type::speed));
-    EXPECT_FALSE(Brain::grinder.canBuy(Components::grinder::type::speed));
-    EXPECT_FALSE(Brain::world.canBuy(Components::world::type::ballPeriod));
+    EXPECT_FALSE(Brain::hammer().canBuy(Components::hammer::type::speed));
+    EXPECT_FALSE(Brain::grinder().canBuy(Components::grinder::type::speed));
+    EXPECT_FALSE(Brain::world().canBuy(Components::world::type::ballPeriod));
 }
 
 class LoadedSceneTest : public HeadlessGame {
 protected:
     void beforeStart() override {
-        SaveData::gameState.bank = 12345.0;
-        SaveData::gameState.heightLevel_Hammer = 10;
+        SaveData::gameState().bank = 12345.0;
+        SaveData::gameState().heightLevel_Hammer = 10;
         SaveData().Save();
-        SaveData::gameState = GameState{};
+        SaveData::gameState() = GameState{};
     }
 };
 
 TEST_F(LoadedSceneTest, TheSaveIsLoadedBeforeTheFactoryIsBuilt) {
-    EXPECT_DOUBLE_EQ(Brain::world.bank(), 12345.0);
-    EXPECT_NEAR(game->layout().hammers[0]->height(), 32.0f * 0.05f * Brain::hammer.getHeightMultiple(), 1e-4f);
-    EXPECT_GT(Brain::hammer.getHeightMultiple(), 1.0f);
+    EXPECT_DOUBLE_EQ(Brain::world().bank(), 12345.0);
+    EXPECT_NEAR(game->layout().hammers[0]->height(), 32.0f * 0.05f * Brain::hammer().getHeightMultiple(), 1e-4f);
+    EXPECT_GT(Brain::hammer().getHeightMultiple(), 1.0f);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "services/AnalyticsEvents.h"
 
-#include "platform/Platform.h"
+#include "services/GameSession.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,8 @@ namespace {
 
 class AnalyticsEventsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::setAnalytics(sink); }
-    void TearDown() override { Platform::reset(); }
     std::shared_ptr<RecordingAnalytics> sink = std::make_shared<RecordingAnalytics>();
+    GameSession session{{.analytics = sink}};
 };
 
 TEST_F(AnalyticsEventsTest, EveryEventHasItsNameAndParameters) {

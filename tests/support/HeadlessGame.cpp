@@ -1,6 +1,5 @@
 #include "support/HeadlessGame.h"
 
-#include "model/Brain.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
@@ -10,14 +9,13 @@
 #include "scene/SceneSetup.h"
 
 void HeadlessGame::SetUp() {
-    Platform::reset();
     clock = std::make_shared<ManualClock>(startTime);
-    Platform::setClock(clock);
-    Platform::setPreferences(std::make_shared<MemoryKeyValueStore>());
-    Platform::setRandom(std::make_shared<SeededRandom>(7));
-    Platform::setDataDirectory(data.path());
-    SaveData::gameState = GameState{};
-    Brain::resetModel();
+    GameSession::Services services{.clock = clock,
+                                   .preferences = std::make_shared<MemoryKeyValueStore>(),
+                                   .random = std::make_shared<SeededRandom>(7),
+                                   .dataDirectory = data.path()};
+    configure(services);
+    session = std::make_unique<GameSession>(std::move(services));
     beforeStart();
     scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
@@ -29,7 +27,7 @@ void HeadlessGame::SetUp() {
 void HeadlessGame::TearDown() {
     loop.reset();
     scene.reset();
-    SceneSetup::forgetGame();
+    session.reset();
 }
 
 void HeadlessGame::stopGenerators() {

@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
+#include "services/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDirectory.h"
@@ -22,7 +23,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // Runs after the platform and the data folder are ready, before the scene starts.
+    // Changes the platform services the session starts with.
+    virtual void configure(GameSession::Services& services) { (void)services; }
+    // Runs once the session and the data folder are ready, before the scene starts.
     virtual void beforeStart() {}
 
     // Runs whole frames of 1/60 s.
@@ -38,6 +41,7 @@ protected:
 
     TemporaryDirectory data;
     std::shared_ptr<ManualClock> clock;
+    std::unique_ptr<GameSession> session;
     LogCapture log;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;

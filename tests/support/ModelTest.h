@@ -8,7 +8,9 @@
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingHooks.h"
+#include "services/GameSession.h"
 #include "support/ScriptedRandom.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@
 #include <string>
 #include <vector>
 
-// A fresh model at a known time with recording services: a new record, a started Brain,
+// A fresh game session at a known time with recording services: a new record, a started Brain,
 // a bank timer, and hooks, analytics and log lines the test can inspect.
 class ModelTest : public ::testing::Test {
 protected:
@@ -28,14 +30,21 @@ protected:
     // Runs the bank animation's delayed ticks for the given game seconds.
     void runTicks(double seconds);
     // Unlocks (or levels) generator tag to level.
-    void setLevel(int tag, int level) { Brain::sourceArray[static_cast<std::size_t>(tag)]->ballLevel() = level; }
+    void setLevel(int tag, int level) { Brain::sourceArray()[static_cast<std::size_t>(tag)]->ballLevel() = level; }
     bool logged(const std::string& line) const;
 
-    std::shared_ptr<ManualClock> clock;
-    std::shared_ptr<MemoryKeyValueStore> preferences;
-    std::shared_ptr<ScriptedRandom> random;
-    std::shared_ptr<RecordingAnalytics> analytics;
-    std::shared_ptr<RecordingHooks> hooks;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(startTime);
+    std::shared_ptr<MemoryKeyValueStore> preferences = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
+    // The data folder of the session, empty to begin with.
+    TemporaryDirectory data;
+    GameSession session{{.clock = clock,
+                         .preferences = preferences,
+                         .random = random,
+                         .analytics = analytics,
+                         .dataDirectory = data.path()}};
     std::unique_ptr<BankTimer> bankTimer;
     LogCapture log;
     Brain brain;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "model/Achievement.h"
+#include "model/Boost.h"
+#include "model/GameState.h"
+#include "model/Grinder.h"
+#include "model/Hammer.h"
+#include "model/Luckyball.h"
+#include "model/Prestige.h"
+#include "model/Source.h"
+#include "model/SourceGraphics.h"
+#include "model/World.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class AnalyticsSink;
+class BankTimer;
+class Clock;
+class GameScene;
+class KeyValueStore;
+class ModelHooks;
+class RandomSource;
+class ResourceLoader;
+class SceneUi;
+
+// Owner of every piece of the game's class-level state for one run: the platform services,
+// the live game record, the model's components and flags, the scene's class-level fields and
+// the single instances reached through `self`. The class-level names read the current session.
+// Creating a session installs all of it in start-up order; destroying it restores the
+// platform's defaults and leaves no game at all. One session runs at a time.
+class GameSession {
+public:
+    // The platform services of the run; those left empty keep the platform's defaults.
+    struct Services {
+        std::shared_ptr<Clock> clock = nullptr;
+        std::shared_ptr<KeyValueStore> preferences = nullptr;
+        std::shared_ptr<RandomSource> random = nullptr;
+        std::shared_ptr<AnalyticsSink> analytics = nullptr;
+        std::shared_ptr<ResourceLoader> resources = nullptr;
+        std::optional<std::filesystem::path> dataDirectory = std::nullopt;
+    };
+
+    GameSession();
+    explicit GameSession(Services services);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The session of this run; a game reached without one is a programming error and aborts.
+    static GameSession& current();
+    static bool exists();
+
+private:
+    // Made current first and restored last, so that every later member sees this session.
+    struct Registration {
+        explicit Registration(GameSession& session);
+        ~Registration();
+    };
+    // Installs the platform services before the record and the model exist; restores the
+    // platform's defaults after they are gone.
+    struct InstalledServices {
+        explicit InstalledServices(const Services& services);
+        ~InstalledServices();
+    };
+
+    Registration registration;
+    InstalledServices services;
+
+public:
+    // Class initialisation of the save handler: the default record.
+    GameState gameState;
+
+    // Class initialisation of the model hub, in the order of its fields.
+    struct Model {
+        Components::grinder grinder;
+        Components::hammer hammer;
+        Components::world world;
+        std::array<std::unique_ptr<Components::source>, GameState::ballSlotCount> sourceArray;
+        Components::prestige prestige;
+        Components::boost boost;
+        Components::luckyball luckyball;
+        Components::sourceGraphics sourceGraphics;
+        Components::achievement achievement;
+        bool isBoostRW = true;
+        bool isAchievementRW = false;
+        // Trying lucky balls out: the factory restarts the wait at 3 seconds.
+        bool luckyBallTest = false;
+    } model;
+
+    // Class-level fields of the factory scene.
+    struct Factory {
+        float worldHeight = 0.0f;
+        bool showingStartupScreens = false;
+        bool AppWasPausedByVideo = false;
+        bool toothCollisionEnabled = false;
+        float currentToothHeight = 0.0f;
+    } factory;
+
+    // The single instances, registered by their constructors and cleared by their destructors.
+    GameScene* gameScene = nullptr;
+    BankTimer* bankTimer = nullptr;
+
+    // The seams between the model and the presentation; the defaults answer as a game
+    // without scene and panel would.
+    std::shared_ptr<ModelHooks> hooks;
+    std::shared_ptr<SceneUi> ui;
+};
