@@ -40,7 +40,7 @@ void SceneLifecycle::onPause(bool paused) {
 
 void SceneLifecycle::onExit() {
     appExited = true;
-    Brain::world().lastTimeStamp() = Utilities::timeSince1970();
+    Brain::world().setLastTimeStamp(Utilities::timeSince1970());
     saveData.Save();
 }
 
@@ -71,7 +71,7 @@ void SceneLifecycle::showCollectVC() {
         return;
     }
     if (since) {
-        Brain::world().lastTimeStamp() = std::min(*since, Brain::world().lastTimeStamp());
+        Brain::world().setLastTimeStamp(std::min(*since, Brain::world().lastTimeStamp()));
     }
     if (Brain::world().didResumeFromIdle()) {
         Log::write("startup:  showOverlay");
