@@ -144,33 +144,39 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
 }
 
 TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
-    const TemporaryDirectory temporary;
-    const auto data = temporary.path();
-    const auto summary = [&](const char* name) {
-        return nlohmann::json::parse(TemporaryDirectory::readText(data / name))["economy"];
-    };
-    const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir",
-                                   data.string(), "--summary", (data / "first.json").string()});
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const double bankAtExit = summary("first.json")["bank"];
-    ASSERT_GT(bankAtExit, 0.0);
+    // The second run opens a window where there is a display (the tests run on a virtual one).
+    for (const bool headless : {true, false}) {
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        const auto summary = [&](const char* name) {
+            return nlohmann::json::parse(TemporaryDirectory::readText(data / name))["economy"];
+        };
+        const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir",
+                                       data.string(), "--summary", (data / "first.json").string()});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const double bankAtExit = summary("first.json")["bank"];
+        ASSERT_GT(bankAtExit, 0.0);
 
-    // The player comes back an hour after the first run ended.
-    const SaveData saveData;
-    const std::filesystem::path save = data / "pelletworks.dat";
-    GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
-    const double incomePerSecond = state.incomePerSecond;
-    ASSERT_GT(incomePerSecond, 0.0);
-    state.lastTimeStamp -= 3600;
-    TemporaryDirectory::write(save, saveData.encode(state));
+        // The player comes back an hour after the first run ended.
+        const SaveData saveData;
+        const std::filesystem::path save = data / "pelletworks.dat";
+        GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        ASSERT_GT(state.incomePerSecond, 0.0);
+        state.lastTimeStamp -= 3600;
+        TemporaryDirectory::write(save, saveData.encode(state));
 
-    const Outcome second = runGame({"--headless", "--seconds", "0.1", "--seed", "5", "--data-dir", data.string(),
-                                    "--summary", (data / "second.json").string()});
-    ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << second.output;
-    EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit);
-    const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
-    EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600);
+        std::vector<std::string> arguments{"--seconds", "0.1", "--seed", "5", "--data-dir", data.string(),
+                                           "--summary", (data / "second.json").string()};
+        if (headless) {
+            arguments.insert(arguments.begin(), "--headless");
+        }
+        const Outcome second = runGame(arguments);
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << headless << second.output;
+        EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit) << headless;
+        const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600) << headless;
+    }
 }
 
 TEST(CommandLine, HelpListsTheOptions) {
