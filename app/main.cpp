@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
         if (options.servicesFile) {
             settings.readFile(*options.servicesFile);
         }
+        Log::write("pelletworks: assets from " + options.assetsDirectory.string());
         content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::write(std::string("pelletworks: ") + error.what());

@@ -26,8 +26,8 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-Outcome runGame(const std::vector<std::string>& arguments) {
-    std::string command = quoted(PELLETWORKS_EXECUTABLE);
+Outcome run(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string command = quoted(program);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }
@@ -45,6 +45,8 @@ Outcome runGame(const std::vector<std::string>& arguments) {
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
+
+Outcome runGame(const std::vector<std::string>& arguments) { return run(PELLETWORKS_EXECUTABLE, arguments); }
 
 } // namespace
 
@@ -177,6 +179,22 @@ TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) 
         const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
         EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600) << headless;
     }
+}
+
+TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
+    const TemporaryDirectory temporary;
+    const auto prefix = temporary.path() / "prefix";
+    const Outcome installed =
+        run(PELLETWORKS_CMAKE, {"--install", PELLETWORKS_BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/applications/pelletworks.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/pelletworks.svg"));
+
+    const Outcome played = run((prefix / "bin/pelletworks").string(),
+                               {"--headless", "--seconds", "1", "--data-dir", (temporary.path() / "data").string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("assets from " + (prefix / "share/pelletworks/assets").string()), std::string::npos)
+        << played.output;
 }
 
 TEST(CommandLine, HelpListsTheOptions) {
