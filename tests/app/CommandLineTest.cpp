@@ -197,6 +197,31 @@ TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
         << played.output;
 }
 
+TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFirstWithASave) {
+    const TemporaryDirectory temporary;
+    const std::string data = temporary.path().string();
+    const std::string script = "game=" + quoted(PELLETWORKS_EXECUTABLE) + "; data=" + quoted(data) + R"(
+        "$game" --headless --seed 1 --data-dir "$data" > "$data/first.out" 2>&1 &
+        first=$!
+        for i in $(seq 200); do [ -s "$data/pelletworks.lock" ] && break; sleep 0.05; done
+        echo "first is $first"
+        "$game" --headless --seconds 1 --data-dir "$data"
+        echo "second exit $?"
+        kill -HUP $first
+        wait $first
+        echo "first exit $?")";
+    const Outcome outcome = run("sh", {"-c", script});
+    const std::size_t at = outcome.output.find("first is ");
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    const std::string first = outcome.output.substr(at + 9, outcome.output.find('\n', at) - at - 9);
+    EXPECT_NE(outcome.output.find("the data folder " + data + " is in use by process " + first),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("second exit 2"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("first exit 0"), std::string::npos) << outcome.output;
+    EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const Outcome run = runGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
