@@ -42,6 +42,34 @@ const CLI::Validator seedNumber(
     },
     "N");
 
+const CLI::Validator finiteNumber(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) {
+            return "must be a finite number";
+        }
+        return {};
+    },
+    "NUMBER");
+
+// Why a file cannot be written at path: no name, a folder, or a folder that does not exist.
+std::string unwritableFile(const std::filesystem::path& file) {
+    if (file.empty() || !file.has_filename()) {
+        return "must be the name of a file";
+    }
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the folder " + folder.string() + " does not exist";
+    }
+    if (std::filesystem::is_directory(file, error)) {
+        return "is a folder, not a file";
+    }
+    return {};
+}
+
+const CLI::Validator fileInExistingFolder([](std::string& text) { return unwritableFile(text); }, "FILE");
+
 const CLI::Validator pngInExistingFolder(
     [](std::string& text) -> std::string {
         const std::filesystem::path file(text);
@@ -51,15 +79,7 @@ const CLI::Validator pngInExistingFolder(
         if (extension != ".png") {
             return "must be the name of a .png file";
         }
-        std::error_code error;
-        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-        if (!std::filesystem::is_directory(folder, error)) {
-            return "the folder " + folder.string() + " does not exist";
-        }
-        if (std::filesystem::is_directory(file, error)) {
-            return "is a folder, not a file";
-        }
-        return {};
+        return unwritableFile(file);
     },
     "FILE.png");
 
@@ -97,7 +117,8 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay,
                  "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
-    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
+    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit")
+        ->check(fileInExistingFolder);
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
                        "Render one 540 x 960 frame to this PNG file at the game time --at, then exit")
@@ -110,6 +131,7 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     app.add_option("--camera-y", options.cameraY,
                    "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
                    "bottom; without it the camera stays where the game has put it")
+        ->check(finiteNumber)
         ->needs(screenshot);
     std::string consent;
     app.add_option("--ad-consent", consent, "Consent verdict of the advertising network")

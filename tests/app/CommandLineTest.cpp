@@ -100,12 +100,33 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--at", "1"}, "--at requires --screenshot"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "-2"}, "--at: must be a number of seconds"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--seconds", "3"}, "excludes"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "nan"},
+         "--camera-y: must be a finite number"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "-inf"},
+         "--camera-y: must be a finite number"},
+        {{"--ad-early-close-rate", "nan"}, "--ad-early-close-rate: must be a number from 0 to 1"},
+        {{"--headless", "--summary", ""}, "--summary: must be the name of a file"},
+        {{"--headless", "--summary", (data / "missing" / "run.json").string()}, "--summary: the folder"},
+        {{"--headless", "--summary", data.string()}, "--summary: is a folder, not a file"},
     };
     for (const Case& c : cases) {
         const Outcome run = runGame(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments.front();
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome run = runGame({"--headless", "--seconds", "0", "--data-dir", data.string(), "--summary",
+                                 (data / "run.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    EXPECT_EQ(summary["frameTimes"]["frames"], 0);
+    EXPECT_EQ(summary["balls"]["inFactoryAtEnd"], 0);
+    EXPECT_EQ(summary["levels"]["generators"].size(), 12u);
 }
 
 TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
