@@ -243,6 +243,21 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
 }
 
+TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome windowless = run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PELLETWORKS_EXECUTABLE,
+                                           "--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(windowless.exitCode, 0) << windowless.output;
+    EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
+    EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
+
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "12", "--data-dir", data.string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.output.find("AddToBank"), std::string::npos);
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const Outcome run = runGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
