@@ -258,11 +258,13 @@ TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogF
     EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
-    const Outcome run = runGame({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
-                               "--camera-y", "--autoplay", "--summary"}) {
-        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
+    const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"Play:", "Output:", "Screenshots:", "Services (the local stand-ins):", "--headless",
+                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--autoplay",
+                             "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
+                             "=until the game is closed"}) {
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }
 }
