@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
-    Display display(options.headless, loop);
+    Display display(options.headless, loop, data / WindowPlacement::fileName);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
         Log::write("pelletworks: " + FontLibrary::shared().problem());

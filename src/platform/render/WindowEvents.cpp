@@ -46,6 +46,9 @@ void WindowEvents::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
         handleFinger(event);
         break;
+    case SDL_KEYDOWN:
+        handleKey(event);
+        break;
     default:
         break;
     }
@@ -107,6 +110,17 @@ void WindowEvents::handleFinger(const SDL_Event& event) {
         pending.push_back({PointerEvent::Kind::Up, position});
     } else {
         pending.push_back({PointerEvent::Kind::Move, position});
+    }
+}
+
+void WindowEvents::handleKey(const SDL_Event& event) {
+    if (event.key.repeat != 0) {
+        return;
+    }
+    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        pending.push_back({PointerEvent::Kind::Back, {}});
+    } else if (event.key.keysym.sym == SDLK_F11 && onToggleFullScreen) {
+        onToggleFullScreen();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/math/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,14 @@ union SDL_Event;
 // on a touch screen become the primary pointer, in pixels from the bottom-left corner;
 // minimising and restoring the window, or the system sending the application to the
 // background and back, pause and resume it; gaining and losing the keyboard focus are focus
-// changes, each told only when it changes; closing the window asks the loop to quit.
+// changes, each told only when it changes; closing the window asks the loop to quit; Escape is
+// the back action, and F11 asks for the full screen to be switched.
 class WindowEvents : public InputSource {
 public:
     explicit WindowEvents(FrameLoop& loop) : loop(loop) {}
+
+    // Called when the player asks to fill the screen or leave it.
+    std::function<void()> onToggleFullScreen;
 
     // The window's size in points (as mouse positions are given) and in pixels.
     void setSizes(Vector2 points, Vector2 pixels);
@@ -30,6 +35,7 @@ private:
     void handleWindow(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
     void setPaused(bool paused);
     void setFocused(bool focused);
     Vector2 fromPoints(float x, float y) const;

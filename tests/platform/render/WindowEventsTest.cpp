@@ -138,4 +138,26 @@ TEST_F(WindowEventsTest, PointerEventsReachTheSceneInTheNextFrame) {
     EXPECT_EQ(scene.input().pointer().position, (Vector2{270.0f, 480.0f}));
 }
 
+TEST_F(WindowEventsTest, EscapeIsTheBackActionOfTheNextFrameAndF11AsksForTheFullScreen) {
+    int fullScreenRequests = 0;
+    events.onToggleFullScreen = [&] { ++fullScreenRequests; };
+    const auto key = [](SDL_Keycode code, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = code;
+        return event;
+    };
+    push(key(SDLK_ESCAPE));
+    push(key(SDLK_ESCAPE, 1));
+    push(key(SDLK_F11));
+    hooksAfterAFrame();
+    EXPECT_TRUE(scene.input().backPressedThisFrame());
+    EXPECT_FALSE(scene.input().pointer().pressedThisFrame);
+    EXPECT_EQ(fullScreenRequests, 1);
+    hooksAfterAFrame();
+    EXPECT_FALSE(scene.input().backPressedThisFrame());
+}
+
 }  // namespace
