@@ -28,5 +28,5 @@ void Display::beforeFrame(Scene& scene) {
         events->setSizes(window->pointSize(), window->pixelSize());
         events->pump();
     }
-    scene.setScreenSize(renderer().pixelSize());
+    scene.setScreenSize(renderer().screenSize());
 }

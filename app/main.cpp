@@ -118,7 +118,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
     shot.addLayer(ui);
     do {
         display.beforeFrame(scene);
-        scene.setScreenSize(shot.pixelSize());
+        scene.setScreenSize(shot.screenSize());
         if (quitSignal || loop.quitRequested()) {
             loop.quit();
             Log::write("pelletworks: quit before the screenshot was taken");

@@ -24,7 +24,8 @@ public:
     // Called when the player asks to fill the screen or leave it.
     std::function<void()> onToggleFullScreen;
 
-    // The window's size in points (as mouse positions are given) and in pixels.
+    // The window's size in points (as mouse positions are given) and in pixels; pointer
+    // positions are given within the game's column of the window (PortraitColumn).
     void setSizes(Vector2 points, Vector2 pixels);
     // Handles every event that has arrived; call it once before each frame.
     void pump();
@@ -43,6 +44,8 @@ private:
     FrameLoop& loop;
     Vector2 points{540.0f, 960.0f};
     Vector2 pixels{540.0f, 960.0f};
+    // Left edge of the game's column, in pixels.
+    float columnLeft = 0.0f;
     std::vector<PointerEvent> pending;
     std::optional<std::int64_t> finger;
     bool paused = false;

@@ -98,6 +98,18 @@ TEST_F(WindowEventsTest, TheLeftButtonAndTheFirstFingerMoveThePointerInPixelsFro
     }
 }
 
+TEST_F(WindowEventsTest, InAWideWindowPositionsAreGivenWithinTheGamesMiddleColumn) {
+    events.setSizes({1600.0f, 900.0f}, {1600.0f, 900.0f});
+    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 800, 100));
+    push(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    events.pump();
+    std::vector<PointerEvent> collected;
+    events.collect(0, collected);
+    ASSERT_EQ(collected.size(), 2u);
+    EXPECT_EQ(collected[0].position, (Vector2{253.0f, 800.0f}));
+    EXPECT_EQ(collected[1].position, (Vector2{253.0f, 450.0f}));
+}
+
 TEST_F(WindowEventsTest, WindowChangesBecomePauseFocusAndQuitNotificationsOnlyWhenTheyChange) {
     struct Case {
         SDL_Event event;
