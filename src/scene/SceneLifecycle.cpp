@@ -3,9 +3,8 @@
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
-#include "model/Utilities.h"
-#include "scene/GameScene.h"
 #include "scene/SceneUi.h"
+#include "services/GameSession.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void SceneLifecycle::onPause(bool paused) {
 
 void SceneLifecycle::onExit() {
     appExited = true;
-    Brain::world().lastTimeStamp() = Utilities::timeSince1970();
+    Brain::world().appDidExit();
     saveData.Save();
 }
 
@@ -58,9 +57,10 @@ void SceneLifecycle::showCollectVC() {
         return;
     }
     shouldShowCollect = -1;
-    if (GameScene::AppWasPausedByVideo()) {
+    bool& pausedByVideo = GameSession::current().factory.AppWasPausedByVideo;
+    if (pausedByVideo) {
         Log::write("startup:  return 1");
-        GameScene::setAppWasPausedByVideo(false);
+        pausedByVideo = false;
         return;
     }
     if (Brain::world().didResumeFromIdle()) {
