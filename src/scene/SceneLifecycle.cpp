@@ -6,6 +6,9 @@
 #include "scene/SceneUi.h"
 #include "services/GameSession.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
@@ -43,6 +46,9 @@ void SceneLifecycle::onExit() {
 void SceneLifecycle::pause() { saveData.Save(); }
 
 void SceneLifecycle::resume() {
+    if (!absentSince) {
+        absentSince = Brain::world().lastTimeStamp();
+    }
     shouldShowCollect += 2;
     Log::write("startup: resume:" + std::to_string(shouldShowCollect));
 }
@@ -57,11 +63,15 @@ void SceneLifecycle::showCollectVC() {
         return;
     }
     shouldShowCollect = -1;
+    const std::optional<std::int32_t> since = std::exchange(absentSince, std::nullopt);
     bool& pausedByVideo = GameSession::current().factory.AppWasPausedByVideo;
     if (pausedByVideo) {
         Log::write("startup:  return 1");
         pausedByVideo = false;
         return;
+    }
+    if (since) {
+        Brain::world().setLastTimeStamp(std::min(*since, Brain::world().lastTimeStamp()));
     }
     if (Brain::world().didResumeFromIdle()) {
         Log::write("startup:  showOverlay");
