@@ -100,12 +100,33 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--at", "1"}, "--at requires --screenshot"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "-2"}, "--at: must be a number of seconds"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--seconds", "3"}, "excludes"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "nan"},
+         "--camera-y: must be a finite number"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "-inf"},
+         "--camera-y: must be a finite number"},
+        {{"--ad-early-close-rate", "nan"}, "--ad-early-close-rate: must be a number from 0 to 1"},
+        {{"--headless", "--summary", ""}, "--summary: must be the name of a file"},
+        {{"--headless", "--summary", (data / "missing" / "run.json").string()}, "--summary: the folder"},
+        {{"--headless", "--summary", data.string()}, "--summary: is a folder, not a file"},
     };
     for (const Case& c : cases) {
         const Outcome run = runGame(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments.front();
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome run = runGame({"--headless", "--seconds", "0", "--data-dir", data.string(), "--summary",
+                                 (data / "run.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    EXPECT_EQ(summary["frameTimes"]["frames"], 0);
+    EXPECT_EQ(summary["balls"]["inFactoryAtEnd"], 0);
+    EXPECT_EQ(summary["levels"]["generators"].size(), 12u);
 }
 
 TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
@@ -222,11 +243,28 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
-    const Outcome run = runGame({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
-                               "--camera-y", "--autoplay", "--summary"}) {
-        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome windowless = run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PELLETWORKS_EXECUTABLE,
+                                           "--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(windowless.exitCode, 0) << windowless.output;
+    EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
+    EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
+
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "12", "--data-dir", data.string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.output.find("AddToBank"), std::string::npos);
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
+}
+
+TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
+    const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"Play:", "Output:", "Screenshots:", "Services (the local stand-ins):", "--headless",
+                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--autoplay",
+                             "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
+                             "=until the game is closed"}) {
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }
 }
