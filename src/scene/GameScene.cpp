@@ -160,8 +160,8 @@ Ball* GameScene::newBall(BallType type) {
 }
 
 bool GameScene::isInAnyGeneratorMouth(Vector3 point) const {
-    return std::ranges::any_of(layout_->pipes,
-                               [point](const PipeSpawner* pipe) { return pipe->doesContainPoint(point); });
+    return std::any_of(layout_->pipes.begin(), layout_->pipes.end(),
+                       [point](const PipeSpawner* pipe) { return pipe->doesContainPoint(point); });
 }
 
 std::array<Grinder*, 2> GameScene::grinders() const { return layout_->grinders; }
