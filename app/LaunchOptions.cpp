@@ -140,6 +140,19 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(fileInExistingFolder)
         ->group(output);
 
+    CLI::Option* exportSave =
+        app.add_option("--export-save", options.exportSave,
+                       "Write the save as one line of text to this file (to keep it or move it to another machine), "
+                       "then exit")
+            ->check(fileInExistingFolder)
+            ->group(output);
+    CLI::Option* importSave = app.add_option("--import-save", options.importSave,
+                                             "Check the save in a file written by --export-save and install it, "
+                                             "keeping the current save as the backup, then exit")
+                                  ->check(CLI::ExistingFile)
+                                  ->excludes(exportSave)
+                                  ->group(output);
+
     const std::string screenshots = "Screenshots";
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
@@ -152,6 +165,8 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     screenshot->needs(at);
     at->needs(screenshot);
     screenshot->excludes(seconds);
+    screenshot->excludes(exportSave);
+    screenshot->excludes(importSave);
     app.add_option("--camera-y", options.cameraY,
                    "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
                    "bottom")

@@ -258,6 +258,25 @@ TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogF
     EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
 }
 
+TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneChangesNothing) {
+    const TemporaryDirectory temporary;
+    const auto first = temporary.path() / "first";
+    const auto second = temporary.path() / "second";
+    const auto text = temporary.path() / "save.txt";
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "30", "--data-dir", first.string()}).exitCode, 0);
+    const Outcome exported = runGame({"--data-dir", first.string(), "--export-save", text.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    const Outcome imported = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+
+    TemporaryDirectory::writeText(text, "pelletworks-save 1 AAAA\n");
+    const Outcome refused = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("was not imported, nothing changed"), std::string::npos) << refused.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+}
+
 TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
     const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
     EXPECT_EQ(help.exitCode, 0);
