@@ -18,6 +18,7 @@
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
+#include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -87,7 +88,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
     using Clock = std::chrono::steady_clock;
-    FramePacer pacer;
+    SteadyPacingClock steadyClock;
+    FramePacer pacer(steadyClock);
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();

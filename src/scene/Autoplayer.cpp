@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "platform/scene/Scene.h"
+#include "scene/FactoryLayout.h"
 #include "scene/GameScene.h"
 
 #include <functional>

@@ -4,12 +4,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/GrinderTemplates.h"
 
 #include <string>
 #include <vector>
 
+class FactoryFloor;
 class Tooth;
 
 // One of the two grinders: a rotor against a wall with a chain of teeth running along a
@@ -29,7 +30,7 @@ public:
 
     explicit Grinder(GrinderTemplates templates = {}) : templates(std::move(templates)) {}
 
-    GameScene::Side Side = GameScene::Side::Left;
+    FactoryConstants::Side Side = FactoryConstants::Side::Left;
     std::vector<Vector2> pathPoints;
     std::vector<float> pathAngles;
     std::vector<Tooth*> teeth;
@@ -43,6 +44,8 @@ public:
     GameObject* SmallBallBlocker = nullptr;
     float rotateTimer = 0.0f;
     float totalTime = 0.0f;
+    // The factory around the grinder, handed on to its teeth; set by the factory that builds it.
+    FactoryFloor* factory = nullptr;
 
     // The grinder's diameter H for the current size level.
     static float grinderHeight();
