@@ -1,9 +1,12 @@
 #include "scene/Grinder.h"
 
 #include "model/Brain.h"
+#include "platform/physics/AreaEffector.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scene/FactoryFloor.h"
 #include "scene/MeshCircle.h"
 #include "scene/SceneGeometry.h"
 #include "scene/Tooth.h"
@@ -115,6 +118,29 @@ void Grinder::placeBody(Vector3 at, float h) {
         SmallBallBlocker = scene().instantiate(templates.smallBallBlocker);
     }
     placeAt(SmallBallBlocker, at);
+    placeTopConveyor(at, h);
+}
+
+void Grinder::placeTopConveyor(Vector3 at, float h) {
+    if (!TopConveyor) {
+        TopConveyor = scene().instantiate(templates.topConveyor);
+    }
+    if (!TopConveyor) {
+        return;
+    }
+    // From the wall to the rotor's centre, one medium ball high, on the top face.
+    const bool left = Side == FactoryConstants::Side::Left;
+    const float wall = left ? 0.0f : W;
+    const float length = std::abs(at.x - wall);
+    const float depth = factory ? 2.0f * factory->radius(BallType::Medium) : h * 0.2f;
+    TopConveyor->transform().setPosition({(wall + at.x) / 2.0f, at.y + h / 2.0f + depth / 2.0f, at.z});
+    if (auto* box = TopConveyor->getComponent<BoxCollider>()) {
+        box->setSize({length, depth});
+    }
+    if (auto* effector = TopConveyor->getComponent<AreaEffector>()) {
+        effector->setUseGlobalAngle(true);
+        effector->setForceAngle(left ? 0.0f : 180.0f);
+    }
 }
 
 void Grinder::calculatePath() {

@@ -42,6 +42,9 @@ public:
     GameObject* BlockBottom = nullptr;
     GameObject* GrinderCollision = nullptr;
     GameObject* SmallBallBlocker = nullptr;
+    // Carries balls resting on the flat top, from the wall to the rotor, towards the nip: the
+    // top run's teeth sit too low to reach them.
+    GameObject* TopConveyor = nullptr;
     float rotateTimer = 0.0f;
     float totalTime = 0.0f;
     // The factory around the grinder, handed on to its teeth; set by the factory that builds it.
@@ -65,6 +68,7 @@ private:
     void placeOutlines(Vector3 centre, float height);
     ObjectRef<GameObject> addOutline(Vector3 centre, float radius, float thickness, int sortingOrder);
     void placeBody(Vector3 centre, float height);
+    void placeTopConveyor(Vector3 centre, float height);
     void addRun(float fromX, float toX, float y, float angle);
     void addArc(Vector2 centre, float radius);
     void InitialiseTeeth();
