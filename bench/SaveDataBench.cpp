@@ -74,12 +74,29 @@ void DecodeWithCipher(benchmark::State& loop) {
 }
 BENCHMARK(DecodeWithCipher);
 
+// What a save costs the frame that makes it: the record encoded and handed to the writer.
+void SaveOnTheFrameThread(benchmark::State& loop) {
+    const ScratchDataDirectory directory;
+    SaveData saveData;
+    SaveData::gameState() = playedState();
+    for (auto _ : loop) {
+        saveData.Save();
+        loop.PauseTiming();
+        saveData.waitUntilWritten();
+        loop.ResumeTiming();
+    }
+    SaveData::gameState() = GameState{};
+}
+BENCHMARK(SaveOnTheFrameThread)->Unit(benchmark::kMicrosecond);
+
+// A save until it is on the disk: backup, write and syncs on the writer's thread.
 void SaveToDisk(benchmark::State& loop) {
     const ScratchDataDirectory directory;
     SaveData saveData;
     SaveData::gameState() = playedState();
     for (auto _ : loop) {
         saveData.Save();
+        saveData.waitUntilWritten();
     }
     SaveData::gameState() = GameState{};
 }

@@ -29,6 +29,8 @@ DesCipher::Block bytesOf(std::string_view text) {
 
 SaveData::SaveData() : key(bytesOf(secret)), iv(bytesOf(secret)), des(key, iv) {}
 
+SaveData::~SaveData() { writer.reset(); }
+
 void SaveData::Save() {
     if (BankTimer::self() != nullptr) {
         BankTimer::self()->creditPendingTicks();
@@ -39,12 +41,24 @@ void SaveData::Save() {
         return;
     }
     gameState().savegameVersion = saveGameCurrentVersion;
-    const std::filesystem::path file = savePath();
-    if (!keepPreviousSave(file)) {
+    if (!writer) {
+        writer = std::make_unique<SaveWriter>([this](const SaveWriter::Save& save) { write(save); });
+    }
+    writer->post({savePath(), encode(gameState())});
+}
+
+void SaveData::waitUntilWritten() {
+    if (writer) {
+        writer->waitUntilWritten();
+    }
+}
+
+void SaveData::write(const SaveWriter::Save& save) const {
+    if (!keepPreviousSave(save.file)) {
         Log::write("The game is not saved this time; the next save tries again");
         return;
     }
-    const AtomicFile::Result written = AtomicFile::write(file, encode(gameState()));
+    const AtomicFile::Result written = AtomicFile::write(save.file, save.bytes);
     if (!written.ok()) {
         Log::write("The game could not be saved (" + written.error +
                    "), so the previous save is kept and the next save tries again");
@@ -52,6 +66,7 @@ void SaveData::Save() {
 }
 
 void SaveData::Load() {
+    waitUntilWritten();
     const std::filesystem::path file = savePath();
     const FileRead save = read(file);
     if (save.missing) {
@@ -91,8 +106,10 @@ LoadResult SaveData::decode(std::span<const std::uint8_t> file) const {
 
 std::filesystem::path SaveData::savePath() const { return Platform::dataDirectory() / saveGameFileName; }
 
-std::filesystem::path SaveData::backupPath() const {
-    std::filesystem::path backup = savePath();
+std::filesystem::path SaveData::backupPath() const { return backupOf(savePath()); }
+
+std::filesystem::path SaveData::backupOf(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
     backup += ".bak";
     return backup;
 }
@@ -126,7 +143,7 @@ bool SaveData::keepPreviousSave(const std::filesystem::path& path) const {
         Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
         return AtomicFile::setAside(path);
     }
-    const AtomicFile::Result backedUp = AtomicFile::write(backupPath(), previous.bytes);
+    const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
     if (!backedUp.ok()) {
         Log::write("Could not update the backup save (" + backedUp.error + ")");
     }

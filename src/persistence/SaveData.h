@@ -3,9 +3,11 @@
 #include "model/GameState.h"
 #include "persistence/DesCipher.h"
 #include "persistence/LoadResult.h"
+#include "persistence/SaveWriter.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,10 +26,17 @@ public:
     static const std::string_view secret;
 
     SaveData();
+    // Waits for the last save to be written.
+    ~SaveData();
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
 
-    // Writes the live record, stamped with the current version, to the save file in the data directory.
-    // A failed write is logged and leaves the previous file as it was.
+    // Writes the live record, stamped with the current version, to the save file in the data directory:
+    // the record is encoded at once, the file is written and synced on the writer's thread. A failed
+    // write is logged and leaves the previous file as it was.
     void Save();
+    // Returns once every save made so far is on the disk.
+    void waitUntilWritten();
     // Replaces the live record with the save file's, or with the backup's when the save file is
     // missing or not a valid save; with neither, the live record stays. A save file that cannot be
     // read at all (permission, I/O error) is kept as it is, and this handler never overwrites it.
@@ -40,6 +49,8 @@ public:
 
     std::filesystem::path savePath() const;
     std::filesystem::path backupPath() const;
+    // The backup beside a save file.
+    static std::filesystem::path backupOf(const std::filesystem::path& file);
 
     const std::string saveGameFileName = "pelletworks.dat";
     const DesCipher::Block key;
@@ -63,7 +74,11 @@ private:
     void loadBackup();
     // Installs a loaded record, with its money amounts made sound.
     void install(GameState loaded);
+    // On the writer's thread: keeps the previous save as the backup and writes this one.
+    void write(const SaveWriter::Save& save) const;
 
     // Why the save file found at load could not be read; saves are refused while it is set.
     std::string unreadSaveProblem;
+    // Made with the first save.
+    std::unique_ptr<SaveWriter> writer;
 };

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-// The diagnostic console: lines for developers, never shown to the player.
+// The diagnostic console: lines for developers, never shown to the player. Lines may be
+// written from any thread; a sink never runs on two at once.
 class Log {
 public:
     using Sink = std::function<void(const std::string&)>;

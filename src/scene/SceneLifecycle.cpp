@@ -41,6 +41,8 @@ void SceneLifecycle::onExit() {
     appExited = true;
     Brain::world().appDidExit();
     saveData.Save();
+    // The application may end as soon as this returns.
+    saveData.waitUntilWritten();
 }
 
 void SceneLifecycle::pause() { saveData.Save(); }

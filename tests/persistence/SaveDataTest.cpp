@@ -29,6 +29,7 @@ protected:
     void saveState(const GameState& state) {
         SaveData::gameState() = state;
         saveData.Save();
+        saveData.waitUntilWritten();
     }
 
     TemporaryDirectory directory;
@@ -91,6 +92,7 @@ TEST_F(SaveDataFiles, FirstRunKeepsTheDefaultsAndTheFirstSaveWritesTheFile) {
     EXPECT_TRUE(log.lines.empty());
 
     saveData.Save();
+    saveData.waitUntilWritten();
     EXPECT_EQ(std::filesystem::file_size(file()), 1464u);
     EXPECT_FALSE(std::filesystem::exists(file(".bak")));
     EXPECT_TRUE(log.lines.empty());
@@ -109,6 +111,7 @@ TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
 
 TEST_F(SaveDataFiles, TheFileIsTheFixedStreamEncryptedWithTheSecret) {
     saveData.Save();
+    saveData.waitUntilWritten();
     EXPECT_EQ(std::string(saveData.key.begin(), saveData.key.end()), SaveData::secret);
     EXPECT_EQ(saveData.iv, saveData.key);
     const DesCipher::Decrypted plain = saveData.des.decrypt(TemporaryDirectory::read(file()));
@@ -266,6 +269,7 @@ TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
 
     std::filesystem::remove(file(".tmp"));
     saveData.Save();
+    saveData.waitUntilWritten();
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), savedState()), "");
 }
 

@@ -78,6 +78,7 @@ protected:
         }
     }
     double savedStamp() const {
+        game->saveData.waitUntilWritten();
         const SaveData saveData;
         const LoadResult loaded = saveData.decode(TemporaryDirectory::read(saveData.savePath()));
         return loaded.gameState ? loaded.gameState->lastTimeStamp : -1.0;

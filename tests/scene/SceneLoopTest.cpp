@@ -18,11 +18,14 @@ float cameraY(const Scene& scene) { return scene.mainCamera()->gameObject().tran
 
 TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300Seconds) {
     const std::filesystem::path save = SaveData().savePath();
+    game->saveData.waitUntilWritten();
     EXPECT_TRUE(std::filesystem::exists(save));
     std::filesystem::remove(save);
     seconds(299.0);
+    game->saveData.waitUntilWritten();
     EXPECT_FALSE(std::filesystem::exists(save));
     seconds(1.5);
+    game->saveData.waitUntilWritten();
     EXPECT_TRUE(std::filesystem::exists(save));
 }
 
