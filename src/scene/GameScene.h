@@ -2,6 +2,7 @@
 
 #include "model/BankTimer.h"
 #include "model/Brain.h"
+#include "platform/Rgba.h"
 #include "persistence/SaveData.h"
 #include "platform/scene/Component.h"
 #include "scene/CameraScroller.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Ball;
 
@@ -58,13 +60,23 @@ public:
         static constexpr float topImage2WidthToViewWidthRatio = 0.04f;
         static constexpr float topImage2HeightToWidthRatio = 0.04f * 33.33f;
     };
+    // Button colours of the tabs and overlays.
+    struct GlobalUIConstants {
+        // The action can be taken now.
+        static constexpr Rgba buttonColorActive{255, 150, 20, 255};
+        // The action cannot be taken now.
+        static constexpr Rgba buttonColorInactive{128, 128, 128, 255};
+        // A doubled-reward button whose advert is not available.
+        static constexpr Rgba buttonColorInactiveAlphad{255, 150, 20, 44};
+    };
     struct FunnelConstants {
         static constexpr float widthRelativeToScreenWidth = 0.6f;
         static constexpr float heightRelativeToScreenHeight = 0.6f * 2.0f;
     };
 
-    // The template each new ball is made from.
-    explicit GameScene(std::string ballTemplate = "BallTemplate");
+    // The template each new ball is made from, and the screens (top bar, panel) put up once
+    // the factory is built, in order.
+    explicit GameScene(std::string ballTemplate = "BallTemplate", std::vector<std::string> uiTemplates = {});
     ~GameScene() override;
 
     // Ball radius by type (Large, Medium, Small).
@@ -102,6 +114,10 @@ public:
     void setPhysicsGravity();
     // Glides the camera to the bottom edge of generator i's box.
     void scrollToPipe(int generatorIndex);
+    // Scrolls back to the starting view.
+    void resetCamera() { scroller_->resetCamera(); }
+    bool productionIsStopped() const { return flow_->productionIsStopped; }
+    bool hammersAreStopped() const { return flow_->hammersAreStopped; }
 
     bool buyBall(int generatorIndex);
     void increaseHammerSpeed();
@@ -130,6 +146,7 @@ private:
     void refreshPanel();
 
     std::string ballTemplate;
+    std::vector<std::string> uiTemplates;
     std::unique_ptr<FactoryLayout> layout_;
     std::unique_ptr<FlowControl> flow_;
     std::unique_ptr<CameraScroller> scroller_;

@@ -17,6 +17,12 @@ public:
     virtual void showAchievementButton(bool collectable) { (void)collectable; }
     // The balls tab redraws all its cells at its next update.
     virtual void forceRefreshBallsTab() {}
+    // The current tab redraws all its cells at its next update.
+    virtual void refreshCurrentPanel() {}
+    // The balls and upgrades tabs redraw all their cells at their next update.
+    virtual void forceRefreshBallsAndUpgradesTabs() {}
+    // Income per second noted by the boosts tab when the cash-drop advert was started.
+    virtual double IPSForAd() const { return 0.0; }
 
     static SceneUi& current();
     // Installs the panel's answers; null restores these.
