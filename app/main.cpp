@@ -15,6 +15,8 @@
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
+#include "platform/input/MergedInput.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -183,8 +185,10 @@ int main(int argc, char** argv) {
     FrameLoop loop(scene, Platform::delayedCalls());
     Services services = startServices(options, settings, data, loop, seed);
     GameScene& game = SceneSetup::populate(scene);
+    // The scripted player's finger, read beside the window's pointer.
+    ScriptedInput autoplayFinger;
     if (options.autoplay) {
-        game.gameObject().addComponent<Autoplayer>(game);
+        game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
@@ -193,6 +197,8 @@ int main(int argc, char** argv) {
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
     Display display(options.headless, loop);
+    MergedInput pointer(display.input(), &autoplayFinger);
+    loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
         Log::write("pelletworks: " + FontLibrary::shared().problem());

@@ -23,6 +23,7 @@ struct UpgradeCell {
     std::function<bool()> isMaxLevel;
     std::function<std::string()> costDisplay;
     std::function<bool()> canBuy;
+    std::function<double()> cost;
     void (GameScene::*action)();
 };
 
@@ -30,7 +31,8 @@ template <class Model, class Option>
 UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
     return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
             [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
-            [=] { return model().canBuy(option); },          action};
+            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
+            action};
 }
 
 const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
@@ -65,6 +67,16 @@ bool& PanelUpgrades::forceRefresh() {
 std::string PanelUpgrades::getTitle(int index) {
     const UpgradeCell* upgrade = upgradeCell(index);
     return upgrade ? upgrade->title() : "Unknown Button";
+}
+
+bool PanelUpgrades::canBuyCell(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return upgrade && upgrade->canBuy();
+}
+
+double PanelUpgrades::cellCost(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return upgrade ? upgrade->cost() : 0.0;
 }
 
 void PanelUpgrades::start() {

@@ -20,6 +20,9 @@ public:
     static bool& forceRefresh();
     // The cell's title; "Unknown Button" for an index without a cell.
     static std::string getTitle(int index);
+    // Whether the bank pays for the cell's upgrade now, and its price.
+    static bool canBuyCell(int index);
+    static double cellCost(int index);
 
     void upgradeButtonPressed(const std::string& message);
     void Refresh(int index);

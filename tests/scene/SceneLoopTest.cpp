@@ -88,9 +88,9 @@ TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
 }
 
 TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable) {
-    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*game);
+    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*scene, input);
     SaveData::gameState().cash = 5000.0;
-    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    seconds(Autoplayer::secondsBetweenTurns + 12.0);
     EXPECT_DOUBLE_EQ(Brain::world().cash(), 0.0);
     EXPECT_GT(player.purchases, 1);
     EXPECT_GT(Brain::sourceArray()[0]->ballLevel(), 1);
