@@ -19,13 +19,18 @@ Color colourOf(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
 
 TimedTask flash(ObjectRef<Image> image, const Scene& scene) {
     float elapsed = 0.0f;
+    std::uint64_t frame = scene.time().frameCount();
     while (elapsed < TabGrid::flashSeconds) {
         if (Image* target = image.get()) {
             const float v = 1.0f + (TabGrid::flashDarkGrey - 1.0f) * (elapsed / TabGrid::flashSeconds);
             target->setColor({v, v, v, 1.0f});
         }
         elapsed += static_cast<float>(scene.time().deltaTime());
-        co_await NextFrame{};
+        // A flash started by a press is resumed once more in the same frame; one step a frame.
+        do {
+            co_await NextFrame{};
+        } while (scene.time().frameCount() == frame);
+        frame = scene.time().frameCount();
     }
     if (Image* target = image.get()) {
         target->setColor(colourOf(TabGrid::restingCellColour));
