@@ -1,7 +1,10 @@
 #include "Display.h"
 #include "LaunchOptions.h"
 
+#include "persistence/SaveTransfer.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
 #include "platform/Log.h"
@@ -141,6 +144,36 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
     return true;
 }
 
+// --export-save and --import-save: the save as one line of text, out of or into the data folder.
+int transferSave(const LaunchOptions& options, const std::filesystem::path& data) {
+    const SaveTransfer transfer(data);
+    if (options.exportSave) {
+        const SaveTransfer::Exported exported = transfer.exportSave();
+        const std::vector<std::uint8_t> bytes(exported.text.begin(), exported.text.end());
+        const std::string error = exported.error.empty() ? AtomicFile::write(*options.exportSave, bytes).error
+                                                         : exported.error;
+        if (!error.empty()) {
+            std::fprintf(stderr, "pelletworks: the save was not exported: %s\n", error.c_str());
+            return startFailure;
+        }
+        std::printf("pelletworks: the save is exported to %s\n", options.exportSave->string().c_str());
+        return 0;
+    }
+    const AtomicFile::Contents text = AtomicFile::read(*options.importSave, SaveData::maxFileBytes * 2);
+    const std::string error =
+        text.status == AtomicFile::Contents::Status::Read
+            ? transfer.importSave(std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()))
+            : text.error;
+    if (!error.empty()) {
+        std::fprintf(stderr, "pelletworks: %s was not imported, nothing changed: %s\n",
+                     options.importSave->string().c_str(), error.c_str());
+        return startFailure;
+    }
+    std::printf("pelletworks: the save in %s is installed; the save it replaced, if any, is kept as the backup\n",
+                options.importSave->string().c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +188,14 @@ int main(int argc, char** argv) {
     if (!prepareDataDirectory(data)) {
         return startFailure;
     }
+    const DataDirectoryLock dataLock(data);
+    if (!dataLock.held()) {
+        std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n", dataLock.problem().c_str());
+        return startFailure;
+    }
+    if (options.exportSave || options.importSave) {
+        return transferSave(options, data);
+    }
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
 
@@ -164,6 +205,7 @@ int main(int argc, char** argv) {
         if (options.servicesFile) {
             settings.readFile(*options.servicesFile);
         }
+        Log::write("pelletworks: assets from " + options.assetsDirectory.string());
         content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::write(std::string("pelletworks: ") + error.what());
@@ -193,6 +235,7 @@ int main(int argc, char** argv) {
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
+    std::signal(SIGHUP, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);

@@ -22,7 +22,7 @@ BankTimer::~BankTimer() {
 }
 
 void BankTimer::addToBankWithTimer(float, double valueToAdd) {
-    Log::write(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
+    Log::detail(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
                "  stopUpdateAds:" + trueOrFalse(Brain::world().stopUpdateAds));
     creditPendingTicks();
     valueIncrement = valueToAdd / ticksPerAddition;
@@ -35,7 +35,7 @@ void BankTimer::bankTimerLoop() {
         return;
     }
     iterations -= 1;
-    Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement);
+    Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement));
     std::weak_ptr<BankTimer*> timer = alive;
     Platform::delayedCalls().callAfter(tickSeconds, [timer] {
         if (auto owner = timer.lock()) {
@@ -46,7 +46,7 @@ void BankTimer::bankTimerLoop() {
 
 void BankTimer::creditPendingTicks() {
     if (iterations > 0) {
-        Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement * iterations);
+        Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement * iterations));
         iterations = 0;
     }
 }

@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "platform/ImageSize.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,8 +26,8 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-Outcome runGame(const std::vector<std::string>& arguments) {
-    std::string command = quoted(PELLETWORKS_EXECUTABLE);
+Outcome run(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string command = quoted(program);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }
@@ -44,6 +45,8 @@ Outcome runGame(const std::vector<std::string>& arguments) {
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
+
+Outcome runGame(const std::vector<std::string>& arguments) { return run(PELLETWORKS_EXECUTABLE, arguments); }
 
 } // namespace
 
@@ -97,12 +100,33 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--at", "1"}, "--at requires --screenshot"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "-2"}, "--at: must be a number of seconds"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--seconds", "3"}, "excludes"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "nan"},
+         "--camera-y: must be a finite number"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "-inf"},
+         "--camera-y: must be a finite number"},
+        {{"--ad-early-close-rate", "nan"}, "--ad-early-close-rate: must be a number from 0 to 1"},
+        {{"--headless", "--summary", ""}, "--summary: must be the name of a file"},
+        {{"--headless", "--summary", (data / "missing" / "run.json").string()}, "--summary: the folder"},
+        {{"--headless", "--summary", data.string()}, "--summary: is a folder, not a file"},
     };
     for (const Case& c : cases) {
         const Outcome run = runGame(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments.front();
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome run = runGame({"--headless", "--seconds", "0", "--data-dir", data.string(), "--summary",
+                                 (data / "run.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    EXPECT_EQ(summary["frameTimes"]["frames"], 0);
+    EXPECT_EQ(summary["balls"]["inFactoryAtEnd"], 0);
+    EXPECT_EQ(summary["levels"]["generators"].size(), 12u);
 }
 
 TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
@@ -142,11 +166,124 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_TRUE(summary["productionStops"].contains("seconds"));
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
-    const Outcome run = runGame({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
-                               "--camera-y", "--autoplay", "--summary"}) {
-        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
+    // The second run opens a window where there is a display (the tests run on a virtual one).
+    for (const bool headless : {true, false}) {
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        const auto summary = [&](const char* name) {
+            return nlohmann::json::parse(TemporaryDirectory::readText(data / name))["economy"];
+        };
+        const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir",
+                                       data.string(), "--summary", (data / "first.json").string()});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const double bankAtExit = summary("first.json")["bank"];
+        ASSERT_GT(bankAtExit, 0.0);
+
+        // The player comes back an hour after the first run ended.
+        const SaveData saveData;
+        const std::filesystem::path save = data / "pelletworks.dat";
+        GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        ASSERT_GT(state.incomePerSecond, 0.0);
+        state.lastTimeStamp -= 3600;
+        TemporaryDirectory::write(save, saveData.encode(state));
+
+        std::vector<std::string> arguments{"--seconds", "0.1", "--seed", "5", "--data-dir", data.string(),
+                                           "--summary", (data / "second.json").string()};
+        if (headless) {
+            arguments.insert(arguments.begin(), "--headless");
+        }
+        const Outcome second = runGame(arguments);
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << headless << second.output;
+        EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit) << headless;
+        const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600) << headless;
+    }
+}
+
+TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
+    const TemporaryDirectory temporary;
+    const auto prefix = temporary.path() / "prefix";
+    const Outcome installed =
+        run(PELLETWORKS_CMAKE, {"--install", PELLETWORKS_BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/applications/pelletworks.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/pelletworks.svg"));
+
+    const Outcome played = run((prefix / "bin/pelletworks").string(),
+                               {"--headless", "--seconds", "1", "--data-dir", (temporary.path() / "data").string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("assets from " + (prefix / "share/pelletworks/assets").string()), std::string::npos)
+        << played.output;
+}
+
+TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFirstWithASave) {
+    const TemporaryDirectory temporary;
+    const std::string data = temporary.path().string();
+    const std::string script = "game=" + quoted(PELLETWORKS_EXECUTABLE) + "; data=" + quoted(data) + R"(
+        "$game" --headless --seed 1 --data-dir "$data" > "$data/first.out" 2>&1 &
+        first=$!
+        for i in $(seq 200); do [ -s "$data/pelletworks.lock" ] && break; sleep 0.05; done
+        echo "first is $first"
+        "$game" --headless --seconds 1 --data-dir "$data"
+        echo "second exit $?"
+        kill -HUP $first
+        wait $first
+        echo "first exit $?")";
+    const Outcome outcome = run("sh", {"-c", script});
+    const std::size_t at = outcome.output.find("first is ");
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    const std::string first = outcome.output.substr(at + 9, outcome.output.find('\n', at) - at - 9);
+    EXPECT_NE(outcome.output.find("the data folder " + data + " is in use by process " + first),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("second exit 2"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("first exit 0"), std::string::npos) << outcome.output;
+    EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
+}
+
+TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome windowless = run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PELLETWORKS_EXECUTABLE,
+                                           "--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(windowless.exitCode, 0) << windowless.output;
+    EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
+    EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
+
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "12", "--data-dir", data.string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.output.find("AddToBank"), std::string::npos);
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
+}
+
+TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneChangesNothing) {
+    const TemporaryDirectory temporary;
+    const auto first = temporary.path() / "first";
+    const auto second = temporary.path() / "second";
+    const auto text = temporary.path() / "save.txt";
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "30", "--data-dir", first.string()}).exitCode, 0);
+    const Outcome exported = runGame({"--data-dir", first.string(), "--export-save", text.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    const Outcome imported = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+
+    TemporaryDirectory::writeText(text, "pelletworks-save 1 AAAA\n");
+    const Outcome refused = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("was not imported, nothing changed"), std::string::npos) << refused.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+}
+
+TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
+    const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"Play:", "Output:", "Screenshots:", "Services (the local stand-ins):", "--headless",
+                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--autoplay",
+                             "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
+                             "=until the game is closed"}) {
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }
 }

@@ -52,12 +52,15 @@ TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
     const TemporaryDirectory temporary;
     const auto file = temporary.path() / "logs" / "pelletworks.log";
     TemporaryDirectory::writeText(file, "old run\n");
+    testing::internal::CaptureStderr();
     {
         LogFile log(file);
         log.install();
         Log::write("startup: resume: 1");
+        Log::detail("a detail for the file only");
         Log::write("second line");
     }
     Log::write("after the file is gone");
-    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\nsecond line\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "startup: resume: 1\nsecond line\nafter the file is gone\n");
+    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\na detail for the file only\nsecond line\n");
 }

@@ -17,9 +17,22 @@ bool showsNothing(const char* driver) {
     return !asked && (name == "offscreen" || name == "dummy" || name == "evdev");
 }
 
+// Without a display server to talk to, probing SDL's drivers only prints their complaints.
+bool noDisplayServer() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height) {
+    if (noDisplayServer()) {
+        Log::write("Window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("Window: no display (") + SDL_GetError() + ")");
         return nullptr;
