@@ -121,7 +121,7 @@ TimedTask Autoplayer::play() {
         if (!panel) {
             continue;
         }
-        if (!panel->isShowingOverlay() && Brain::world().getCashValue() > 0.0 && tapPath("TopBar/Image/Button")) {
+        if (!panel->isShowingOverlay() && tapPath("TopBar/Image/Button")) {
             // The overlay opens in the next frame and is placed at the end of it.
             co_await NextFrame{};
             co_await NextFrame{};
