@@ -34,6 +34,7 @@
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
 #include "services/GameSession.h"
+#include "ui/Panel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -116,9 +117,15 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
 // window shows them, so that the same seed gives the same picture; then renders the frame
 // offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
 bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, ScreenLayer& ui) {
-    OffscreenRenderer shot(GameWindow::defaultWidth, GameWindow::defaultHeight);
+    OffscreenRenderer shot(options.screenshotWidth, options.screenshotHeight);
     shot.addLayer(ui);
+    // The screen asked for opens a few frames early, so that it has drawn itself when the picture is taken.
+    constexpr double screenLead = 0.1;
+    bool screenShown = !options.screen;
     do {
+        if (!screenShown && scene.time().time() + screenLead >= options.screenshotAt && Panel::self()) {
+            screenShown = Panel::self()->showScreen(*options.screen);
+        }
         display.beforeFrame(scene);
         scene.setScreenSize(shot.pixelSize());
         if (quitSignal || loop.quitRequested()) {
@@ -129,6 +136,9 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
         loop.frame(std::min(FrameLoop::headlessFrameSeconds, options.screenshotAt - scene.time().time()));
         display.renderer().render(scene);
     } while (scene.time().time() + 1e-9 < options.screenshotAt);
+    if (!screenShown && Panel::self()) {
+        Panel::self()->showScreen(*options.screen);
+    }
     if (options.cameraY) {
         if (GameObject* camera = scene.find("Main Camera")) {
             Vector3 at = camera->transform().position();
@@ -136,6 +146,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
             camera->transform().setPosition(at);
         }
     }
+    scene.ui().layout();
     shot.render(scene);
     loop.quit();
     shot.savePng(*options.screenshot);

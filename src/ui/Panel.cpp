@@ -18,6 +18,7 @@
 #include "ui/PanelSceneUi.h"
 
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,52 @@ const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNam
     "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", ""};
 
 Panel* Panel::self() { return GameSession::current().panel; }
+
+namespace {
+
+struct NamedScreen {
+    const char* name;
+    std::optional<Panel::PanelType> tab;
+    Panel::Overlay overlay;
+};
+
+const std::array<NamedScreen, 6> namedScreens{{
+    {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
+    {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
+    {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
+    {"settings", Panel::PanelType::Settings, Panel::Overlay::num},
+    {"collect", std::nullopt, Panel::Overlay::Collect},
+    {"prestige", std::nullopt, Panel::Overlay::Prestige},
+}};
+
+} // namespace
+
+const std::vector<std::string>& Panel::screenNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const NamedScreen& screen : namedScreens) {
+            all.emplace_back(screen.name);
+        }
+        return all;
+    }();
+    return names;
+}
+
+bool Panel::showScreen(std::string_view name) {
+    for (const NamedScreen& screen : namedScreens) {
+        if (name != screen.name) {
+            continue;
+        }
+        if (screen.tab) {
+            const int tab = static_cast<int>(*screen.tab);
+            SetActive(*screen.tab, tab);
+        } else {
+            showOverlay(screen.overlay);
+        }
+        return true;
+    }
+    return false;
+}
 
 Panel::Panel() {
     GameSession::current().panel = this;

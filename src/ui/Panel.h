@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Button;
 
@@ -43,6 +44,9 @@ public:
     static const std::array<std::string_view, spriteCount + 1> panelSpriteNames;
     // The panel of the current session, or null.
     static Panel* self();
+    // The tabs and overlays that showScreen opens, by name: the tabs in tab order, then the
+    // overlays that have content.
+    static const std::vector<std::string>& screenNames();
 
     Panel();
     ~Panel() override;
@@ -69,6 +73,8 @@ public:
     PanelType activeTab() const { return currentActive; }
     Overlay shownOverlay() const { return currentOverlay; }
     float measuredPanelHeight() const { return panelHeight; }
+    // Shows the named tab, or the named overlay over the current tab; false for an unknown name.
+    bool showScreen(std::string_view name);
     // The root object of an overlay; null when the scene has none.
     GameObject* overlayObject(Overlay overlay) const;
 
