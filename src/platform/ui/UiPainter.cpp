@@ -24,9 +24,17 @@ const Rect wholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
 
 void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
                  SDL_Color shade, const Rect& uv) {
+    // Edges on whole pixels, so that pieces sharing an edge meet without a gap or an overlap.
     const Vector2 low = toScreen.apply(local.min);
     const Vector2 high = toScreen.apply(local.max);
-    const SDL_FRect target{low.x, static_cast<float>(context.pixelHeight) - high.y, high.x - low.x, high.y - low.y};
+    const float left = std::round(low.x);
+    const float right = std::round(high.x);
+    const float bottom = std::round(low.y);
+    const float top = std::round(high.y);
+    const SDL_FRect target{left, static_cast<float>(context.pixelHeight) - top, right - left, top - bottom};
+    if (target.w <= 0.0f || target.h <= 0.0f) {
+        return;
+    }
     if (texture) {
         SDL_SetTextureColorMod(texture, shade.r, shade.g, shade.b);
         SDL_SetTextureAlphaMod(texture, shade.a);
