@@ -103,7 +103,7 @@ Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) 
     }
     const Rect area = view->screenRect();
     const Vector2 cell = centreOf(*button->parent());
-    const float reachable = area.width() * 0.4f;
+    const float reachable = area.width() * 0.8f;
     const float shift = std::clamp((area.min.x + area.max.x) * 0.5f - cell.x, -reachable, reachable);
     if (std::abs(shift) < 1.0f) {
         return Step::Stuck;

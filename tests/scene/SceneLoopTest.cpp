@@ -104,6 +104,16 @@ TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable
     EXPECT_FALSE(Brain::world().canBuy(Components::world::type::ballPeriod));
 }
 
+TEST_F(SceneLoopTest, TheAutoplayerSwipesToThePrestigeCellAndConfirmsAPrestigeFirst) {
+    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*scene, input);
+    SaveData::gameState().bank = Brain::prestige().getPrestigeCost() * 1.5;
+    const int level = SaveData::gameState().prestigeLevel;
+    seconds(Autoplayer::secondsBetweenTurns + 10.0);
+    EXPECT_EQ(player.prestiges, 1);
+    EXPECT_EQ(SaveData::gameState().prestigeLevel, level + 1);
+    EXPECT_GT(player.purchases, 0) << "and goes on shopping with the fresh start's bank";
+}
+
 class LoadedSceneTest : public HeadlessGame {
 protected:
     void beforeStart() override {
