@@ -20,6 +20,7 @@
 #include "platform/loop/FramePacer.h"
 #include "platform/input/MergedInput.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -90,7 +91,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
     using Clock = std::chrono::steady_clock;
-    FramePacer pacer;
+    SteadyPacingClock steadyClock;
+    FramePacer pacer(steadyClock);
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();
@@ -127,7 +129,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
             screenShown = Panel::self()->showScreen(*options.screen);
         }
         display.beforeFrame(scene);
-        scene.setScreenSize(shot.pixelSize());
+        scene.setScreenSize(shot.screenSize());
         if (quitSignal || loop.quitRequested()) {
             loop.quit();
             Log::write("pelletworks: quit before the screenshot was taken");
@@ -250,7 +252,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
-    Display display(options.headless, loop);
+    Display display(options.headless, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
     loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.

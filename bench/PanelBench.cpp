@@ -4,6 +4,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasLayer.h"
+#include "scene/FlowControl.h"
 #include "ui/Panel.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/scene/Scene.h"
 #include "scene/FactoryStats.h"
+#include "scene/FlowControl.h"
 #include "scene/GameScene.h"
 
 #include <vector>

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,20 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTime) {
     const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, TheWindowOpensAtTheSizeTheLastRunEndedWithAndKeepsItsPlacement) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    TemporaryDirectory::writeText(data / "window.txt", "pelletworks-preferences 1\nheight 1000\nwidth 600\nx 10\ny 10\n");
+    const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string kept = TemporaryDirectory::readText(data / "window.txt");
+    EXPECT_NE(kept.find("height 1000\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("width 600\n"), std::string::npos) << kept;
 }
 
 TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
