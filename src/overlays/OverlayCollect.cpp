@@ -63,13 +63,13 @@ void OverlayCollect::onEnable() {
         return;
     }
     Brain::world().stopUpdate = true;
-    Log::write("StopUpdate: true overlayCollect.onEnable");
+    Log::detail("StopUpdate: true overlayCollect.onEnable");
     disable2X();
 }
 
 void OverlayCollect::onDisable() {
     Brain::world().stopUpdate = false;
-    Log::write("StopUpdate: false overlayCollect.onDisable");
+    Log::detail("StopUpdate: false overlayCollect.onDisable");
 }
 
 void OverlayCollect::update() {
@@ -104,7 +104,7 @@ void OverlayCollect::gatherPressed() {
     }
     Components::world& world = Brain::world();
     world.stopUpdate = false;
-    Log::write("StopUpdate: false overlayCollect.gatherPressed");
+    Log::detail("StopUpdate: false overlayCollect.gatherPressed");
     if (world.canGetIdleIncomeToCollect()) {
         world.collectIdleIncome();
     } else {
