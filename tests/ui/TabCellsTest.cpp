@@ -183,4 +183,11 @@ TEST_F(TabCellsTest, ThePrestigeCellOpensItsOverlayOnlyWhenAPrestigeCanBeHad) {
     EXPECT_NE(colour(cell), resting) << "flashes";
 }
 
+TEST_F(TabCellsTest, BetweenFullRedrawsAPriceTurnsOrangeWithinOneRoundOfTheCells) {
+    EXPECT_EQ(buttonColour(ballCell(2)), inactive);
+    SaveData::gameState().bank = generator(2).getCostValue() + 1.0;
+    frames(PanelBalls::numBallsButtons);
+    EXPECT_EQ(buttonColour(ballCell(2)), active);
+}
+
 } // namespace
