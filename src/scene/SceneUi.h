@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// What the factory asks of the bottom panel and the top bar. These answers are those of a
-// game that shows neither (headless runs); the panel installs its own.
+// What the factory and the model ask of the bottom panel and the top bar. These answers are
+// those of a game without them; the panel installs its own when it starts.
 class SceneUi : public NoPanelView {
 public:
     virtual void showLuckyOverlay() {}
