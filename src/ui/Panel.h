@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class Button;
 
 // The bottom panel on its root UI object: the tab bar over one tab's strip of cells, the
 // shared UI sprites, the multiplier and gold read-outs of the Boosts tab, and the overlays,
