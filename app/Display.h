@@ -20,6 +20,8 @@ public:
     ~Display();
 
     bool hasWindow() const { return window != nullptr; }
+    // The window's pointer events; null without a window.
+    InputSource* input() const { return events.get(); }
     FrameRenderer& renderer() { return window ? static_cast<FrameRenderer&>(*window) : nothing; }
     // Takes in the window's events and sizes before a frame; the scene's screen becomes
     // the window's drawable size.

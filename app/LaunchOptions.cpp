@@ -3,6 +3,7 @@
 #include "AssetsLocation.h"
 
 #include "platform/DataDirectory.h"
+#include "ui/Panel.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -85,6 +87,27 @@ const CLI::Validator pngInExistingFolder(
     },
     "FILE.png");
 
+// "WxH" in whole pixels, each side from 16 to 8192.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const auto whole = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && error == std::errc{} && end == part.data() + part.size() && value >= 16 && value <= 8192;
+    };
+    return whole(std::string_view(text).substr(0, x), width) && whole(std::string_view(text).substr(x + 1), height);
+}
+
+const CLI::Validator pixelSize(
+    [](std::string& text) -> std::string {
+        int width = 0;
+        int height = 0;
+        return parseSize(text, width, height) ? std::string{} : "must be WIDTHxHEIGHT in pixels, each from 16 to 8192";
+    },
+    "WxH");
+
 } // namespace
 
 void LaunchOptions::applyOverrides(ServiceSettings& settings) const {
@@ -156,7 +179,7 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     const std::string screenshots = "Screenshots";
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
-                       "Render one 540 x 960 frame to this PNG file at the game time --at, then exit")
+                       "Render one frame to this PNG file at the game time --at, then exit")
             ->check(pngInExistingFolder)
             ->group(screenshots);
     CLI::Option* at = app.add_option("--at", options.screenshotAt, "Game seconds at which --screenshot is taken")
@@ -174,6 +197,17 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->needs(screenshot)
         ->default_str("where the game has put it")
         ->group(screenshots);
+    app.add_option("--screen", options.screen, "Tab or overlay --screenshot shows")
+        ->check(CLI::IsMember(Panel::screenNames()))
+        ->needs(screenshot)
+        ->default_str("the Balls tab")
+        ->group(screenshots);
+    std::string size;
+    CLI::Option* sizeOption = app.add_option("--size", size, "Size of the --screenshot picture in pixels")
+                                  ->check(pixelSize)
+                                  ->needs(screenshot)
+                                  ->default_str("540x960")
+                                  ->group(screenshots);
 
     const std::string services = "Services (the local stand-ins)";
     app.add_option("--services", options.servicesFile,
@@ -208,6 +242,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ConsentApplicability verdict{};
         parseConsentApplicability(consent, verdict);
         options.adConsent = verdict;
+    }
+    if (sizeOption->count() > 0) {
+        parseSize(size, options.screenshotWidth, options.screenshotHeight);
     }
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // What the command line asked for.
 struct LaunchOptions {
@@ -25,6 +26,11 @@ struct LaunchOptions {
     // Where the screenshot's camera centre stands: world y, 0 at the top of the factory, down
     // to about -338 at the bottom; none leaves the camera where the game has it.
     std::optional<double> cameraY;
+    // A tab or an overlay the screenshot shows (see Panel::screenNames); none leaves the screens as the game has them.
+    std::optional<std::string> screen;
+    // The screenshot's size in pixels.
+    int screenshotWidth = 540;
+    int screenshotHeight = 960;
     // Write the save as one line of text to this file, or install the save such a file holds,
     // and exit without playing.
     std::optional<std::filesystem::path> exportSave;

@@ -18,6 +18,8 @@
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
+#include "platform/input/MergedInput.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -33,6 +35,7 @@
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
 #include "services/GameSession.h"
+#include "ui/Panel.h"
 
 #include <algorithm>
 #include <chrono>
@@ -116,9 +119,15 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
 // window shows them, so that the same seed gives the same picture; then renders the frame
 // offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
 bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, ScreenLayer& ui) {
-    OffscreenRenderer shot(GameWindow::defaultWidth, GameWindow::defaultHeight);
+    OffscreenRenderer shot(options.screenshotWidth, options.screenshotHeight);
     shot.addLayer(ui);
+    // The screen asked for opens a few frames early, so that it has drawn itself when the picture is taken.
+    constexpr double screenLead = 0.1;
+    bool screenShown = !options.screen;
     do {
+        if (!screenShown && scene.time().time() + screenLead >= options.screenshotAt && Panel::self()) {
+            screenShown = Panel::self()->showScreen(*options.screen);
+        }
         display.beforeFrame(scene);
         scene.setScreenSize(shot.screenSize());
         if (quitSignal || loop.quitRequested()) {
@@ -129,6 +138,9 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
         loop.frame(std::min(FrameLoop::headlessFrameSeconds, options.screenshotAt - scene.time().time()));
         display.renderer().render(scene);
     } while (scene.time().time() + 1e-9 < options.screenshotAt);
+    if (!screenShown && Panel::self()) {
+        Panel::self()->showScreen(*options.screen);
+    }
     if (options.cameraY) {
         if (GameObject* camera = scene.find("Main Camera")) {
             Vector3 at = camera->transform().position();
@@ -136,6 +148,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
             camera->transform().setPosition(at);
         }
     }
+    scene.ui().layout();
     shot.render(scene);
     loop.quit();
     shot.savePng(*options.screenshot);
@@ -227,8 +240,10 @@ int main(int argc, char** argv) {
     FrameLoop loop(scene, Platform::delayedCalls());
     Services services = startServices(options, settings, data, loop, seed);
     GameScene& game = SceneSetup::populate(scene);
+    // The scripted player's finger, read beside the window's pointer.
+    ScriptedInput autoplayFinger;
     if (options.autoplay) {
-        game.gameObject().addComponent<Autoplayer>(game);
+        game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
@@ -238,6 +253,8 @@ int main(int argc, char** argv) {
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
     Display display(options.headless, loop, data / WindowPlacement::fileName);
+    MergedInput pointer(display.input(), &autoplayFinger);
+    loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
         Log::write("pelletworks: " + FontLibrary::shared().problem());

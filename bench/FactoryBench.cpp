@@ -9,30 +9,6 @@
 namespace {
 
 constexpr double physicsStep = 0.02;
-constexpr int warmUpFrames = 3000;
-
-// Every generator unlocked, gravity and production at their top. highest: every machine
-// level at its top too; otherwise the machines at their lowest, so that the shaft stands full.
-// withArt loads the sprites, for drawing.
-SteadyFactory settledFactory(bool highest, bool withArt = false) {
-    return SteadyFactory(
-        [highest](GameState& s) {
-            for (std::size_t i = 0; i < 12; ++i) {
-                s.ballLevel[i] = 1;
-            }
-            s.gravityLevel = 20;
-            s.periodLevel = 20;
-            if (highest) {
-                s.speedLevel_Hammer = 29;
-                s.heightLevel_Hammer = 35;
-                s.speedLevel_Grinder = 31;
-                s.sizeLevel_Grinder = 21;
-                s.teethCountLevel_Grinder = 20;
-                s.teethSizeLevel_Grinder = 13;
-            }
-        },
-        warmUpFrames, physicsStep, withArt);
-}
 
 // The balls and bodies of the settled factory, before the measured steps.
 void countBodies(benchmark::State& state, const SteadyFactory& factory) {

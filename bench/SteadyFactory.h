@@ -26,3 +26,8 @@ public:
     std::unique_ptr<FrameLoop> loop;
     GameScene* game = nullptr;
 };
+
+// The factory after 3000 physics steps of 0.02 s with every generator unlocked, gravity and
+// production at their top. highest: every machine level at its top too; otherwise the machines
+// at their lowest, so that the shaft stands full. withArt loads the sprites, for drawing.
+SteadyFactory settledFactory(bool highest, bool withArt = false);

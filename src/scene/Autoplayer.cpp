@@ -1,95 +1,166 @@
 #include "scene/Autoplayer.h"
 
 #include "model/Brain.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scene/FactoryLayout.h"
-#include "scene/GameScene.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/PanelBalls.h"
+#include "ui/PanelUpgrades.h"
 
-#include <functional>
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// One thing the player could buy now: its price and the scene action that buys it.
-struct Offer {
-    double cost;
-    std::function<void()> buy;
-};
+constexpr int dragMoveFrames = 10;
+// Long enough for the strip's gliding speed to die away before the release.
+constexpr int dragHoldFrames = 48;
 
-using hammerType = Components::hammer::type;
-using grinderType = Components::grinder::type;
-using worldType = Components::world::type;
+constexpr std::array<const char*, Panel::tabCount> tabButtons{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts",
+                                                              "ButtonSettings"};
 
-void offerMachines(GameScene& game, std::vector<Offer>& offers) {
-    const auto hammer = [&](hammerType option, void (GameScene::*action)()) {
-        if (Brain::hammer().canBuy(option)) {
-            offers.push_back({Brain::hammer().getCostValue(option), [&game, action] { (game.*action)(); }});
-        }
-    };
-    const auto grinder = [&](grinderType option, void (GameScene::*action)()) {
-        if (Brain::grinder().canBuy(option)) {
-            offers.push_back({Brain::grinder().getCostValue(option), [&game, action] { (game.*action)(); }});
-        }
-    };
-    const auto world = [&](worldType option, void (GameScene::*action)()) {
-        if (Brain::world().canBuy(option)) {
-            offers.push_back({Brain::world().getCostValue(option), [&game, action] { (game.*action)(); }});
-        }
-    };
-    hammer(hammerType::speed, &GameScene::increaseHammerSpeed);
-    hammer(hammerType::height, &GameScene::increaseHammerHeight);
-    grinder(grinderType::speed, &GameScene::increaseGrinderSpeed);
-    grinder(grinderType::teethCount, &GameScene::increaseGrinderTeethCount);
-    grinder(grinderType::teethSize, &GameScene::increaseGrinderTeethSize);
-    grinder(grinderType::size, &GameScene::increaseGrinderSize);
-    world(worldType::gravity, &GameScene::increaseGravity);
-    world(worldType::ballPeriod, &GameScene::increaseProduction);
+GameObject* tabStrip(const Panel& panel, Panel::PanelType tab) {
+    const auto position = static_cast<std::size_t>(tab);
+    return position < panel.gameObject().childCount() ? &panel.gameObject().child(position) : nullptr;
 }
 
-std::vector<Offer> offers(GameScene& game) {
-    std::vector<Offer> found;
-    for (int i = 0; i < static_cast<int>(game.layout().pipes.size()); ++i) {
-        const Components::source& generator = *Brain::sourceArray()[static_cast<std::size_t>(i)];
-        if (generator.canBuy()) {
-            found.push_back({generator.getCostValue(), [&game, i] { game.buyBall(i); }});
-        }
+GameObject* cellButton(const Panel& panel, Panel::PanelType tab, int cell) {
+    GameObject* strip = tabStrip(panel, tab);
+    GameObject* content = strip ? strip->find("Content") : nullptr;
+    if (!content || cell < 0 || static_cast<std::size_t>(cell) >= content->childCount()) {
+        return nullptr;
     }
-    offerMachines(game, found);
-    return found;
+    return content->child(static_cast<std::size_t>(cell)).find("Button");
+}
+
+Vector2 centreOf(const GameObject& object) {
+    const auto* rect = object.getComponent<RectTransform>();
+    const Rect area = rect ? rect->screenRect() : Rect{};
+    return (area.min + area.max) * 0.5f;
 }
 
 } // namespace
 
-void Autoplayer::update() {
-    const double now = scene().time().time();
-    if (now >= nextGather) {
-        nextGather = now + secondsBetweenTurns;
-        nextShopping = now + secondsToCredit;
-        Brain::world().convertCashToBank();
-    }
-    if (nextShopping >= 0.0 && now >= nextShopping) {
-        nextShopping = -1.0;
-        buyAllAffordable();
-    }
-}
+void Autoplayer::start() { scene().tasks().start(play(), scene().time(), refTo(gameObject())); }
 
-void Autoplayer::buyAllAffordable() {
-    while (buyCheapest()) {
-        ++purchases;
-    }
-}
-
-bool Autoplayer::buyCheapest() {
-    const std::vector<Offer> found = offers(game);
-    const Offer* cheapest = nullptr;
-    for (const Offer& offer : found) {
-        if (!cheapest || offer.cost < cheapest->cost) {
-            cheapest = &offer;
+std::optional<Autoplayer::Offer> Autoplayer::cheapestOffer() {
+    std::optional<Offer> best;
+    const auto consider = [&best](Offer offer) {
+        if (!best || offer.cost < best->cost) {
+            best = offer;
+        }
+    };
+    for (int i = 0; i < PanelBalls::numBallsButtons - 1; ++i) {
+        const Components::source& generator = *Brain::sourceArray()[static_cast<std::size_t>(i)];
+        if (generator.canBuy()) {
+            consider({generator.getCostValue(), Panel::PanelType::Balls, i});
         }
     }
-    if (!cheapest) {
-        return false;
+    for (int i = 0; i < PanelUpgrades::numButtons; ++i) {
+        if (PanelUpgrades::canBuyCell(i)) {
+            consider({PanelUpgrades::cellCost(i), Panel::PanelType::Upgrades, i});
+        }
     }
-    cheapest->buy();
-    return true;
+    return best;
+}
+
+bool Autoplayer::tapPath(const char* path) {
+    GameObject* object = scene().find(path);
+    return object && finger.tap(*object);
+}
+
+bool Autoplayer::tapOverlayButton(Panel::Overlay overlay, const char* child) {
+    const Panel* panel = Panel::self();
+    GameObject* root = panel && panel->shownOverlay() == overlay ? panel->overlayObject(overlay) : nullptr;
+    GameObject* button = root ? root->find(child) : nullptr;
+    return button && finger.tap(*button);
+}
+
+Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) {
+    framesToWait = 1;
+    const Panel* panel = Panel::self();
+    if (!panel || panel->isShowingOverlay()) {
+        return Step::Stuck;
+    }
+    if (panel->activeTab() != offer.tab) {
+        GameObject* button = panel->gameObject().find(tabButtons[static_cast<std::size_t>(offer.tab)]);
+        // A strip shown for the first time builds its cells, which are placed a frame later.
+        framesToWait = 2;
+        return button && finger.tap(*button) ? Step::Waiting : Step::Stuck;
+    }
+    GameObject* button = cellButton(*panel, offer.tab, offer.cell);
+    if (!button) {
+        return Step::Stuck;
+    }
+    if (finger.tap(*button)) {
+        return Step::Pressed;
+    }
+    // Out of view: drag the strip so that the cell comes to the middle of the screen.
+    const GameObject* strip = tabStrip(*panel, offer.tab);
+    const auto* view = strip ? strip->getComponent<RectTransform>() : nullptr;
+    if (!view) {
+        return Step::Stuck;
+    }
+    const Rect area = view->screenRect();
+    const Vector2 cell = centreOf(*button->parent());
+    const float reachable = area.width() * 0.8f;
+    const float shift = std::clamp((area.min.x + area.max.x) * 0.5f - cell.x, -reachable, reachable);
+    if (std::abs(shift) < 1.0f) {
+        return Step::Stuck;
+    }
+    const Vector2 from{(area.min.x + area.max.x) * 0.5f - shift * 0.5f, cell.y};
+    framesToWait = finger.drag(from, from + Vector2{shift, 0.0f}, dragMoveFrames, dragHoldFrames);
+    return Step::Waiting;
+}
+
+TimedTask Autoplayer::play() {
+    for (;;) {
+        const double turnAt = scene().time().time() + secondsBetweenTurns;
+        co_await WaitUntil{[this, turnAt] { return scene().time().time() + 1e-9 >= turnAt; }};
+        const Panel* panel = Panel::self();
+        if (!panel) {
+            continue;
+        }
+        if (!panel->isShowingOverlay() && tapPath("TopBar/Image/Button")) {
+            // The overlay opens in the next frame and is placed at the end of it.
+            co_await NextFrame{};
+            co_await NextFrame{};
+        }
+        if (tapOverlayButton(Panel::Overlay::Collect, "ButtonGather")) {
+            co_await NextFrame{};
+        }
+        co_await WaitSeconds{secondsToCredit};
+        for (int press = 0; press < pressesPerTurn; ++press) {
+            // A prestige, once affordable, comes before any purchase that would spend its price.
+            const std::optional<Offer> offer = Brain::prestige().canPrestige()
+                                                   ? Offer{0.0, Panel::PanelType::Balls, PanelBalls::numBallsButtons - 1}
+                                                   : cheapestOffer();
+            if (!offer) {
+                break;
+            }
+            int frames = 1;
+            const double bank = Brain::world().bank();
+            const Step step = stepTowards(*offer, frames);
+            if (step == Step::Stuck) {
+                break;
+            }
+            for (int i = 0; i < frames; ++i) {
+                co_await NextFrame{};
+            }
+            if (step != Step::Pressed) {
+                continue;
+            }
+            if (Panel::self() && Panel::self()->shownOverlay() == Panel::Overlay::Prestige) {
+                co_await NextFrame{};
+            }
+            if (tapOverlayButton(Panel::Overlay::Prestige, "ButtonConfirm")) {
+                co_await NextFrame{};
+                ++prestiges;
+            } else if (Brain::world().bank() < bank) {
+                ++purchases;
+            } else {
+                break;
+            }
+        }
+    }
 }

@@ -1,36 +1,53 @@
 #pragma once
 
+#include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Finger.h"
+#include "ui/Panel.h"
 
 #include <cstdint>
+#include <optional>
 
-class GameScene;
+class ScriptedInput;
 
-// A scripted player for runs without a panel: every few seconds it gathers the cash into the
-// bank and buys, through the scene's own upgrade actions, whatever the bank affords,
-// cheapest first.
+// A scripted player that plays through the screens as a finger does. Every few seconds it
+// presses the cash and the Collect overlay's gather button, then buys whatever the bank
+// affords, cheapest first, by pressing the tab buttons and the cells (dragging the strip to
+// bring a cell into view); a prestige, whenever one can be had, it confirms first.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
     // The bank credits a gathering over a few ticks; shopping waits for them.
     static constexpr double secondsToCredit = 0.5;
+    // Presses (tabs, drags and cells) one turn may take before it gives up.
+    static constexpr int pressesPerTurn = 400;
 
-    explicit Autoplayer(GameScene& game) : game(game) {}
-
-    // Buys the cheapest affordable upgrade until nothing more is affordable.
-    void buyAllAffordable();
+    // pointer: a scripted source the frame loop reads.
+    Autoplayer(Scene& scene, ScriptedInput& pointer) : finger(scene, pointer) {}
 
     std::int64_t purchases = 0;
+    std::int64_t prestiges = 0;
 
 protected:
-    void update() override;
+    void start() override;
 
 private:
-    // Buys the cheapest affordable upgrade; false when there is none.
-    bool buyCheapest();
+    // One thing the player could buy now: its price and the cell that buys it.
+    struct Offer {
+        double cost;
+        Panel::PanelType tab;
+        int cell;
+    };
+    // What one step of bringing an offer's cell under the finger did.
+    enum class Step { Pressed, Waiting, Stuck };
 
-    GameScene& game;
-    double nextGather = secondsBetweenTurns;
-    // When to shop after the last gathering; negative when done.
-    double nextShopping = -1.0;
+    TimedTask play();
+    static std::optional<Offer> cheapestOffer();
+    // Gets one step nearer to pressing the offer's cell: selects its tab, drags the strip or
+    // presses the cell; framesToWait says how long the step takes.
+    Step stepTowards(const Offer& offer, int& framesToWait);
+    bool tapPath(const char* path);
+    bool tapOverlayButton(Panel::Overlay overlay, const char* child);
+
+    Finger finger;
 };

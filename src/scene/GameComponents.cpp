@@ -13,6 +13,7 @@
 #include "scene/PipeSpawner.h"
 #include "scene/RedButton.h"
 #include "scene/Tooth.h"
+#include "ui/PanelComponents.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     ComponentRegistry registry = ComponentRegistry::withPlatformComponents();
     registry.add("GameScene", [referenced](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
         const std::string ball = templateName(s, "ballTemplate", "BallTemplate", referenced);
-        return [ball](GameObject& object) { object.addComponent<GameScene>(ball); };
+        std::vector<std::string> screens = s.has("ui") ? s.strings("ui") : std::vector<std::string>{};
+        referenced->insert(referenced->end(), screens.begin(), screens.end());
+        return [ball, screens](GameObject& object) { object.addComponent<GameScene>(ball, screens); };
     });
     registry.add("Hammer", [referenced](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
         const std::string filter = templateName(s, "filter", "Filter", referenced);
@@ -71,5 +74,6 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     registry.addPlain<RedButton>("RedButton");
     registry.addPlain<CameraController>("CameraController");
     registry.addPlain<ExitPipe>("ExitPipe");
+    addPanelComponents(registry, referenced);
     return registry;
 }

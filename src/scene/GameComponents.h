@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The component types scene content may name: the platform's and the factory's.
+// The component types scene content may name: the platform's, the factory's and the screens'.
 class GameComponents {
 public:
     // Template names that component settings refer to, collected while content is read.

@@ -30,10 +30,10 @@ bool GameScene::AppWasPausedByVideo() { return GameSession::current().factory.Ap
 void GameScene::setAppWasPausedByVideo(bool value) { GameSession::current().factory.AppWasPausedByVideo = value; }
 GameScene* GameScene::self() { return GameSession::current().gameScene; }
 
-GameScene::GameScene(std::string ballTemplate)
+GameScene::GameScene(std::string ballTemplate, std::vector<std::string> uiTemplates)
     : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio, gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
                gameWidth * Ball::smallBallRadiusToScreenWidthRatio},
-      ballTemplate(std::move(ballTemplate)) {}
+      ballTemplate(std::move(ballTemplate)), uiTemplates(std::move(uiTemplates)) {}
 
 GameScene::~GameScene() {
     GameSession& session = GameSession::current();
@@ -51,6 +51,10 @@ void GameScene::start() {
     scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight(), SceneUi::current());
     scroller_->resetCamera();
     setPhysicsGravity();
+    // The screens read the generators and the machines as they start, so they come last.
+    for (const std::string& name : uiTemplates) {
+        scene().instantiate(name);
+    }
 }
 
 void GameScene::startServices() {
@@ -207,6 +211,8 @@ void GameScene::rebuildMachines() {
         hammer->setHeightLevel();
     }
 }
+
+void GameScene::resetCamera() { scroller_->resetCamera(); }
 
 void GameScene::scrollToPipe(int generatorIndex) {
     const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();

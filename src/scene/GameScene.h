@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
+#include "platform/Rgba.h"
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
 #include "scene/FactoryFloor.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BankTimer;
 class CameraScroller;
@@ -32,8 +34,19 @@ public:
     // The scene controller of the current session, or null before it starts.
     static GameScene* self();
 
-    // The template each new ball is made from.
-    explicit GameScene(std::string ballTemplate = "BallTemplate");
+    // Button colours of the tabs and overlays.
+    struct GlobalUIConstants {
+        // The action can be taken now.
+        static constexpr Rgba buttonColorActive{255, 150, 20, 255};
+        // The action cannot be taken now.
+        static constexpr Rgba buttonColorInactive{128, 128, 128, 255};
+        // A doubled-reward button whose advert is not available.
+        static constexpr Rgba buttonColorInactiveAlphad{255, 150, 20, 44};
+    };
+
+    // The template each new ball is made from, and the screens (top bar, panel) put up once
+    // the factory is built, in order.
+    explicit GameScene(std::string ballTemplate = "BallTemplate", std::vector<std::string> uiTemplates = {});
     ~GameScene() override;
 
     // Ball radius by type (Large, Medium, Small).
@@ -83,6 +96,8 @@ public:
     void setPhysicsGravity();
     // Glides the camera to the bottom edge of generator i's box.
     void scrollToPipe(int generatorIndex);
+    // Scrolls back to the starting view.
+    void resetCamera();
 
     bool buyBall(int generatorIndex);
     void increaseHammerSpeed();
@@ -111,6 +126,7 @@ private:
     void refreshPanel();
 
     std::string ballTemplate;
+    std::vector<std::string> uiTemplates;
     std::unique_ptr<FactoryLayout> layout_;
     std::unique_ptr<FlowControl> flow_;
     std::unique_ptr<CameraScroller> scroller_;

@@ -2,9 +2,16 @@
 
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
+#include "scene/SceneUi.h"
 
 void SceneHooks::setWorldGravity(float y) { scene.scene().physics().setGravity({0.0f, y}); }
 
 void SceneHooks::rebuildMachines() { scene.rebuildMachines(); }
 
 bool SceneHooks::isLuckyBallInFactory() { return scene.findLuckyBall() != nullptr; }
+
+void SceneHooks::refreshCurrentPanel() { SceneUi::current().refreshCurrentPanel(); }
+
+void SceneHooks::forceRefreshBallsAndUpgradesTabs() { SceneUi::current().forceRefreshBallsAndUpgradesTabs(); }
+
+double SceneHooks::IPSForAd() { return SceneUi::current().IPSForAd(); }

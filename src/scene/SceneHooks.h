@@ -5,7 +5,8 @@
 class GameScene;
 
 // The factory's answers to the model: the physics gravity, rebuilding the machines after a
-// prestige, and whether a lucky ball is in the factory.
+// prestige, and whether a lucky ball is in the factory; the panel's questions go on to the
+// panel's installed SceneUi.
 class SceneHooks : public ModelHooks {
 public:
     explicit SceneHooks(GameScene& scene) : scene(scene) {}
@@ -13,6 +14,9 @@ public:
     void setWorldGravity(float y) override;
     void rebuildMachines() override;
     bool isLuckyBallInFactory() override;
+    void refreshCurrentPanel() override;
+    void forceRefreshBallsAndUpgradesTabs() override;
+    double IPSForAd() override;
 
 private:
     GameScene& scene;

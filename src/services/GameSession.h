@@ -22,9 +22,12 @@ class Clock;
 class GameScene;
 class KeyValueStore;
 class ModelHooks;
+class OverlayCollect;
+class Panel;
 class RandomSource;
 class ResourceLoader;
 class SceneUi;
+class ScorePanel;
 
 // Owner of every piece of the game's class-level state for one run: the platform services,
 // the live game record, the model's components and flags, the scene's class-level fields and
@@ -99,9 +102,20 @@ public:
         float currentToothHeight = 0.0f;
     } factory;
 
+    // Class-level fields of the panel, its tabs and the top bar.
+    struct Screens {
+        // Per tab (in tab order): redraw every cell at the tab's next update.
+        std::array<bool, 4> forceRefresh{};
+        // How far the top bar sits below its authored height, leaving room for a banner.
+        int yConstraint = 55;
+    } screens;
+
     // The single instances, registered by their constructors and cleared by their destructors.
     GameScene* gameScene = nullptr;
     BankTimer* bankTimer = nullptr;
+    Panel* panel = nullptr;
+    ScorePanel* scorePanel = nullptr;
+    OverlayCollect* overlayCollect = nullptr;
 
     // The seams between the model and the presentation; the defaults answer as a game
     // without scene and panel would.

@@ -119,6 +119,10 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
          "--camera-y: must be a finite number"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "-inf"},
          "--camera-y: must be a finite number"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--size", "540x"}, "--size: must be WIDTHxHEIGHT"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--size", "9x9"}, "--size: must be WIDTHxHEIGHT"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--screen", "shop"}, "--screen: shop not in"},
+        {{"--screen", "balls"}, "--screen requires --screenshot"},
         {{"--ad-early-close-rate", "nan"}, "--ad-early-close-rate: must be a number from 0 to 1"},
         {{"--headless", "--summary", ""}, "--summary: must be the name of a file"},
         {{"--headless", "--summary", (data / "missing" / "run.json").string()}, "--summary: the folder"},
@@ -156,6 +160,15 @@ TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
     ASSERT_TRUE(size) << run.output;
     EXPECT_EQ(size->width, 540);
     EXPECT_EQ(size->height, 960);
+
+    const auto wide = data / "wide.png";
+    const Outcome landscape = runGame({"--headless", "--screenshot", wide.string(), "--at", "0.5", "--screen", "prestige",
+                                       "--size", "1600x900", "--data-dir", data.string()});
+    EXPECT_EQ(landscape.exitCode, 0) << landscape.output;
+    const std::optional<PixelSize> wideSize = readImageSize(wide);
+    ASSERT_TRUE(wideSize) << landscape.output;
+    EXPECT_EQ(wideSize->width, 1600);
+    EXPECT_EQ(wideSize->height, 900);
 }
 
 TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
@@ -296,7 +309,8 @@ TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
     const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* text : {"Play:", "Output:", "Screenshots:", "Services (the local stand-ins):", "--headless",
-                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--autoplay",
+                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--screen",
+                             "--size TEXT:WxH=540x960", "--autoplay",
                              "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
                              "=until the game is closed"}) {
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;

@@ -27,6 +27,13 @@ const std::vector<std::string> kFactoryPieces = {
     "Wall",
 };
 
+// The screens' pieces, named as the scene content names them.
+const std::vector<std::string> kScreenPieces = {
+    "PanelBackground", "TabBar",      "Tab",          "TabHilight",    "Cell",          "Button",     "TopBar",
+    "CashButton",      "Warning",     "SpeedGauge",   "AchievementOff", "AchievementOn", "Badge",      "BadgeRect",
+    "BadgeCircle",     "OverlayPanel", "GatherButton", "ConfirmButton", "CancelButton", "CashPile",  "PrestigeEmblem",
+};
+
 std::filesystem::path spriteFile(const std::string& resource) {
     return kSprites / (resource + ".svg");
 }
@@ -66,9 +73,11 @@ TEST(SpriteAssets, EveryBallImageHasANormalAndAGreySquareSvg) {
     }
 }
 
-TEST(SpriteAssets, EveryUiSpriteAndFactoryPieceIsASupportedSvg) {
+TEST(SpriteAssets, EveryUiSpriteFactoryPieceAndScreenPieceIsASupportedSvg) {
     for (const std::string& name : kUiSprites)
         expectSupportedSvg(spriteFile(name));
     for (const std::string& name : kFactoryPieces)
         expectSupportedSvg(spriteFile("Factory/" + name));
+    for (const std::string& name : kScreenPieces)
+        expectSupportedSvg(spriteFile("UI/" + name));
 }

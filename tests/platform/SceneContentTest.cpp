@@ -171,3 +171,37 @@ TEST(SceneContent, FilesOfAFolderAreMergedAndATemplateMayBeDefinedOnlyOnce) {
     }
     EXPECT_THROW(SceneContent::loadDirectory(folder / "missing", registry()), ContentError);
 }
+
+TEST(SceneContent, AChildMayBeACopyOfATemplateFromAnyFileOfTheFolderTree) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "scene-content-include";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "ui");
+    const auto write = [&](const std::filesystem::path& name, const char* text) { std::ofstream(folder / name) << text; };
+    write("panel.json", R"({"templates": {"Panel": {"children": [
+        {"template": "Tab", "name": "Scroll View Balls"}, {"template": "Tab", "active": false}, {"name": "Button"}]}}})");
+    write(std::filesystem::path("ui") / "tab.json", R"({"templates": {"Tab": {"children": [{"name": "Content"}]}}})");
+    Scene scene(SceneContent::loadDirectory(folder, registry()));
+    GameObject* panel = scene.instantiate("Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->childCount(), 3u);
+    EXPECT_EQ(panel->child(0).name(), "Scroll View Balls");
+    EXPECT_NE(panel->find("Scroll View Balls/Content"), nullptr);
+    EXPECT_EQ(panel->child(1).name(), "Tab");
+    EXPECT_FALSE(panel->child(1).activeSelf());
+    EXPECT_TRUE(panel->child(0).activeSelf());
+
+    const std::vector<std::pair<const char*, const char*>> faults{
+        {R"({"templates": {"A": {"children": [{"template": "Missing"}]}}})", "missing template"},
+        {R"({"templates": {"A": {"children": [{"template": "B"}]}, "B": {"children": [{"template": "A"}]}}})",
+         "includes itself"},
+        {R"({"templates": {"A": {"children": [{"template": "B", "position": [1, 2]}]}, "B": {}}})", "position"},
+    };
+    for (const auto& [text, problem] : faults) {
+        try {
+            load(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        }
+    }
+}

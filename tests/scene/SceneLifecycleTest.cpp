@@ -2,7 +2,7 @@
 #include "persistence/SaveData.h"
 #include "support/HeadlessGame.h"
 #include "support/TemporaryDirectory.h"
-#include "support/TestSceneUi.h"
+#include "ui/Panel.h"
 
 #include <ostream>
 #include <string>
@@ -50,7 +50,6 @@ protected:
         SaveData::gameState() = GameState{};
     }
     void beforeFirstFrame() override {
-        SceneUi::install(ui);
         if (GetParam().averagingStepDueAtOnce) {
             game->brain.idleTimer = 1e-4f;
         }
@@ -83,8 +82,6 @@ protected:
         const LoadResult loaded = saveData.decode(TemporaryDirectory::read(saveData.savePath()));
         return loaded.gameState ? loaded.gameState->lastTimeStamp : -1.0;
     }
-
-    std::shared_ptr<TestSceneUi> ui = std::make_shared<TestSceneUi>();
 };
 
 TEST_P(SceneLifecycleTest, IdleIncomeAndTheSaveFollowTheNotifications) {
@@ -94,7 +91,7 @@ TEST_P(SceneLifecycleTest, IdleIncomeAndTheSaveFollowTheNotifications) {
     }
     const Components::world& world = Brain::world();
     EXPECT_EQ(world.canGetIdleIncomeToCollect(), c.incomeWaits);
-    EXPECT_EQ(ui->collectOverlays, c.incomeWaits ? 1 : 0);
+    EXPECT_EQ(Panel::self()->shownOverlay() == Panel::Overlay::Collect, c.incomeWaits);
     EXPECT_NEAR(world.getIdleIncomeToCollect(), c.waitingIncome, 1e-6);
     EXPECT_EQ(savedStamp(), startTime + c.savedStampAfterStart);
 }

@@ -93,9 +93,9 @@ TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
 }
 
 TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable) {
-    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*game);
+    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*scene, input);
     SaveData::gameState().cash = 5000.0;
-    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    seconds(Autoplayer::secondsBetweenTurns + 12.0);
     EXPECT_DOUBLE_EQ(Brain::world().cash(), 0.0);
     EXPECT_GT(player.purchases, 1);
     EXPECT_GT(Brain::sourceArray()[0]->ballLevel(), 1);
@@ -107,6 +107,16 @@ TEST_F(SceneLoopTest, TheAutoplayerGathersTheCashAndBuysUntilNothingIsAffordable
     EXPECT_FALSE(Brain::hammer().canBuy(Components::hammer::type::speed));
     EXPECT_FALSE(Brain::grinder().canBuy(Components::grinder::type::speed));
     EXPECT_FALSE(Brain::world().canBuy(Components::world::type::ballPeriod));
+}
+
+TEST_F(SceneLoopTest, TheAutoplayerSwipesToThePrestigeCellAndConfirmsAPrestigeFirst) {
+    Autoplayer& player = game->gameObject().addComponent<Autoplayer>(*scene, input);
+    SaveData::gameState().bank = Brain::prestige().getPrestigeCost() * 1.5;
+    const int level = SaveData::gameState().prestigeLevel;
+    seconds(Autoplayer::secondsBetweenTurns + 10.0);
+    EXPECT_EQ(player.prestiges, 1);
+    EXPECT_EQ(SaveData::gameState().prestigeLevel, level + 1);
+    EXPECT_GT(player.purchases, 0) << "and goes on shopping with the fresh start's bank";
 }
 
 class LoadedSceneTest : public HeadlessGame {

@@ -5,6 +5,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Finger.h"
 #include "scene/PipeSpawner.h"
 #include "scene/SceneSetup.h"
 
@@ -29,6 +30,20 @@ void HeadlessGame::TearDown() {
     loop.reset();
     scene.reset();
     session.reset();
+}
+
+bool HeadlessGame::press(const std::string& path) {
+    const GameObject* object = scene->find(path);
+    return object && press(*object);
+}
+
+bool HeadlessGame::press(const GameObject& object) {
+    Finger finger(*scene, input);
+    if (!finger.tap(object)) {
+        return false;
+    }
+    frames(1);
+    return true;
 }
 
 void HeadlessGame::stopGenerators() {

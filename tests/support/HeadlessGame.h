@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The whole game without a window, from the real scene content and a fresh data folder:
@@ -35,6 +36,11 @@ protected:
     // Runs whole frames of 1/60 s.
     void frames(int count) { loop->step(count); }
     void seconds(double gameSeconds) { frames(static_cast<int>(gameSeconds * 60.0 + 0.5)); }
+    // Presses the UI object at the scene path (or the object) as a finger would, through the
+    // pointer the frame loop reads, and runs the frame that takes the press; false, with no
+    // frame run, when a press at the object's centre would not reach it.
+    bool press(const std::string& path);
+    bool press(const GameObject& object);
     // Stops every generator's spawner; the test brings its own balls.
     void stopGenerators();
     // A new ball of the given type and generator at (x, y), at rest.

@@ -12,6 +12,7 @@ import balls_gems as gems
 import balls_planets as planets
 import balls_sports as sports
 import factory
+import panel_art
 import ui_sprites as ui
 
 BALL_IMAGES = (
@@ -117,6 +118,9 @@ UI_SPRITES = [
     ("Twitter", ui.twitter),
     ("Padlock", ui.padlock),
 ]
+
+# The screens' pieces below "Sprites/UI/", named as the scene content names them.
+PANEL_PIECES = panel_art.PIECES
 
 # Factory pieces below "Sprites/Factory/", named after the scene templates that show them.
 FACTORY_PIECES = [

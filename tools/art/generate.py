@@ -54,6 +54,8 @@ def generate(sprites):
         write(os.path.join(sprites, name + ".svg"), draw().text())
     for name, draw in catalogue.FACTORY_PIECES:
         write(os.path.join(sprites, "Factory", name + ".svg"), draw().text())
+    for name, draw in catalogue.PANEL_PIECES:
+        write(os.path.join(sprites, "UI", name + ".svg"), draw().text())
     return written
 
 
@@ -98,7 +100,7 @@ def main():
         write_manifests(os.path.abspath(args.assets), written, args.manifests)
     print(
         f"{len(written)} ball images (normal and grey), {len(catalogue.UI_SPRITES)} UI sprites, "
-        f"{len(catalogue.FACTORY_PIECES)} factory pieces written to {args.assets}"
+        f"{len(catalogue.FACTORY_PIECES)} factory pieces, {len(catalogue.PANEL_PIECES)} screen pieces written to {args.assets}"
     )
 
 

@@ -164,6 +164,14 @@ std::vector<std::vector<Vector2>> ContentObject::pointLists(std::string_view key
     return result;
 }
 
+std::vector<int> ContentObject::integers(std::string_view key) const {
+    const nlohmann::json& v = at(key);
+    if (!v.is_array() || !std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_number_integer(); })) {
+        fail(key, "expected a list of whole numbers");
+    }
+    return v.get<std::vector<int>>();
+}
+
 std::vector<std::string> ContentObject::strings(std::string_view key) const {
     const nlohmann::json& v = at(key);
     if (!v.is_array() || !std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); })) {

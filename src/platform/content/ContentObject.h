@@ -41,6 +41,7 @@ public:
     std::vector<Vector2> points(std::string_view key) const;
     std::vector<std::vector<Vector2>> pointLists(std::string_view key) const;
     std::vector<std::string> strings(std::string_view key) const;
+    std::vector<int> integers(std::string_view key) const;
     // [["a", "b"], ...]
     std::vector<std::vector<std::string>> stringLists(std::string_view key) const;
     ContentObject object(std::string_view key) const;

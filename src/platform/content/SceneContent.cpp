@@ -44,6 +44,13 @@ public:
 
     TemplateNode node(const ContentObject& object, const std::string& fallbackName, const ContentContext& context) const {
         TemplateNode node;
+        if (object.has("template")) {
+            node.includes = object.string("template");
+            node.name = object.string("name", "");
+            node.active = object.boolean("active", true);
+            object.rejectUnreadKeys();
+            return node;
+        }
         node.name = object.string("name", fallbackName);
         node.position = object.vector3("position", {});
         node.rotation = object.number("rotation", 0.0f);
@@ -89,7 +96,7 @@ std::shared_ptr<const SceneContent> SceneContent::loadDirectory(const std::files
         throw ContentError(directory.string(), "", "is not a folder of scene content");
     }
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
             files.push_back(entry.path());
         }
@@ -143,7 +150,30 @@ std::shared_ptr<const SceneContent> SceneContent::fromSources(const std::vector<
         }
         root.rejectUnreadKeys();
     }
+    for (const auto& [name, origin] : content->templates) {
+        std::vector<std::string> chain{name};
+        content->checkIncludes(origin.node, origin.file, chain);
+    }
     return content;
+}
+
+void SceneContent::checkIncludes(const TemplateNode& node, const std::string& file, std::vector<std::string>& chain) const {
+    if (!node.includes.empty()) {
+        if (std::find(chain.begin(), chain.end(), node.includes) != chain.end()) {
+            throw ContentError(file, "templates." + chain.front(), "includes itself through \"" + node.includes + "\"");
+        }
+        const TemplateNode* included = findTemplate(node.includes);
+        if (!included) {
+            throw ContentError(file, "templates." + chain.front(), "includes the missing template \"" + node.includes + "\"");
+        }
+        chain.push_back(node.includes);
+        checkIncludes(*included, file, chain);
+        chain.pop_back();
+        return;
+    }
+    for (const TemplateNode& child : node.children) {
+        checkIncludes(child, file, chain);
+    }
 }
 
 const TemplateNode* SceneContent::findTemplate(std::string_view name) const {

@@ -26,7 +26,7 @@ public:
         std::string text;
     };
 
-    // Every *.json file of the directory, in name order.
+    // Every *.json file of the directory and its subfolders, in path order.
     static std::shared_ptr<const SceneContent> loadDirectory(const std::filesystem::path& directory,
                                                              const ComponentRegistry& registry);
     static std::shared_ptr<const SceneContent> fromSources(const std::vector<Source>& sources,
@@ -44,6 +44,9 @@ private:
         std::string file;
         TemplateNode node;
     };
+
+    // Throws ContentError for an included template that is missing or includes itself.
+    void checkIncludes(const TemplateNode& node, const std::string& file, std::vector<std::string>& chain) const;
 
     PhysicsLayers physics;
     std::vector<std::string> sorting{"Default"};

@@ -17,4 +17,7 @@ struct TemplateNode {
     int layer = 0;
     std::vector<ComponentBuilder> components;
     std::vector<TemplateNode> children;
+    // When set, the object is built from the named template instead (under this node's name
+    // when one is given, hidden when either is).
+    std::string includes;
 };

@@ -52,6 +52,14 @@ GameObject* Scene::instantiate(std::string_view templateName, GameObject* parent
 }
 
 GameObject& Scene::build(const TemplateNode& node, GameObject* parent) {
+    if (const TemplateNode* included = node.includes.empty() ? nullptr : content_->findTemplate(node.includes)) {
+        GameObject& object = build(*included, parent);
+        if (!node.name.empty()) {
+            object.setName(node.name);
+        }
+        object.active_ = object.active_ && node.active;
+        return object;
+    }
     GameObject& object = createObject(node.name, parent);
     Transform& transform = object.transform();
     transform.setLocalPosition(node.position);

@@ -5,7 +5,10 @@
 #include "platform/ui/UiPainter.h"
 
 void Image::paint(UiPainter& painter) {
-    if (const RectTransform* rect = rectTransform()) {
+    const RectTransform* rect = rectTransform();
+    if (rect && sprite_ && isSliced()) {
+        painter.drawSliced(transform().worldMatrix(), rect->rect(), *sprite_, color(), slice_);
+    } else if (rect) {
         painter.drawRect(transform().worldMatrix(), rect->rect(), sprite_.get(), color());
     }
 }

@@ -12,6 +12,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 
+#include <algorithm>
+
 namespace {
 
 ComponentBuilder rectTransform(const ContentObject& s, const ContentContext&) {
@@ -40,12 +42,26 @@ ComponentBuilder canvas(const ContentObject& s, const ContentContext&) {
     };
 }
 
+// [left, right, top, bottom], whole sprite pixels of 0 or more.
+Insets slice(const ContentObject& s) {
+    if (!s.has("slice")) {
+        return {};
+    }
+    const std::vector<int> sides = s.integers("slice");
+    if (sides.size() != 4 || std::any_of(sides.begin(), sides.end(), [](int side) { return side < 0; })) {
+        s.fail("slice", "expected [left, right, top, bottom], each 0 or more");
+    }
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
 ComponentBuilder image(const ContentObject& s, const ContentContext&) {
     const std::string sprite = s.string("sprite", "");
     const Color color = s.color("color", {});
     const bool raycastTarget = s.boolean("raycastTarget", true);
+    const Insets border = slice(s);
     return [=](GameObject& object) {
         auto& image = object.addComponent<Image>();
+        image.setSlice(border);
         if (!sprite.empty()) {
             image.setSprite(Platform::resources().loadSprite(sprite));
         }

@@ -19,15 +19,39 @@ SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), 
 
 // An upright rectangle: blitted or filled, which software renderers do much faster than
 // triangles.
+// The whole of a texture, in texture corners from (0, 0) at the upper left to (1, 1).
+const Rect wholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
+
 void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
-                 SDL_Color shade) {
+                 SDL_Color shade, const Rect& uv) {
+    // Edges on whole pixels, so that pieces sharing an edge meet without a gap or an overlap.
     const Vector2 low = toScreen.apply(local.min);
     const Vector2 high = toScreen.apply(local.max);
-    const SDL_FRect target{low.x, static_cast<float>(context.pixelHeight) - high.y, high.x - low.x, high.y - low.y};
+    const float left = std::round(low.x);
+    const float right = std::round(high.x);
+    const float bottom = std::round(low.y);
+    const float top = std::round(high.y);
+    const SDL_FRect target{left, static_cast<float>(context.pixelHeight) - top, right - left, top - bottom};
+    if (target.w <= 0.0f || target.h <= 0.0f) {
+        return;
+    }
     if (texture) {
         SDL_SetTextureColorMod(texture, shade.r, shade.g, shade.b);
         SDL_SetTextureAlphaMod(texture, shade.a);
-        SDL_RenderCopyF(context.renderer, texture, nullptr, &target);
+        if (uv.min == wholeTexture.min && uv.max == wholeTexture.max) {
+            SDL_RenderCopyF(context.renderer, texture, nullptr, &target);
+            return;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const int left = static_cast<int>(std::lround(uv.min.x * static_cast<float>(width)));
+        const int top = static_cast<int>(std::lround(uv.min.y * static_cast<float>(height)));
+        const SDL_Rect source{left, top, static_cast<int>(std::lround(uv.max.x * static_cast<float>(width))) - left,
+                              static_cast<int>(std::lround(uv.max.y * static_cast<float>(height))) - top};
+        if (source.w > 0 && source.h > 0) {
+            SDL_RenderCopyF(context.renderer, texture, &source, &target);
+        }
         return;
     }
     // An opaque fill needs no blending, which costs software renderers most of a fill's time.
@@ -36,12 +60,13 @@ void drawUpright(const RenderContext& context, SDL_Texture* texture, const Affin
     SDL_RenderFillRectF(context.renderer, &target);
 }
 
-// A quad of the local plane with texture corners from (0, 0) at the upper left to (1, 1).
+// A quad of the local plane showing the part uv of the texture (texture corners from (0, 0)
+// at the upper left to (1, 1)).
 void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2& toScreen, const Rect& local,
-              Color color, float darkening) {
+              Color color, float darkening, const Rect& uv = wholeTexture) {
     const SDL_Color shade = sdlColor({color.r * darkening, color.g * darkening, color.b * darkening, color.a});
     if (toScreen.b == 0.0f && toScreen.c == 0.0f && toScreen.a > 0.0f && toScreen.d > 0.0f) {
-        drawUpright(context, texture, toScreen, local, shade);
+        drawUpright(context, texture, toScreen, local, shade, uv);
         return;
     }
     const float height = static_cast<float>(context.pixelHeight);
@@ -50,8 +75,8 @@ void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2&
         return SDL_Vertex{{screen.x, height - screen.y}, shade, {u, v}};
     };
     const std::array<SDL_Vertex, 4> vertices{
-        corner({local.min.x, local.max.y}, 0.0f, 0.0f), corner({local.max.x, local.max.y}, 1.0f, 0.0f),
-        corner({local.max.x, local.min.y}, 1.0f, 1.0f), corner({local.min.x, local.min.y}, 0.0f, 1.0f)};
+        corner({local.min.x, local.max.y}, uv.min.x, uv.min.y), corner({local.max.x, local.max.y}, uv.max.x, uv.min.y),
+        corner({local.max.x, local.min.y}, uv.max.x, uv.max.y), corner({local.min.x, local.min.y}, uv.min.x, uv.max.y)};
     const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
     if (!texture) {
         SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
@@ -85,6 +110,43 @@ void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprit
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     drawQuad(context, texture, toScreen, local, color, shade_);
+}
+
+void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Sprite& sprite, Color color,
+                           const Insets& border) {
+    if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) {
+        return;
+    }
+    SDL_Texture* texture = context.textures.texture(context.renderer, sprite);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Corners keep their size, shrunk alike when the rectangle is smaller than two of them.
+    const auto fit = [](float low, float high, float span) {
+        const float both = low + high;
+        const float shrink = both > span && both > 0.0f ? span / both : 1.0f;
+        return std::array<float, 2>{low * shrink, high * shrink};
+    };
+    const auto [left, right] = fit(static_cast<float>(border.left), static_cast<float>(border.right), local.width());
+    const auto [bottom, top] = fit(static_cast<float>(border.bottom), static_cast<float>(border.top), local.height());
+    const std::array<float, 4> xs{local.min.x, local.min.x + left, local.max.x - right, local.max.x};
+    const std::array<float, 4> ys{local.max.y, local.max.y - top, local.min.y + bottom, local.min.y};
+    const float w = static_cast<float>(sprite.width);
+    const float h = static_cast<float>(sprite.height);
+    const std::array<float, 4> us{0.0f, static_cast<float>(border.left) / w, 1.0f - static_cast<float>(border.right) / w,
+                                  1.0f};
+    const std::array<float, 4> vs{0.0f, static_cast<float>(border.top) / h, 1.0f - static_cast<float>(border.bottom) / h,
+                                  1.0f};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect piece{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
+            if (piece.width() <= 0.0f || piece.height() <= 0.0f) {
+                continue;
+            }
+            drawQuad(context, texture, toScreen, piece, color, shade_, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
+        }
+    }
 }
 
 void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,

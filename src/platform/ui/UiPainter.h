@@ -3,6 +3,7 @@
 #include "platform/math/Affine2.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/ui/Insets.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 
     // The rectangle covered by the sprite tinted by color, or filled with color without one.
     void drawRect(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color);
+    // The sprite as nine pieces: corners drawn at border's size (sprite pixels to local
+    // units one to one), edges stretched along one axis, the middle along both.
+    void drawSliced(const Affine2& toScreen, const Rect& local, const Sprite& sprite, Color color, const Insets& border);
     // One line of text in color whose upper-left corner is at topLeft; the text is drawn at
     // pixelSize, and unitsPerPixel converts its pixels to the local plane.
     void drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,

@@ -132,6 +132,9 @@ TEST(UiContent, BadUiSettingsNameTheirFileAndKey) {
         {templateWith(R"({"type": "GridLayout", "constraintCount": 0})"), "constraintCount"},
         {templateWith(R"({"type": "ScrollView", "decelerationRate": 1})"), "decelerationRate"},
         {templateWith(R"({"type": "Button", "clickable": true})"), "clickable"},
+        {templateWith(R"({"type": "Image", "slice": [8, 8, 8]})"), "slice"},
+        {templateWith(R"({"type": "Image", "slice": [8, 8, -1, 8]})"), "slice"},
+        {templateWith(R"({"type": "Image", "slice": [8, 8, 8.5, 8]})"), "slice"},
     };
     for (const auto& [text, key] : cases) {
         try {

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectMask.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -130,4 +131,27 @@ TEST_F(UiDrawing, ANestedLayerIsDrawnByItsOwnOrderWithinTheMasksAboveIt) {
     EXPECT_TRUE(near(at({135, 225}), {0, 0, 200, 255}));
     EXPECT_TRUE(near(at({60, 240}), {200, 200, 0, 255}));  // beyond the view the overlay is clipped
     EXPECT_TRUE(near(at({60, 225}), {0, 0, 0, 255}));
+}
+
+TEST_F(UiDrawing, ASlicedImageKeepsItsBordersAtTheirSizeAndStretchesItsMiddle) {
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "framed.svg";
+    TemporaryDirectory::writeText(file, R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">
+<rect x="0" y="0" width="30" height="30" fill="#c80000"/><rect x="10" y="10" width="10" height="10" fill="#0000c8"/></svg>)");
+    const auto sprite = std::make_shared<Sprite>(Sprite{"framed", 30, 30, 100.0f, file});
+    // 400 x 80 canvas units, 200 x 40 pixels from (35, 220); the 10-unit borders are 5 pixels.
+    Image& sliced = box("Sliced", {270, 480}, {400, 80}).gameObject().addComponent<Image>();
+    sliced.setSprite(sprite);
+    sliced.setSlice({10, 10, 10, 10});
+    loop.step(1);
+    picture.render(scene);
+    EXPECT_TRUE(near(at({37, 240}), {200, 0, 0, 255}));  // the left border
+    EXPECT_TRUE(near(at({45, 240}), {0, 0, 200, 255}));  // the middle begins 5 pixels in
+    EXPECT_TRUE(near(at({135, 222}), {200, 0, 0, 255})); // the bottom border
+    EXPECT_TRUE(near(at({135, 240}), {0, 0, 200, 255}));
+    EXPECT_TRUE(near(at({232, 240}), {200, 0, 0, 255})); // the right border
+
+    sliced.setSlice({});
+    picture.render(scene);
+    EXPECT_TRUE(near(at({45, 240}), {200, 0, 0, 255})) << "stretched whole, the border spans a third";
 }

@@ -1,0 +1,54 @@
+#include "overlays/OverlayPrestige.h"
+
+#include "model/Brain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "scene/Ball.h"
+#include "scene/GameScene.h"
+#include "ui/Panel.h"
+
+#include <functional>
+
+namespace {
+
+void wire(GameObject& root, const char* name, std::function<void()> handler) {
+    GameObject* child = root.find(name);
+    if (auto* button = child ? child->getComponent<Button>() : nullptr) {
+        button->onClickEvent().removeAllListeners();
+        button->onClickEvent().addListener(std::move(handler));
+    }
+}
+
+} // namespace
+
+void OverlayPrestige::awake() {
+    wire(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
+    wire(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
+}
+
+void OverlayPrestige::confirmPressed() {
+    Panel* panel = Panel::self();
+    if (!panel || panel->shownOverlay() != Panel::Overlay::Prestige) {
+        return;
+    }
+    panel->closeOverlay();
+    // Refused (the bank fell short meanwhile): the factory keeps its balls and its levels.
+    if (!Brain::prestige().commitPrestige()) {
+        return;
+    }
+    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
+        ball->Destroyed = true;
+        ball->gameObject().destroy();
+    }
+    if (GameScene* game = GameScene::self()) {
+        game->resetCamera();
+    }
+    panel->refreshCurrentPanel();
+}
+
+void OverlayPrestige::cancelPressed() {
+    if (Panel* panel = Panel::self()) {
+        panel->closeOverlay();
+    }
+}

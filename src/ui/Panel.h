@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "ui/PanelSprite.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+// The bottom panel on its root UI object: the tab bar over one tab's strip of cells, the
+// shared UI sprites, the multiplier and gold read-outs of the Boosts tab, and the overlays,
+// at most one showing at a time. While one shows, the tab bar, the cells and the factory
+// ignore presses. Tab and overlay changes show from the next frame drawn.
+class Panel : public Component {
+public:
+    enum class PanelType { Balls = 0, Upgrades = 1, Boosts = 2, Settings = 3 };
+    static constexpr int tabCount = 4;
+    enum class Overlay {
+        Prestige,
+        BoostsCollect,
+        Collect,
+        Lucky,
+        Achievements,
+        GDPR,
+        GDPR2,
+        GDPRSelection,
+        GDPRValue,
+        GDPRWarning,
+        num
+    };
+    static constexpr int overlayCount = static_cast<int>(Overlay::num);
+    using PanelSprite = ::PanelSprite;
+    static constexpr int spriteCount = static_cast<int>(PanelSprite::Num);
+
+    // The scene path of each overlay's root under the panel, in Overlay order.
+    static const std::array<std::string_view, overlayCount> overlayPaths;
+    // The resource name of each shared sprite (under "Sprites/"), in PanelSprite order; Num's is empty.
+    static const std::array<std::string_view, spriteCount + 1> panelSpriteNames;
+    // The panel of the current session, or null.
+    static Panel* self();
+    // The tabs and overlays that showScreen opens, by name: the tabs in tab order, then the
+    // overlays that have content.
+    static const std::vector<std::string>& screenNames();
+
+    Panel();
+    ~Panel() override;
+
+    // The shared sprite, loaded again if an earlier load failed; null when it cannot be had.
+    std::shared_ptr<const Sprite> GetSpriteImage(PanelSprite sprite);
+    // The panel's top edge in screen pixels from the bottom.
+    float getPanelYPos() const;
+    // Screen height over panel height.
+    float getPanelHeightRatio() const;
+    // Shows the strip of tab `panel` and highlights tab button `index`.
+    void SetActive(PanelType panel, int index);
+    // The current tab redraws all its cells in its next frame.
+    void refreshCurrentPanel();
+    // Shows the overlay unless one is showing already (then the request is dropped).
+    void showOverlay(Overlay overlay);
+    // Replaces the overlay showing by another, at the normal placement.
+    void changeOverlay(Overlay overlay);
+    void closeOverlay();
+    bool isShowingOverlay() const { return currentOverlay != Overlay::num; }
+    // The click of tab button n (decimal text).
+    void buttonPressed(const std::string& message);
+
+    PanelType activeTab() const { return currentActive; }
+    Overlay shownOverlay() const { return currentOverlay; }
+    float measuredPanelHeight() const { return panelHeight; }
+    // Shows the named tab, or the named overlay over the current tab; false for an unknown name.
+    bool showScreen(std::string_view name);
+    // The root object of an overlay; null when the scene has none.
+    GameObject* overlayObject(Overlay overlay) const;
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void loadSprites();
+    void updateMultiplierReadout();
+    void updateGoldReadout();
+    void place(GameObject& overlayRoot, const ObjectRef<GameObject>& origin);
+
+    ObjectRef<GameObject> multiplierPanel;
+    ObjectRef<GameObject> goldPanel;
+    PanelType currentActive = PanelType::Balls;
+    std::array<std::shared_ptr<const Sprite>, spriteCount> panelSprites{};
+    float panelHeight = 0.0f;
+    Overlay currentOverlay = Overlay::num;
+    std::array<ObjectRef<GameObject>, overlayCount> overlayObjects{};
+    ObjectRef<GameObject> overlayOrigin;
+    ObjectRef<GameObject> overlayOriginHigh;
+    std::array<ObjectRef<GameObject>, tabCount> buttonObjects{};
+};

@@ -1,0 +1,36 @@
+#include "ui/PanelComponents.h"
+
+#include "overlays/OverlayCollect.h"
+#include "overlays/OverlayPrestige.h"
+#include "platform/scene/GameObject.h"
+#include "ui/MultiplierTimer.h"
+#include "ui/Panel.h"
+#include "ui/PanelBalls.h"
+#include "ui/PanelUpgrades.h"
+#include "ui/ScorePanel.h"
+
+namespace {
+
+template <class Tab>
+ComponentFactory tab(std::shared_ptr<std::vector<std::string>> referenced) {
+    return [referenced](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
+        const std::string cell = s.string("cellTemplate");
+        referenced->push_back(cell);
+        return [cell](GameObject& object) { object.addComponent<Tab>(cell); };
+    };
+}
+
+} // namespace
+
+void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::vector<std::string>>& referenced) {
+    registry.addPlain<Panel>("Panel");
+    registry.addPlain<ScorePanel>("ScorePanel");
+    registry.add("MultiplierTimer", [](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
+        const bool isOcta = s.boolean("isOcta", false);
+        return [isOcta](GameObject& object) { object.addComponent<MultiplierTimer>(isOcta); };
+    });
+    registry.add("PanelBalls", tab<PanelBalls>(referenced));
+    registry.add("PanelUpgrades", tab<PanelUpgrades>(referenced));
+    registry.addPlain<OverlayCollect>("OverlayCollect");
+    registry.addPlain<OverlayPrestige>("OverlayPrestige");
+}

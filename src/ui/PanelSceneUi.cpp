@@ -1,0 +1,64 @@
+#include "ui/PanelSceneUi.h"
+
+#include "services/GameSession.h"
+#include "ui/Panel.h"
+#include "ui/PanelBalls.h"
+#include "ui/PanelUpgrades.h"
+#include "ui/ScorePanel.h"
+
+PanelSceneUi::PanelSceneUi(Panel& panel) : panel(refTo(panel)) {}
+
+bool PanelSceneUi::isInstalledFor(const Panel& panel) {
+    const auto* installed = dynamic_cast<const PanelSceneUi*>(&SceneUi::current());
+    return installed && installed->panel.get() == &panel;
+}
+
+bool PanelSceneUi::isShowingOverlay() const { return panel ? panel->isShowingOverlay() : SceneUi::isShowingOverlay(); }
+
+float PanelSceneUi::getPanelYPos() const { return panel ? panel->getPanelYPos() : SceneUi::getPanelYPos(); }
+
+float PanelSceneUi::getPanelHeightRatio() const {
+    return panel ? panel->getPanelHeightRatio() : SceneUi::getPanelHeightRatio();
+}
+
+void PanelSceneUi::showLuckyOverlay() {
+    if (panel) {
+        panel->showOverlay(Panel::Overlay::Lucky);
+    }
+}
+
+void PanelSceneUi::showCollectOverlay() {
+    if (panel) {
+        panel->showOverlay(Panel::Overlay::Collect);
+    }
+}
+
+float PanelSceneUi::topBarHeight() const {
+    const ScorePanel* bar = ScorePanel::self();
+    return bar ? bar->getHeight() : 0.0f;
+}
+
+void PanelSceneUi::updateMultiplierCountDowns() {
+    if (ScorePanel* bar = ScorePanel::self()) {
+        bar->updateMultiplierCountDowns();
+    }
+}
+
+void PanelSceneUi::showAchievementButton(bool collectable) {
+    if (ScorePanel* bar = ScorePanel::self()) {
+        bar->showAchievementButton(collectable);
+    }
+}
+
+void PanelSceneUi::forceRefreshBallsTab() { PanelBalls::forceRefresh() = true; }
+
+void PanelSceneUi::refreshCurrentPanel() {
+    if (panel) {
+        panel->refreshCurrentPanel();
+    }
+}
+
+void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
+    PanelBalls::forceRefresh() = true;
+    PanelUpgrades::forceRefresh() = true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+#include "scene/SceneUi.h"
+
+class Panel;
+
+// The panel's and the top bar's answers to the factory and the model, installed by the panel
+// when it starts. Answers that need a part that is gone fall back to those of no panel.
+class PanelSceneUi : public SceneUi {
+public:
+    explicit PanelSceneUi(Panel& panel);
+
+    // Whether the installed answers are those of this panel.
+    static bool isInstalledFor(const Panel& panel);
+
+    bool isShowingOverlay() const override;
+    float getPanelYPos() const override;
+    float getPanelHeightRatio() const override;
+    void showLuckyOverlay() override;
+    void showCollectOverlay() override;
+    float topBarHeight() const override;
+    void updateMultiplierCountDowns() override;
+    void showAchievementButton(bool collectable) override;
+    void forceRefreshBallsTab() override;
+    void refreshCurrentPanel() override;
+    void forceRefreshBallsAndUpgradesTabs() override;
+
+private:
+    ObjectRef<Panel> panel;
+};

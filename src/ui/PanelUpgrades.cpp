@@ -1,0 +1,148 @@
+#include "ui/PanelUpgrades.h"
+
+#include "model/Brain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "scene/GameScene.h"
+#include "services/GameSession.h"
+#include "ui/DecimalMessage.h"
+
+#include <functional>
+
+namespace {
+
+using hammerType = Components::hammer::type;
+using grinderType = Components::grinder::type;
+using worldType = Components::world::type;
+
+// What a cell reads from its model option and the scene action that buys it.
+struct UpgradeCell {
+    std::function<std::string()> title;
+    std::function<std::string()> info;
+    std::function<bool()> isMaxLevel;
+    std::function<std::string()> costDisplay;
+    std::function<bool()> canBuy;
+    std::function<double()> cost;
+    void (GameScene::*action)();
+};
+
+template <class Model, class Option>
+UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
+    return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
+            [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
+            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
+            action};
+}
+
+const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
+    static const std::array<UpgradeCell, PanelUpgrades::numButtons> cells{
+        cellOf(&Brain::world, worldType::ballPeriod, &GameScene::increaseProduction),
+        cellOf(&Brain::hammer, hammerType::speed, &GameScene::increaseHammerSpeed),
+        cellOf(&Brain::hammer, hammerType::height, &GameScene::increaseHammerHeight),
+        cellOf(&Brain::grinder, grinderType::speed, &GameScene::increaseGrinderSpeed),
+        cellOf(&Brain::grinder, grinderType::teethCount, &GameScene::increaseGrinderTeethCount),
+        cellOf(&Brain::grinder, grinderType::teethSize, &GameScene::increaseGrinderTeethSize),
+        cellOf(&Brain::grinder, grinderType::size, &GameScene::increaseGrinderSize),
+        cellOf(&Brain::world, worldType::gravity, &GameScene::increaseGravity),
+    };
+    return cells;
+}
+
+const UpgradeCell* upgradeCell(int index) {
+    return index >= 0 && index < PanelUpgrades::numButtons ? &upgradeCells()[static_cast<std::size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+const std::array<Panel::PanelSprite, PanelUpgrades::numButtons> PanelUpgrades::images{
+    Panel::PanelSprite::PipeUpgrade,    Panel::PanelSprite::HammerUpgrade,  Panel::PanelSprite::HammerUpgrade,
+    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade,
+    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GravityBall};
+
+bool& PanelUpgrades::forceRefresh() {
+    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Upgrades)];
+}
+
+std::string PanelUpgrades::getTitle(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return upgrade ? upgrade->title() : "Unknown Button";
+}
+
+bool PanelUpgrades::canBuyCell(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return upgrade && upgrade->canBuy();
+}
+
+double PanelUpgrades::cellCost(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return upgrade ? upgrade->cost() : 0.0;
+}
+
+void PanelUpgrades::start() {
+    Panel* panel = Panel::self();
+    for (int i = 0; i < numButtons; ++i) {
+        GameObject* copy = addCell(i, [this](const std::string& message) { upgradeButtonPressed(message); });
+        if (!copy) {
+            continue;
+        }
+        setText(*copy, "TextTitle", getTitle(i));
+        GameObject* picture = copy->find("Image");
+        if (auto* image = picture ? picture->getComponent<Image>() : nullptr; image && panel) {
+            image->setSprite(panel->GetSpriteImage(images[static_cast<std::size_t>(i)]));
+        }
+        Refresh(i);
+    }
+    cacheLayout();
+}
+
+void PanelUpgrades::update() {
+    if (fullRedrawDue(forceRefresh(), refreshSeconds)) {
+        for (int i = 0; i < numButtons; ++i) {
+            Refresh(i);
+        }
+    }
+}
+
+void PanelUpgrades::Refresh(int index) {
+    SetText(index);
+    SetPrice(index);
+    SetImage(index);
+}
+
+void PanelUpgrades::SetText(int index) {
+    GameObject* target = cell(index);
+    if (const UpgradeCell* upgrade = upgradeCell(index); target && upgrade) {
+        setText(*target, "TextLevel", upgrade->info());
+    }
+}
+
+void PanelUpgrades::SetPrice(int index) {
+    GameObject* target = cell(index);
+    if (const UpgradeCell* upgrade = upgradeCell(index); target && upgrade) {
+        setButton(*target, upgrade->isMaxLevel() ? "Max" : upgrade->costDisplay(), upgrade->canBuy());
+    }
+}
+
+void PanelUpgrades::SetImage(int index) {
+    if (GameObject* target = cell(index)) {
+        hideButtonImage(*target);
+    }
+}
+
+void PanelUpgrades::upgradeButtonPressed(const std::string& message) {
+    if (pressIgnored()) {
+        return;
+    }
+    const int index = parseDecimalMessage(message);
+    const UpgradeCell* upgrade = upgradeCell(index);
+    if (!upgrade) {
+        return;
+    }
+    GameScene* game = GameScene::self();
+    if (game && upgrade->canBuy()) {
+        (game->*upgrade->action)();
+        FlashCell(index);
+    }
+    Refresh(index);
+}

@@ -1,0 +1,187 @@
+#include "ui/ScorePanel.h"
+
+#include "model/Brain.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/GameScene.h"
+#include "services/GameSession.h"
+#include "ui/Panel.h"
+#include "ui/PanelBalls.h"
+#include "ui/PanelUpgrades.h"
+
+#include <functional>
+
+namespace {
+
+ObjectRef<GameObject> found(GameObject& root, const char* path) {
+    GameObject* object = root.find(path);
+    return object ? refTo(*object) : ObjectRef<GameObject>{};
+}
+
+void onClick(const ObjectRef<GameObject>& object, std::function<void()> handler) {
+    if (auto* button = object ? object->getComponent<Button>() : nullptr) {
+        button->onClickEvent().removeAllListeners();
+        button->onClickEvent().addListener(std::move(handler));
+    }
+}
+
+void setLabel(const ObjectRef<GameObject>& object, const std::string& text) {
+    if (auto* label = object ? object->getComponent<Label>() : nullptr) {
+        label->setText(text);
+    }
+}
+
+float anchoredY(const ObjectRef<GameObject>& object) {
+    const auto* rect = object ? object->getComponent<RectTransform>() : nullptr;
+    return rect ? rect->anchoredPosition().y : 0.0f;
+}
+
+void showAt(GameObject& badge, float x, float y) {
+    if (auto* rect = badge.getComponent<RectTransform>()) {
+        rect->setAnchoredPosition({x, y});
+    }
+    badge.SetActive(true);
+}
+
+void showIf(const ObjectRef<GameObject>& object, bool shown) {
+    if (GameObject* target = object.get(); target && target->activeSelf() != shown) {
+        target->SetActive(shown);
+    }
+}
+
+} // namespace
+
+ScorePanel* ScorePanel::self() { return GameSession::current().scorePanel; }
+
+int& ScorePanel::yConstraint() { return GameSession::current().screens.yConstraint; }
+
+ScorePanel::~ScorePanel() {
+    GameSession& session = GameSession::current();
+    if (session.scorePanel == this) {
+        session.scorePanel = nullptr;
+    }
+}
+
+void ScorePanel::start() {
+    GameSession::current().scorePanel = this;
+    GameObject& root = gameObject();
+    buttonPadlock = found(root, "Image/ButtonPadlock");
+    onClick(buttonPadlock, [this] { padlockPressed(); });
+    MultiplierTimerQuad = found(root, "Image/MultiplierTimerQuad");
+    MultiplierTimerOcta = found(root, "Image/MultiplierTimerOcta");
+    timerPos = {anchoredY(MultiplierTimerQuad), anchoredY(MultiplierTimerOcta)};
+    showIf(MultiplierTimerQuad, false);
+    showIf(MultiplierTimerOcta, false);
+    image = found(root, "Image");
+    imageSpeedMultiplierBar = image ? found(*image, "ImageSpeedMultiplierBar") : ObjectRef<GameObject>{};
+    yPosOriginal = anchoredY(image);
+    textBank = found(root, "Image/TextMeshBank");
+    textCash = found(root, "Image/Button/TextCash");
+    warningImage = found(root, "Image/Warning");
+    onClick(found(root, "Image/Button"), [this] { cashPressed(); });
+    buttonObjAchievementOff = found(root, "Image/ButtonAchievementOff");
+    buttonObjAchievementOn = found(root, "Image/ButtonAchievementOn");
+    onClick(buttonObjAchievementOff, [this] { achievementsPressed(); });
+    onClick(buttonObjAchievementOn, [this] { achievementsPressed(); });
+    yConstraint() = Brain::world().noAdsPurchased() ? 0 : bannerRoom;
+}
+
+float ScorePanel::getHeight() const {
+    const auto* rect = image ? image->getComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = Canvas::rootCanvasOf(gameObject());
+    if (!rect || !canvas) {
+        return 0.0f;
+    }
+    return (rect->sizeDelta().y - rect->anchoredPosition().y) * canvas->scaleFactor();
+}
+
+void ScorePanel::update() {
+    updateTexts();
+    if (warningImage) {
+        const GameScene* game = GameScene::self();
+        showIf(warningImage, game && (game->productionIsStopped() || game->hammersAreStopped()));
+    }
+    if (auto* rect = image ? image->getComponent<RectTransform>() : nullptr) {
+        rect->setAnchoredPosition({0.0f, yPosOriginal - static_cast<float>(yConstraint())});
+    }
+    const GameScene* game = GameScene::self();
+    const float speed = game ? game->speedOfWorld() : 1.0f;
+    speedMultiplierCurrent += (speed - 1.0f - speedMultiplierCurrent) * speedEasing;
+    if (GameObject* bar = imageSpeedMultiplierBar.get()) {
+        const Vector3 scale = bar->transform().localScale();
+        bar->transform().setLocalScale({speedMultiplierCurrent, scale.y, scale.z});
+    }
+    const bool consentMissing = !(Brain::analyticConsent() && Brain::adConsent());
+    showIf(buttonPadlock, consentMissing);
+    if (auto* button = buttonPadlock ? buttonPadlock->getComponent<Button>() : nullptr) {
+        button->setInteractable(consentMissing);
+    }
+}
+
+void ScorePanel::updateTexts() {
+    const Components::world& world = Brain::world();
+    if (const double bank = world.getBankValue(); bank != bankValueLast) {
+        bankValueLast = bank;
+        setLabel(textBank, world.getBankDisplay());
+    }
+    if (const double cash = world.getCashValue(); cash != cashValueLast) {
+        cashValueLast = cash;
+        setLabel(textCash, world.getCashDisplay());
+    }
+}
+
+void ScorePanel::updateMultiplierCountDowns() {
+    const bool showOcta = Brain::luckyball().showOcta();
+    const bool showQuad = Brain::luckyball().showQuad();
+    GameObject* octa = MultiplierTimerOcta.get();
+    GameObject* quad = MultiplierTimerQuad.get();
+    const auto* octaRect = octa ? octa->getComponent<RectTransform>() : nullptr;
+    const float x = octaRect ? octaRect->anchoredPosition().x : 0.0f;
+    if (showOcta) {
+        if (octa) {
+            showAt(*octa, x, timerPos[0]);
+        }
+        if (quad && showQuad) {
+            showAt(*quad, x, timerPos[1]);
+        } else {
+            showIf(MultiplierTimerQuad, false);
+        }
+        return;
+    }
+    if (quad && showQuad) {
+        showAt(*quad, x, timerPos[0]);
+    } else {
+        showIf(MultiplierTimerQuad, false);
+    }
+    showIf(MultiplierTimerOcta, false);
+}
+
+void ScorePanel::showAchievementButton(bool collectable) {
+    showIf(buttonObjAchievementOn, collectable);
+    showIf(buttonObjAchievementOff, !collectable);
+}
+
+void ScorePanel::cashPressed() {
+    Panel* panel = Panel::self();
+    if (!panel || panel->isShowingOverlay()) {
+        return;
+    }
+    panel->showOverlay(Panel::Overlay::Collect);
+    PanelBalls::forceRefresh() = true;
+    PanelUpgrades::forceRefresh() = true;
+}
+
+void ScorePanel::achievementsPressed() {
+    if (Panel* panel = Panel::self(); panel && !panel->isShowingOverlay()) {
+        panel->showOverlay(Panel::Overlay::Achievements);
+    }
+}
+
+void ScorePanel::padlockPressed() {
+    if (Panel* panel = Panel::self(); panel && !panel->isShowingOverlay()) {
+        panel->showOverlay(Panel::Overlay::GDPRWarning);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include <array>
+
+class Label;
+class RectTransform;
+
+// The top bar over the factory: bank and cash (pressing the cash opens the Collect overlay),
+// the speed gauge easing towards the world speed, the stop warning, the privacy padlock, the
+// x4 and x8 count-down badges and the achievements button, lit when something can be
+// collected. It sits yConstraint canvas units below its authored height, from the next frame.
+class ScorePanel : public Component {
+public:
+    static constexpr float speedEasing = 0.1f;
+    static constexpr int bannerRoom = 55;
+
+    // The bar of the current session, or null.
+    static ScorePanel* self();
+    // How far below its authored height the bar sits; a class-level value of the session.
+    static int& yConstraint();
+
+    ScorePanel() = default;
+    ~ScorePanel() override;
+
+    // The bar's bottom edge in screen pixels from the top.
+    float getHeight() const;
+    // Puts the x8 badge in the first slot when it is up, the x4 badge in the first or second.
+    void updateMultiplierCountDowns();
+    // Lights the achievements button (collectable) or shows it unlit.
+    void showAchievementButton(bool collectable);
+    float speedGauge() const { return speedMultiplierCurrent; }
+    // The badge slots: the authored heights of the x4 and of the x8 badge.
+    const std::array<float, 2>& badgeSlots() const { return timerPos; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void updateTexts();
+    void cashPressed();
+    void achievementsPressed();
+    void padlockPressed();
+
+    ObjectRef<GameObject> textBank;
+    ObjectRef<GameObject> textCash;
+    ObjectRef<GameObject> warningImage;
+    ObjectRef<GameObject> image;
+    ObjectRef<GameObject> imageSpeedMultiplierBar;
+    ObjectRef<GameObject> buttonPadlock;
+    ObjectRef<GameObject> MultiplierTimerQuad;
+    ObjectRef<GameObject> MultiplierTimerOcta;
+    std::array<float, 2> timerPos{};
+    float yPosOriginal = 0.0f;
+    ObjectRef<GameObject> buttonObjAchievementOff;
+    ObjectRef<GameObject> buttonObjAchievementOn;
+    double bankValueLast = -1.0;
+    double cashValueLast = -1.0;
+    float speedMultiplierCurrent = 0.0f;
+};
