@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +29,20 @@ const CLI::Validator share(
         return {};
     },
     "0..1");
+
+const CLI::Validator pixelSize(
+    [](std::string& text) -> std::string {
+        int width = 0;
+        int height = 0;
+        char by = 0;
+        char extra = 0;
+        if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &extra) != 3 || by != 'x' || width < 16 ||
+            height < 16 || width > 8192 || height > 8192) {
+            return "must be WIDTHxHEIGHT in pixels, each from 16 to 8192";
+        }
+        return {};
+    },
+    "WxH");
 
 const CLI::Validator seedNumber(
     [](std::string& text) -> std::string {
@@ -76,6 +91,9 @@ void LaunchOptions::applyOverrides(ServiceSettings& settings) const {
     if (signInSucceeds) {
         settings.leaderboard.signInSucceeds = *signInSucceeds;
     }
+    if (adSimulatedViewer) {
+        settings.advertising.simulatedViewer = *adSimulatedViewer;
+    }
 }
 
 std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exitCode) {
@@ -95,16 +113,25 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay,
                  "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
+    std::string watchAdverts = "on";
+    app.add_option("--autoplay-adverts", watchAdverts,
+                   "Whether the scripted player watches the rewarded adverts it is offered")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str();
     app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
-                       "Render one 540 x 960 frame to this PNG file at the game time --at, then exit")
+                       "Render one frame (540 x 960 unless --screenshot-size) to this PNG file at the game time --at, then exit")
             ->check(pngInExistingFolder);
     CLI::Option* at = app.add_option("--at", options.screenshotAt, "Game seconds at which --screenshot is taken")
                           ->check(finiteNonNegative);
     screenshot->needs(at);
     at->needs(screenshot);
     screenshot->excludes(seconds);
+    std::string shotSize;
+    app.add_option("--screenshot-size", shotSize, "Size of the --screenshot picture, such as 1080x2400 (540x960 by default)")
+        ->check(pixelSize)
+        ->needs(screenshot);
     app.add_option("--camera-y", options.cameraY,
                    "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
                    "bottom; without it the camera stays where the game has put it")
@@ -115,6 +142,11 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     app.add_option("--ad-fill-rate", options.adFillRate, "Share of advert loads that succeed")->check(share);
     app.add_option("--ad-early-close-rate", options.adEarlyCloseRate, "Share of rewarded adverts closed before the reward")
         ->check(share);
+    std::string viewer;
+    app.add_option("--ad-viewer", viewer,
+                   "Who closes full-screen adverts: the player at the window, or the stand-in itself (the default "
+                   "without a window or with --autoplay)")
+        ->check(CLI::IsMember({"player", "simulated"}));
     std::string signIn;
     app.add_option("--sign-in", signIn, "Outcome of leaderboard sign-ins")->check(CLI::IsMember({"succeed", "cancel"}));
     try {
@@ -128,6 +160,13 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         parseConsentApplicability(consent, verdict);
         options.adConsent = verdict;
     }
+    if (!viewer.empty()) {
+        options.adSimulatedViewer = viewer == "simulated";
+    }
+    if (!shotSize.empty()) {
+        std::sscanf(shotSize.c_str(), "%dx%d", &options.screenshotWidth, &options.screenshotHeight);
+    }
+    options.autoplayWatchesAdverts = watchAdverts == "on";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";
     }

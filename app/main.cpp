@@ -21,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
+#include "platform/services/ServiceScreens.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/FontLibrary.h"
@@ -28,6 +29,7 @@
 #include "scene/GameScene.h"
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
+#include "services/Deployment.h"
 #include "services/GameSession.h"
 
 #include <algorithm>
@@ -55,27 +57,27 @@ bool prepareDataDirectory(const std::filesystem::path& folder) {
     return true;
 }
 
-// The service stand-ins of this run.
+// The service stand-ins of this run. Their timers run in the game time of the platform's
+// delayed calls, and their callbacks wait in events until the frame loop drains it.
 struct Services {
-    std::unique_ptr<SimulatedAdvertising> advertising;
-    std::unique_ptr<LocalLeaderboard> leaderboard;
-    std::unique_ptr<WebBrowser> browser;
+    MainThreadQueue events;
+    std::shared_ptr<SimulatedAdvertising> advertising;
+    std::shared_ptr<LocalLeaderboard> leaderboard;
+    std::shared_ptr<WebBrowser> browser;
 };
 
-Services startServices(const LaunchOptions& options, const ServiceSettings& settings, const std::filesystem::path& data,
-                       FrameLoop& loop, std::uint64_t seed) {
-    Services services;
+void startServices(Services& services, const LaunchOptions& options, const ServiceSettings& settings,
+                   const std::filesystem::path& data, std::uint64_t seed) {
     // A seed of its own keeps advert outcomes from shifting the game's random numbers.
-    services.advertising = std::make_unique<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
-                                                                  loop.mainThread(), seed ^ 0x9E3779B97F4A7C15ull);
-    services.leaderboard = std::make_unique<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
-                                                              Platform::delayedCalls(), loop.mainThread());
+    services.advertising = std::make_shared<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
+                                                                  services.events, seed ^ 0x9E3779B97F4A7C15ull);
+    services.leaderboard = std::make_shared<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
+                                                              Platform::delayedCalls(), services.events);
     if (options.headless) {
-        services.browser = std::make_unique<LoggingWebBrowser>();
+        services.browser = std::make_shared<LoggingWebBrowser>();
     } else {
-        services.browser = std::make_unique<SystemWebBrowser>();
+        services.browser = std::make_shared<SystemWebBrowser>();
     }
-    return services;
 }
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
@@ -110,9 +112,12 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
 // Plays fixed frames up to the screenshot's game time, as fast as possible whether or not a
 // window shows them, so that the same seed gives the same picture; then renders the frame
 // offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
-bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, ScreenLayer& ui) {
-    OffscreenRenderer shot(GameWindow::defaultWidth, GameWindow::defaultHeight);
-    shot.addLayer(ui);
+bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display,
+                    const std::vector<ScreenLayer*>& layers) {
+    OffscreenRenderer shot(options.screenshotWidth, options.screenshotHeight);
+    for (ScreenLayer* layer : layers) {
+        shot.addLayer(*layer);
+    }
     do {
         display.beforeFrame(scene);
         scene.setScreenSize(shot.pixelSize());
@@ -167,24 +172,34 @@ int main(int argc, char** argv) {
         Log::write(std::string("pelletworks: ") + error.what());
         return startFailure;
     }
+    // A player at the window closes adverts; without one the network plays the viewer, and
+    // under the scripted player the viewer watches what the scripted player asked for.
+    settings.advertising.simulatedViewer = options.headless || options.autoplay;
     options.applyOverrides(settings);
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
     auto clock = std::make_shared<SystemClock>();
+    Services services;
+    startServices(services, options, settings, data, seed);
     GameSession session({.clock = clock,
                          .preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName),
                          .random = std::make_shared<SeededRandom>(seed),
                          .analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", *clock),
+                         .advertising = services.advertising,
+                         .leaderboard = services.leaderboard,
+                         .browser = services.browser,
                          .resources = std::make_shared<FileResourceLoader>(options.assetsDirectory),
                          .dataDirectory = data});
 
     Scene scene(content);
-    FrameLoop loop(scene, Platform::delayedCalls());
-    Services services = startServices(options, settings, data, loop, seed);
+    FrameLoop loop(scene, Platform::delayedCalls(), services.events);
+    services.advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
+    ServiceScreens serviceScreens(*services.advertising, *services.leaderboard, Deployment::leaderboardId());
+    loop.setPointerFilter(&serviceScreens);
     GameScene& game = SceneSetup::populate(scene);
     if (options.autoplay) {
-        game.gameObject().addComponent<Autoplayer>(game);
+        game.gameObject().addComponent<Autoplayer>(game).watchesAdverts = options.autoplayWatchesAdverts;
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
@@ -199,11 +214,12 @@ int main(int argc, char** argv) {
         return startFailure;
     }
     display.renderer().addLayer(canvases);
+    display.renderer().addLayer(serviceScreens);
     FrameTimeStats frameTimes;
     bool succeeded = true;
     if (options.screenshot) {
         try {
-            succeeded = takeScreenshot(options, scene, loop, display, canvases);
+            succeeded = takeScreenshot(options, scene, loop, display, {&canvases, &serviceScreens});
         } catch (const RenderError& error) {
             Log::write(std::string("pelletworks: ") + error.what());
             succeeded = false;

@@ -3,6 +3,7 @@
 #include "model/Brain.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
+#include "services/AdManager.h"
 
 #include <functional>
 #include <vector>
@@ -64,12 +65,27 @@ void Autoplayer::update() {
     if (now >= nextGather) {
         nextGather = now + secondsBetweenTurns;
         nextShopping = now + secondsToCredit;
-        Brain::world().convertCashToBank();
+        gather();
     }
     if (nextShopping >= 0.0 && now >= nextShopping) {
         nextShopping = -1.0;
         buyAllAffordable();
     }
+}
+
+void Autoplayer::gather() {
+    if (Brain::world().stopUpdateAds) {
+        return; // an advert is on screen
+    }
+    if (watchesAdverts && Brain::world().getCashValue() > 0.0 && AdManager::IsRewardedVideoReady()) {
+        // What the Collect overlay's doubled gathering asks for.
+        Brain::setIsBoostRW(true);
+        Brain::boost().didStartDoubleCashAd();
+        AdManager::showVideo();
+        ++advertsRequested;
+        return;
+    }
+    Brain::world().convertCashToBank();
 }
 
 void Autoplayer::buyAllAffordable() {

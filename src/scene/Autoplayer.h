@@ -7,8 +7,8 @@
 class GameScene;
 
 // A scripted player for runs without a panel: every few seconds it gathers the cash into the
-// bank and buys, through the scene's own upgrade actions, whatever the bank affords,
-// cheapest first.
+// bank, doubled by a rewarded advert whenever one is ready, and buys, through the scene's own
+// upgrade actions, whatever the bank affords, cheapest first.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
@@ -21,11 +21,16 @@ public:
     void buyAllAffordable();
 
     std::int64_t purchases = 0;
+    // Takes the doubled gathering a ready rewarded advert offers.
+    bool watchesAdverts = true;
+    std::int64_t advertsRequested = 0;
 
 protected:
     void update() override;
 
 private:
+    // Gathers the cash, through a rewarded advert that doubles it when one is ready.
+    void gather();
     // Buys the cheapest affordable upgrade; false when there is none.
     bool buyCheapest();
 

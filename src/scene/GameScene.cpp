@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/Grinder.h"
@@ -10,7 +11,9 @@
 #include "scene/SceneHooks.h"
 #include "scene/SceneGeometry.h"
 #include "scene/SceneUi.h"
+#include "services/AdManager.h"
 #include "services/GameSession.h"
+#include "services/LeaderBoardManager.h"
 
 #include <cmath>
 
@@ -55,6 +58,7 @@ void GameScene::start() {
     scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight(), SceneUi::current());
     scroller_->resetCamera();
     setPhysicsGravity();
+    scene().tasks().start(ShowGDPR(), scene().time(), refTo(gameObject()));
 }
 
 void GameScene::startServices() {
@@ -63,9 +67,33 @@ void GameScene::startServices() {
     scene().timing().targetFrameRate = 60.0;
     brain.start();
     saveData.Load();
-    bankTimer = std::make_unique<BankTimer>();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
     ModelHooks::install(std::make_shared<SceneHooks>(*this));
+    adManager = &gameObject().addComponent<AdManager>(saveData);
+    bankTimer = std::make_unique<BankTimer>();
+    adManager->startup();
+    leaderBoardManager = &gameObject().addComponent<LeaderBoardManager>();
+}
+
+TimedTask GameScene::ShowGDPR() {
+    co_await WaitUntil{[] {
+        const AdManager* ads = AdManager::self();
+        return ads && ads->AdSdkInitialised;
+    }};
+    if (Brain::hasChosenConsent() || !AdManager::self()->AdSdkShouldShowConsents) {
+        co_return;
+    }
+    setShowingStartupScreens(true);
+    SceneUi& ui = SceneUi::current();
+    if (ui.hasConsentOverlay()) {
+        ui.showConsentOverlay();
+        co_return;
+    }
+    // Without consent screens the start-up goes on as if the player had closed them unanswered;
+    // they are offered again at the next start.
+    Log::write("startup: no consent screens to show; adverts start now");
+    setShowingStartupScreens(false);
+    AdManager::initBannerAd();
 }
 
 void GameScene::buildFactory() {

@@ -3,6 +3,7 @@
 #include "model/BankTimer.h"
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
+#include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "scene/CameraScroller.h"
 #include "scene/FactoryLayout.h"
@@ -15,7 +16,9 @@
 #include <memory>
 #include <string>
 
+class AdManager;
 class Ball;
+class LeaderBoardManager;
 
 // The scene controller on the object named "GameScene": builds the factory from its templates
 // when it starts, runs the model and the flow control every frame, saves, and offers the
@@ -72,6 +75,9 @@ public:
     SaveData saveData;
     Brain brain;
     std::unique_ptr<BankTimer> bankTimer;
+    // The service components on this scene's object, added when the scene starts.
+    AdManager* adManager = nullptr;
+    LeaderBoardManager* leaderBoardManager = nullptr;
     int layerBallSmall = -1;
     int layerBallMedium = -1;
     float gravityMultiplierRelativeToViewWidth = 0.003f;
@@ -123,6 +129,8 @@ protected:
 
 private:
     void startServices();
+    // Waits for the advertising network, then puts up the consent screens if they are due.
+    TimedTask ShowGDPR();
     void buildFactory();
     void cleanArrays();
     void updateSecond();

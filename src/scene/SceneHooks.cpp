@@ -2,9 +2,12 @@
 
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
+#include "services/LeaderBoardManager.h"
 
 void SceneHooks::setWorldGravity(float y) { scene.scene().physics().setGravity({0.0f, y}); }
 
 void SceneHooks::rebuildMachines() { scene.rebuildMachines(); }
 
 bool SceneHooks::isLuckyBallInFactory() { return scene.findLuckyBall() != nullptr; }
+
+void SceneHooks::SaveHighScore(int score) { LeaderBoardManager::SaveHighScore(score); }

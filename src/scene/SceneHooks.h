@@ -4,8 +4,8 @@
 
 class GameScene;
 
-// The factory's answers to the model: the physics gravity, rebuilding the machines after a
-// prestige, and whether a lucky ball is in the factory.
+// The game's answers to the model: the physics gravity, rebuilding the machines after a
+// prestige, whether a lucky ball is in the factory, and the score for the leaderboard.
 class SceneHooks : public ModelHooks {
 public:
     explicit SceneHooks(GameScene& scene) : scene(scene) {}
@@ -13,6 +13,7 @@ public:
     void setWorldGravity(float y) override;
     void rebuildMachines() override;
     bool isLuckyBallInFactory() override;
+    void SaveHighScore(int score) override;
 
 private:
     GameScene& scene;

@@ -41,7 +41,10 @@ void SceneLifecycle::onExit() {
     saveData.Save();
 }
 
-void SceneLifecycle::pause() { saveData.Save(); }
+void SceneLifecycle::pause() {
+    ++pauseCount;
+    saveData.Save();
+}
 
 void SceneLifecycle::resume() {
     shouldShowCollect += 2;

@@ -2,6 +2,7 @@
 
 #include "platform/DelayedCallQueue.h"
 #include "platform/input/InputSource.h"
+#include "platform/input/PointerFilter.h"
 #include "platform/loop/MainThreadQueue.h"
 
 #include <cstdint>
@@ -18,10 +19,15 @@ public:
 
     // delayedCalls is advanced in game time once per frame.
     FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls);
+    // The same, draining calls from a queue made before the loop (where services that
+    // outlive it post their callbacks).
+    FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls, MainThreadQueue& queue);
 
     // Where pointer events come from; none means the pointer never moves.
     void setInputSource(InputSource* source) { input = source; }
-    MainThreadQueue& mainThread() { return queue; }
+    // What sees the pointer before the scene; none lets every event through.
+    void setPointerFilter(PointerFilter* filter) { pointerFilter = filter; }
+    MainThreadQueue& mainThread() { return *queue; }
 
     // Runs one frame after realSeconds of real time.
     void frame(double realSeconds);
@@ -46,7 +52,9 @@ private:
     Scene& scene;
     DelayedCallQueue& delayedCalls;
     InputSource* input = nullptr;
-    MainThreadQueue queue;
+    PointerFilter* pointerFilter = nullptr;
+    MainThreadQueue ownQueue;
+    MainThreadQueue* queue = &ownQueue;
     std::vector<PointerEvent> events;
     double accumulator = 0.0;
     int stepsLastFrame = 0;
