@@ -1,6 +1,8 @@
 #include "Display.h"
 #include "LaunchOptions.h"
 
+#include "model/Brain.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
@@ -31,6 +33,8 @@
 #include "scene/SceneSetup.h"
 #include "services/Deployment.h"
 #include "services/GameSession.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -77,6 +81,20 @@ void startServices(Services& services, const LaunchOptions& options, const Servi
         services.browser = std::make_shared<LoggingWebBrowser>();
     } else {
         services.browser = std::make_shared<SystemWebBrowser>();
+    }
+}
+
+// What the advertising network delivered this run, by event kind, and the player's score,
+// written to the data folder at the end of the run.
+void writeServiceReport(const Services& services, const std::filesystem::path& data) {
+    const nlohmann::json report = {{"advertEvents", services.advertising->deliveredEvents()},
+                                   {"score", Brain::world().getIndexFormattedForGameCenter()},
+                                   {"signedIn", services.leaderboard->isAuthenticated()}};
+    const std::string text = report.dump(2) + "\n";
+    const AtomicFile::Result written =
+        AtomicFile::write(data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written.ok()) {
+        Log::write("pelletworks: the services report could not be written: " + written.error);
     }
 }
 
@@ -233,6 +251,7 @@ int main(int argc, char** argv) {
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);
+    writeServiceReport(services, data);
     if (runSummary) {
         const std::string error = RunSummary::write(*options.summaryFile, runSummary->describe(frameTimes));
         if (!error.empty()) {

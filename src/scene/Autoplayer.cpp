@@ -1,6 +1,7 @@
 #include "scene/Autoplayer.h"
 
 #include "model/Brain.h"
+#include "platform/Log.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"
@@ -74,18 +75,42 @@ void Autoplayer::update() {
 }
 
 void Autoplayer::gather() {
-    if (Brain::world().stopUpdateAds) {
+    Components::world& world = Brain::world();
+    if (world.stopUpdateAds) {
         return; // an advert is on screen
     }
-    if (watchesAdverts && Brain::world().getCashValue() > 0.0 && AdManager::IsRewardedVideoReady()) {
-        // What the Collect overlay's doubled gathering asks for.
+    // What the Collect overlay offers: the idle income waiting since a return, else the cash,
+    // doubled by a rewarded advert when one is ready.
+    const bool idle = world.canGetIdleIncomeToCollect();
+    if (!idle && world.getCashValue() <= 0.0) {
+        return;
+    }
+    if (watchesAdverts && AdManager::IsRewardedVideoReady()) {
         Brain::setIsBoostRW(true);
-        Brain::boost().didStartDoubleCashAd();
+        if (idle) {
+            Brain::boost().didStartDoubleIdleAd();
+        } else {
+            Brain::boost().didStartDoubleCashAd();
+        }
         AdManager::showVideo();
         ++advertsRequested;
         return;
     }
-    Brain::world().convertCashToBank();
+    if (idle) {
+        Log::write("Autoplayer: gathered the idle income of " + Brain::convertValueToDisplay(world.idleIncome));
+        world.collectIdleIncome();
+        return;
+    }
+    world.convertCashToBank();
+    // The plain gathering may be followed by an interstitial, never the first one and at
+    // most one every interstitialSpacing game seconds.
+    const double now = scene().time().time();
+    if (!gatheredBefore) {
+        gatheredBefore = true;
+    } else if (lastInterstitial + interstitialSpacing < now) {
+        lastInterstitial = now;
+        AdManager::showInterstitial();
+    }
 }
 
 void Autoplayer::buyAllAffordable() {

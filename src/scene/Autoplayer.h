@@ -6,14 +6,17 @@
 
 class GameScene;
 
-// A scripted player for runs without a panel: every few seconds it gathers the cash into the
-// bank, doubled by a rewarded advert whenever one is ready, and buys, through the scene's own
-// upgrade actions, whatever the bank affords, cheapest first.
+// A scripted player for runs without a panel: every few seconds it gathers the idle income or
+// the cash into the bank, as the Collect overlay offers them (doubled by a rewarded advert
+// whenever one is ready, and a plain gathering now and then followed by an interstitial), and
+// buys, through the scene's own upgrade actions, whatever the bank affords, cheapest first.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
     // The bank credits a gathering over a few ticks; shopping waits for them.
     static constexpr double secondsToCredit = 0.5;
+    // Game seconds that must pass between two interstitials after plain gatherings.
+    static constexpr double interstitialSpacing = 46.0;
 
     explicit Autoplayer(GameScene& game) : game(game) {}
 
@@ -38,4 +41,6 @@ private:
     double nextGather = secondsBetweenTurns;
     // When to shop after the last gathering; negative when done.
     double nextShopping = -1.0;
+    bool gatheredBefore = false;
+    double lastInterstitial = -interstitialSpacing;
 };
