@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "AssetsLocation.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -98,7 +100,7 @@ void LaunchOptions::applyOverrides(ServiceSettings& settings) const {
 
 std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exitCode) {
     LaunchOptions options;
-    options.assetsDirectory = PELLETWORKS_ASSETS_DIR;
+    options.assetsDirectory = defaultAssetsDirectory();
     CLI::App app("Pelletworks: an idle game about a tall factory of balls, hammers and grinders.", "pelletworks");
     app.add_flag("--headless", options.headless, "Run without a window, frames of 1/60 s as fast as possible");
     CLI::Option* seconds =

@@ -4,6 +4,7 @@
 #include "model/Brain.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
 #include "platform/Log.h"
@@ -176,6 +177,11 @@ int main(int argc, char** argv) {
     if (!prepareDataDirectory(data)) {
         return startFailure;
     }
+    const DataDirectoryLock dataLock(data);
+    if (!dataLock.held()) {
+        std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n", dataLock.problem().c_str());
+        return startFailure;
+    }
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
 
@@ -185,6 +191,7 @@ int main(int argc, char** argv) {
         if (options.servicesFile) {
             settings.readFile(*options.servicesFile);
         }
+        Log::write("pelletworks: assets from " + options.assetsDirectory.string());
         content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::write(std::string("pelletworks: ") + error.what());
@@ -222,6 +229,7 @@ int main(int argc, char** argv) {
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
+    std::signal(SIGHUP, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);

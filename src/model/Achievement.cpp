@@ -87,25 +87,27 @@ achievement::type achievement::getType(int index) {
     return index >= 0 && index < achievementCount ? typeByIndex[static_cast<std::size_t>(index)] : typeByIndex[0];
 }
 
-std::int32_t& achievement::getLevel(int index) const {
+std::int32_t& achievement::levelIn(GameState& state, int index) {
     switch (getType(index)) {
     case type::ballsCrushed:
-        return ballsCrushedLevel();
+        return state.ballsCrushedLevel;
     case type::ballsTapped:
-        return ballsTappedLevel();
+        return state.ballsTappedLevel;
     case type::secondsTapped:
-        return timeSpeedUpLevel();
+        return state.timeSpeedUpLevel;
     case type::gather:
-        return gatherLevel();
+        return state.gatherLevel;
     case type::prestige:
-        return prestigeUnlockedLevel();
+        return state.prestigeUnlockedLevel;
     case type::minutesInApp:
-        return minutesInAppLevel();
+        return state.minutesInAppLevel;
     case type::lifetimeMoney:
         break;
     }
-    return lifetimeMoneyLevel();
+    return state.lifetimeMoneyLevel;
 }
+
+std::int32_t achievement::getLevel(int index) const { return levelIn(SaveData::gameState(), index); }
 
 double achievement::getCurrentValue(int index) const {
     switch (getType(index)) {
@@ -139,26 +141,26 @@ double achievement::getCollect(int index) const {
 
 void achievement::levelUp(int index) {
     if (canCollect(index)) {
-        getLevel(index) += 1;
+        levelIn(SaveData::gameState(), index) += 1;
     }
 }
 
 void achievement::increment(type kind, double value) {
     switch (kind) {
     case type::ballsCrushed:
-        ballsCrushed() += value;
+        setBallsCrushed(ballsCrushed() + value);
         break;
     case type::ballsTapped:
-        ballsTapped() += value;
+        setBallsTapped(ballsTapped() + value);
         break;
     case type::secondsTapped:
-        secondsSpeedUp() += value;
+        setSecondsSpeedUp(secondsSpeedUp() + value);
         break;
     case type::gather:
-        gathers() += value;
+        setGathers(gathers() + value);
         break;
     case type::minutesInApp:
-        minutesInApp() += value;
+        setMinutesInApp(minutesInApp() + value);
         reportPlayTimeMilestone();
         break;
     case type::prestige:
@@ -175,7 +177,7 @@ void achievement::reportPlayTimeMilestone() {
     const double minutes = playTimeMilestones[static_cast<std::size_t>(stage)];
     if (minutesInApp() >= minutes) {
         AnalyticsEvents::played(minutes);
-        minutesRetentionLV() = stage + 1;
+        setMinutesRetentionLV(stage + 1);
     }
 }
 
@@ -199,7 +201,7 @@ bool achievement::collect(int index) {
     if (!canCollect(index)) {
         return false;
     }
-    Brain::world().gold() += getCollect(index);
+    Brain::world().setGold(Brain::world().gold() + getCollect(index));
     levelUp(index);
     return true;
 }
@@ -209,13 +211,13 @@ bool achievement::collectDouble(int index) {
         return false;
     }
     lastGoldRewardValueForAd = getCollect(index);
-    Brain::world().gold() += lastGoldRewardValueForAd;
+    Brain::world().setGold(Brain::world().gold() + lastGoldRewardValueForAd);
     levelUp(index);
     return true;
 }
 
 void achievement::collectDoubleAdFinished() {
-    Brain::world().gold() += lastGoldRewardValueForAd;
+    Brain::world().setGold(Brain::world().gold() + lastGoldRewardValueForAd);
     Brain::setIsAchievementRW(false);
 }
 

@@ -35,7 +35,7 @@ void BankTimer::bankTimerLoop() {
         return;
     }
     iterations -= 1;
-    Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement);
+    Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement));
     std::weak_ptr<BankTimer*> timer = alive;
     Platform::delayedCalls().callAfter(tickSeconds, [timer] {
         if (auto owner = timer.lock()) {
@@ -46,7 +46,7 @@ void BankTimer::bankTimerLoop() {
 
 void BankTimer::creditPendingTicks() {
     if (iterations > 0) {
-        Brain::world().bank() = Utilities::clampDouble(Brain::world().bank() + valueIncrement * iterations);
+        Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement * iterations));
         iterations = 0;
     }
 }

@@ -22,9 +22,9 @@ float boost::getDoubleIncomeTimeLeftSeconds() const { return secondsUntil(double
 void boost::addDoubleIncomeTimeSeconds(std::int32_t seconds) {
     const std::int32_t now = Utilities::timeSince1970();
     if (now < doubleIncomeEndTimeStamp()) {
-        doubleIncomeEndTimeStamp() += seconds;
+        setDoubleIncomeEndTimeStamp(doubleIncomeEndTimeStamp() + seconds);
     } else {
-        doubleIncomeEndTimeStamp() = now + seconds;
+        setDoubleIncomeEndTimeStamp(now + seconds);
     }
 }
 
@@ -53,11 +53,11 @@ void boost::adDidFinish() {
         break;
     case cashDropIndex:
         Brain::world().addToBank(ModelHooks::current().IPSForAd() * 60 * 60 * 2);
-        timeSinceLastAdDrop() = Utilities::timeSince1970();
+        setTimeSinceLastAdDrop(Utilities::timeSince1970());
         break;
     case doubleIncomeIndex:
         addDoubleIncomeTimeSeconds(doubleIncomeAdSeconds);
-        timeSinceLastAdDouble() = Utilities::timeSince1970();
+        setTimeSinceLastAdDouble(Utilities::timeSince1970());
         break;
     default:
         Log::write("invalid did finish index");

@@ -19,10 +19,14 @@ public:
     static constexpr std::int32_t cashDropIndex = 0;
     static constexpr std::int32_t doubleIncomeIndex = 4;
 
-    float& globalMultiplier() const { return SaveData::gameState().globalMultiplier; }
-    std::int32_t& doubleIncomeEndTimeStamp() const { return SaveData::gameState().doubleIncomeEndTimeStamp; }
-    std::int32_t& timeSinceLastAdDrop() const { return SaveData::gameState().timeSinceLastAdDrop; }
-    std::int32_t& timeSinceLastAdDouble() const { return SaveData::gameState().timeSinceLastAdDouble; }
+    float globalMultiplier() const { return SaveData::gameState().globalMultiplier; }
+    void setGlobalMultiplier(float value) { SaveData::gameState().globalMultiplier = value; }
+    std::int32_t doubleIncomeEndTimeStamp() const { return SaveData::gameState().doubleIncomeEndTimeStamp; }
+    void setDoubleIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().doubleIncomeEndTimeStamp = value; }
+    std::int32_t timeSinceLastAdDrop() const { return SaveData::gameState().timeSinceLastAdDrop; }
+    void setTimeSinceLastAdDrop(std::int32_t value) { SaveData::gameState().timeSinceLastAdDrop = value; }
+    std::int32_t timeSinceLastAdDouble() const { return SaveData::gameState().timeSinceLastAdDouble; }
+    void setTimeSinceLastAdDouble(std::int32_t value) { SaveData::gameState().timeSinceLastAdDouble = value; }
 
     std::int32_t lastIndex = 0;
     std::string recentBoostTitleDisplay;

@@ -13,18 +13,18 @@ float grinder::getTeethSizeMultiple() const {
 
 float grinder::getSizeMultiple() const { return static_cast<float>(sizeLevel() - 1) * 0.3f + 10.0f; }
 
-std::int32_t& grinder::levelOf(type option) const {
+std::int32_t& grinder::levelIn(GameState& state, type option) {
     switch (option) {
     case type::speed:
-        return speedLevel();
+        return state.speedLevel_Grinder;
     case type::teethSize:
-        return teethSizeLevel();
+        return state.teethSizeLevel_Grinder;
     case type::teethCount:
-        return teethCountLevel();
+        return state.teethCountLevel_Grinder;
     case type::size:
         break;
     }
-    return sizeLevel();
+    return state.sizeLevel_Grinder;
 }
 
 std::int32_t grinder::getMaxLevel(type option) const {
@@ -88,6 +88,6 @@ std::string grinder::getInfo(type option) const {
 
 bool grinder::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelOf(option), getMaxLevel(option)); }
+bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option), getMaxLevel(option)); }
 
 } // namespace Components

@@ -9,8 +9,8 @@ float hammer::getSpeedMultiple() const { return static_cast<float>(speedLevel() 
 
 float hammer::getHeightMultiple() const { return static_cast<float>(heightLevel() - 1) * 0.25f + 3.0f; }
 
-std::int32_t& hammer::levelOf(type option) const {
-    return option == type::speed ? speedLevel() : heightLevel();
+std::int32_t& hammer::levelIn(GameState& state, type option) {
+    return option == type::speed ? state.speedLevel_Hammer : state.heightLevel_Hammer;
 }
 
 bool hammer::isMaxLevel(type option) const {
@@ -38,7 +38,7 @@ std::string hammer::getInfo(type option) const {
 bool hammer::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
 bool hammer::buy(type option) {
-    return UpgradePrice::pay(getCostValue(option), levelOf(option),
+    return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option),
                              option == type::speed ? maxSpeedLevel : maxHeightLevel);
 }
 

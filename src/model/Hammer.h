@@ -15,11 +15,13 @@ public:
     static constexpr std::int32_t maxSpeedLevel = 29;
     static constexpr std::int32_t maxHeightLevel = 35;
 
-    float initialSpeedCost = 20000.0f;
-    float initialHeightCost = 15000.0f;
+    static constexpr float initialSpeedCost = 20000.0f;
+    static constexpr float initialHeightCost = 15000.0f;
 
-    std::int32_t& speedLevel() const { return SaveData::gameState().speedLevel_Hammer; }
-    std::int32_t& heightLevel() const { return SaveData::gameState().heightLevel_Hammer; }
+    std::int32_t speedLevel() const { return SaveData::gameState().speedLevel_Hammer; }
+    void setSpeedLevel(std::int32_t value) { SaveData::gameState().speedLevel_Hammer = value; }
+    std::int32_t heightLevel() const { return SaveData::gameState().heightLevel_Hammer; }
+    void setHeightLevel(std::int32_t value) { SaveData::gameState().heightLevel_Hammer = value; }
 
     float getSpeedMultiple() const;
     float getHeightMultiple() const;
@@ -28,13 +30,13 @@ public:
     std::string getCostDisplay(type option) const;
     std::string getUpgradeTitle(type option) const;
     std::string getInfo(type option) const;
-    std::int32_t getLevel(type option) const { return levelOf(option); }
+    std::int32_t getLevel(type option) const { return levelIn(SaveData::gameState(), option); }
     bool isMaxLevel(type option) const;
     bool canBuy(type option) const;
     bool buy(type option);
 
 private:
-    std::int32_t& levelOf(type option) const;
+    static std::int32_t& levelIn(GameState& state, type option);
 };
 
 } // namespace Components

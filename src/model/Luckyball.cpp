@@ -116,13 +116,13 @@ void luckyball::collect() {
     Log::write(std::string("collect()") + typeName(luckyBallType));
     switch (luckyBallType) {
     case type::gold:
-        Brain::world().gold() += goldReward;
+        Brain::world().setGold(Brain::world().gold() + goldReward);
         break;
     case type::multiple4:
-        quadIncomeEndTimeStamp() = extendedEnd(quadIncomeEndTimeStamp(), quadSeconds);
+        setQuadIncomeEndTimeStamp(extendedEnd(quadIncomeEndTimeStamp(), quadSeconds));
         break;
     case type::multiple8:
-        octaIncomeEndTimeStamp() = extendedEnd(octaIncomeEndTimeStamp(), octaSeconds);
+        setOctaIncomeEndTimeStamp(extendedEnd(octaIncomeEndTimeStamp(), octaSeconds));
         break;
     case type::cash:
         Brain::world().addToBank(Brain::world().incomePerSecond() * 60 * 60);

@@ -18,8 +18,10 @@ public:
     static constexpr std::int32_t octaSeconds = 300;
     static constexpr double goldReward = 7;
 
-    std::int32_t& quadIncomeEndTimeStamp() const { return SaveData::gameState().quadIncomeEndTimeStamp; }
-    std::int32_t& octaIncomeEndTimeStamp() const { return SaveData::gameState().octaIncomeEndTimeStamp; }
+    std::int32_t quadIncomeEndTimeStamp() const { return SaveData::gameState().quadIncomeEndTimeStamp; }
+    void setQuadIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().quadIncomeEndTimeStamp = value; }
+    std::int32_t octaIncomeEndTimeStamp() const { return SaveData::gameState().octaIncomeEndTimeStamp; }
+    void setOctaIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().octaIncomeEndTimeStamp = value; }
 
     float periodBetweenTypes = 600;
     float timeSinceLastGold = 600;

@@ -38,9 +38,9 @@ bool prestige::commitPrestige() {
     if (!canPrestige()) {
         return false;
     }
-    prestigeLevel() += 1;
+    setPrestigeLevel(prestigeLevel() + 1);
     if (prestigeLevel() <= 6) {
-        Brain::world().easterEggIndex() = prestigeLevel() + 4;
+        Brain::world().setEasterEggIndex(prestigeLevel() + 4);
     }
     Brain::world().prestigeReset();
     Brain::luckyball().timeTillNextLuckyBall = luckyball::drawNextCountdown();

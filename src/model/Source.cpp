@@ -80,7 +80,9 @@ const std::array<std::array<const char*, source::slotCount>, source::themeCount>
      "Doughnut", "Prestige"},
 }};
 
-std::int32_t& source::ballLevel() const { return SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)]; }
+std::int32_t source::ballLevel() const { return SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)]; }
+
+void source::setBallLevel(std::int32_t value) { SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)] = value; }
 
 double source::getValue(std::int32_t level, double a, double b) {
     return std::pow(a, static_cast<double>(level)) * std::pow(10.0, b);
@@ -135,8 +137,8 @@ bool source::buy() {
     if (ballLevel() == 0) {
         AnalyticsEvents::ballUnlocked(tag, Brain::prestige().prestigeLevel());
     }
-    Brain::world().bank() -= getCostValue();
-    ballLevel() += 1;
+    Brain::world().setBank(Brain::world().bank() - getCostValue());
+    setBallLevel(ballLevel() + 1);
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     std::int32_t tag = 1;
 
     // 0 while locked, otherwise the level; persisted.
-    std::int32_t& ballLevel() const;
+    std::int32_t ballLevel() const;
+    void setBallLevel(std::int32_t value);
 
     double getCostValue() const;
     // a raised to level, times ten raised to b.

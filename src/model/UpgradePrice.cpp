@@ -17,7 +17,7 @@ bool UpgradePrice::pay(double price, std::int32_t& level, std::int32_t maxLevel)
     if (level >= maxLevel || !affordable(price)) {
         return false;
     }
-    Brain::world().bank() -= price;
+    Brain::world().setBank(Brain::world().bank() - price);
     level += 1;
     return true;
 }

@@ -26,30 +26,30 @@ void world::particleDidExit(int ballId) {
 }
 
 void world::persistCash() {
-    cash() = Utilities::clampDouble(cash() + tempCash);
+    setCash(Utilities::clampDouble(cash() + tempCash));
     tempCash = 0;
 }
 
 void world::convertCashToBank() {
     persistCash();
     addToBank(cash());
-    cash() = 0;
+    setCash(0);
 }
 
 void world::convertDoubleCashToBank() {
     persistCash();
     const double multiple = Brain::adConsent() && Brain::analyticConsent() ? 2.0 : 1.5;
     addToBank(multiple * cash());
-    cash() = 0;
+    setCash(0);
 }
 
 void world::addToBank(double valueToAdd) {
     if (bank() + valueToAdd < Utilities::maxMoney && BankTimer::self() != nullptr) {
         BankTimer::self()->addToBankWithTimer(0.0f, valueToAdd);
     } else {
-        bank() = Utilities::clampDouble(bank() + valueToAdd);
+        setBank(Utilities::clampDouble(bank() + valueToAdd));
     }
-    lifetimeBank() = Utilities::clampDouble(lifetimeBank() + valueToAdd);
+    setLifetimeBank(Utilities::clampDouble(lifetimeBank() + valueToAdd));
     ModelHooks::current().refreshCurrentPanel();
 }
 
@@ -69,13 +69,13 @@ std::int32_t world::getGoldValue() const {
     return whole < -2147483648.0 ? -2147483647 - 1 : static_cast<std::int32_t>(whole);
 }
 
-void world::addToGold(double valueToAdd) { gold() += valueToAdd; }
+void world::addToGold(double valueToAdd) { setGold(gold() + valueToAdd); }
 
 void world::updateAverageIncome(float timeIntervalSize) {
     const float recent = static_cast<float>(temporaryIncomeStore) / timeIntervalSize * 0.25f;
-    incomePerSecond() = Utilities::clampDouble(incomePerSecond() * 3 * 0.25 + static_cast<double>(recent));
+    setIncomePerSecond(Utilities::clampDouble(incomePerSecond() * 3 * 0.25 + static_cast<double>(recent)));
     temporaryIncomeStore = 0;
-    lastTimeStamp() = Utilities::timeSince1970();
+    setLastTimeStamp(Utilities::timeSince1970());
 }
 
 namespace {
@@ -112,12 +112,12 @@ bool world::didResumeFromIdle() {
 
     bool waitsForCollection = true;
     if (last + 45 >= now || last == 0) {
-        cash() = Utilities::clampDouble(cash() + idleIncome);
+        setCash(Utilities::clampDouble(cash() + idleIncome));
         idleIncome = 0;
         idleIncomeToCollect = false;
         waitsForCollection = false;
     }
-    lastTimeStamp() = static_cast<std::int32_t>(now);
+    setLastTimeStamp(static_cast<std::int32_t>(now));
     return waitsForCollection;
 }
 
@@ -147,7 +147,7 @@ void world::collectRemainderDoubleIdleIncome() {
     idleIncomeToCollect = false;
 }
 
-void world::appDidExit() { lastTimeStamp() = Utilities::timeSince1970(); }
+void world::appDidExit() { setLastTimeStamp(Utilities::timeSince1970()); }
 
 float world::getGravityMultiple() const {
     return (static_cast<float>(gravityLevel() - 1) / 3.4f + 1.0f) * 9.8f;
@@ -163,11 +163,11 @@ double world::getPeriod() const {
     return std::pow(static_cast<double>(periodLevel()), static_cast<double>(-0.725f)) * 5.0;
 }
 
-std::int32_t& world::levelOf(type option) const {
-    return option == type::gravity ? gravityLevel() : periodLevel();
+std::int32_t& world::levelIn(GameState& state, type option) {
+    return option == type::gravity ? state.gravityLevel : state.periodLevel;
 }
 
-std::int32_t world::getLevel(type option) const { return levelOf(option); }
+std::int32_t world::getLevel(type option) const { return levelIn(SaveData::gameState(), option); }
 
 double world::getCostValue(type option) const {
     if (option == type::gravity) {
@@ -182,7 +182,7 @@ bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgrad
 
 bool world::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelOf(option), maxUpgradeLevel); }
+bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option), maxUpgradeLevel); }
 
 std::string world::getUpgradeTitle(type option) const {
     return option == type::gravity ? "Gravity" : "Production";
@@ -196,9 +196,9 @@ std::string world::getInfo(type option) const {
 }
 
 void world::switchEasterEgg() {
-    easterEggIndex() += 1;
+    setEasterEggIndex(easterEggIndex() + 1);
     if (easterEggIndex() > std::min(Brain::prestige().prestigeLevel() + 4, 10)) {
-        easterEggIndex() = 0;
+        setEasterEggIndex(0);
     }
 }
 
@@ -207,23 +207,23 @@ std::int32_t world::getIndexFormattedForGameCenter() const {
 }
 
 void world::prestigeReset() {
-    gravityLevel() = 1;
-    periodLevel() = 1;
-    Brain::grinder().sizeLevel() = 1;
-    Brain::grinder().speedLevel() = 1;
-    Brain::grinder().teethSizeLevel() = 1;
-    Brain::grinder().teethCountLevel() = 1;
-    Brain::hammer().speedLevel() = 1;
-    Brain::hammer().heightLevel() = 1;
+    setGravityLevel(1);
+    setPeriodLevel(1);
+    Brain::grinder().setSizeLevel(1);
+    Brain::grinder().setSpeedLevel(1);
+    Brain::grinder().setTeethSizeLevel(1);
+    Brain::grinder().setTeethCountLevel(1);
+    Brain::hammer().setSpeedLevel(1);
+    Brain::hammer().setHeightLevel(1);
     ModelHooks& hooks = ModelHooks::current();
     hooks.setWorldGravity(calculateWorldGravity());
     hooks.rebuildMachines();
     hooks.forceRefreshBallsAndUpgradesTabs();
     SaveData::gameState().ballLevel.fill(0);
     tempCash = 0;
-    cash() = 0;
-    bank() = Brain::prestige().adjustedCostMultiple() * 200.0;
-    incomePerSecond() = 0;
+    setCash(0);
+    setBank(Brain::prestige().adjustedCostMultiple() * 200.0);
+    setIncomePerSecond(0);
     Brain::achievement().increment(achievement::type::prestige, 1);
 }
 

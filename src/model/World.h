@@ -19,16 +19,26 @@ public:
     static constexpr std::int64_t maxIdleSeconds = 172800;
 
     // Persisted values, read and written on the live record at every access.
-    double& bank() const { return SaveData::gameState().bank; }
-    double& lifetimeBank() const { return SaveData::gameState().lifetimeBank; }
-    double& cash() const { return SaveData::gameState().cash; }
-    double& gold() const { return SaveData::gameState().gold; }
-    double& incomePerSecond() const { return SaveData::gameState().incomePerSecond; }
-    std::int32_t& gravityLevel() const { return SaveData::gameState().gravityLevel; }
-    std::int32_t& periodLevel() const { return SaveData::gameState().periodLevel; }
-    std::int32_t& lastTimeStamp() const { return SaveData::gameState().lastTimeStamp; }
-    std::int32_t& easterEggIndex() const { return SaveData::gameState().easterEggIndex; }
-    bool& noAdsPurchased() const { return SaveData::gameState().noAdsPurchased; }
+    double bank() const { return SaveData::gameState().bank; }
+    void setBank(double value) { SaveData::gameState().bank = value; }
+    double lifetimeBank() const { return SaveData::gameState().lifetimeBank; }
+    void setLifetimeBank(double value) { SaveData::gameState().lifetimeBank = value; }
+    double cash() const { return SaveData::gameState().cash; }
+    void setCash(double value) { SaveData::gameState().cash = value; }
+    double gold() const { return SaveData::gameState().gold; }
+    void setGold(double value) { SaveData::gameState().gold = value; }
+    double incomePerSecond() const { return SaveData::gameState().incomePerSecond; }
+    void setIncomePerSecond(double value) { SaveData::gameState().incomePerSecond = value; }
+    std::int32_t gravityLevel() const { return SaveData::gameState().gravityLevel; }
+    void setGravityLevel(std::int32_t value) { SaveData::gameState().gravityLevel = value; }
+    std::int32_t periodLevel() const { return SaveData::gameState().periodLevel; }
+    void setPeriodLevel(std::int32_t value) { SaveData::gameState().periodLevel = value; }
+    std::int32_t lastTimeStamp() const { return SaveData::gameState().lastTimeStamp; }
+    void setLastTimeStamp(std::int32_t value) { SaveData::gameState().lastTimeStamp = value; }
+    std::int32_t easterEggIndex() const { return SaveData::gameState().easterEggIndex; }
+    void setEasterEggIndex(std::int32_t value) { SaveData::gameState().easterEggIndex = value; }
+    bool noAdsPurchased() const { return SaveData::gameState().noAdsPurchased; }
+    void setNoAdsPurchased(bool value) { SaveData::gameState().noAdsPurchased = value; }
 
     // Income since the last cash step, lucky multiple included.
     double tempCash = 0;
@@ -89,7 +99,7 @@ public:
     void prestigeReset();
 
 private:
-    std::int32_t& levelOf(type option) const;
+    static std::int32_t& levelIn(GameState& state, type option);
 };
 
 } // namespace Components

@@ -10,6 +10,7 @@
 #include "services/GameSession.h"
 
 #include <algorithm>
+#include <cmath>
 
 static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
 
@@ -32,10 +33,15 @@ void SaveData::Save() {
     if (BankTimer::self() != nullptr) {
         BankTimer::self()->creditPendingTicks();
     }
+    if (!unreadSaveProblem.empty()) {
+        Log::write("The game is not saved: the save file could not be read at start (" + unreadSaveProblem +
+                   ") and is kept as it is");
+        return;
+    }
     gameState().savegameVersion = saveGameCurrentVersion;
     const std::filesystem::path file = savePath();
     if (!keepPreviousSave(file)) {
-        Log::write("Could not save the game: the unreadable save file could not be moved aside");
+        Log::write("The game is not saved this time; the next save tries again");
         return;
     }
     const AtomicFile::Result written = AtomicFile::write(file, encode(gameState()));
@@ -49,10 +55,20 @@ void SaveData::Load() {
     const std::filesystem::path file = savePath();
     const FileRead save = read(file);
     if (save.missing) {
+        if (std::filesystem::exists(backupPath())) {
+            Log::write("There is no save file " + file.string() + "; trying the backup");
+            loadBackup();
+        }
+        return;
+    }
+    if (save.failed) {
+        unreadSaveProblem = save.loaded.error;
+        Log::write("The save file could not be read (" + unreadSaveProblem +
+                   "); it is kept as it is, and this run plays a new game that is not saved over it");
         return;
     }
     if (save.loaded.gameState) {
-        gameState() = *save.loaded.gameState;
+        install(*save.loaded.gameState);
         Log::write("Loaded the save file " + file.string());
         return;
     }
@@ -85,20 +101,26 @@ SaveData::FileRead SaveData::read(const std::filesystem::path& file) const {
     AtomicFile::Contents contents = AtomicFile::read(file, maxFileBytes);
     switch (contents.status) {
     case AtomicFile::Contents::Status::Missing:
-        return {true, {}, {}};
+        return {true, false, {}, {}};
     case AtomicFile::Contents::Status::Failed:
-        return {false, {}, {std::nullopt, contents.error}};
+        return {false, true, {}, {std::nullopt, contents.error}};
+    case AtomicFile::Contents::Status::TooLarge:
+        return {false, false, {}, {std::nullopt, contents.error}};
     case AtomicFile::Contents::Status::Read:
         break;
     }
     LoadResult loaded = decode(contents.bytes);
-    return {false, std::move(contents.bytes), std::move(loaded)};
+    return {false, false, std::move(contents.bytes), std::move(loaded)};
 }
 
 bool SaveData::keepPreviousSave(const std::filesystem::path& path) const {
     const FileRead previous = read(path);
     if (previous.missing) {
         return true;
+    }
+    if (previous.failed) {
+        Log::write("The save file cannot be read (" + previous.loaded.error + "); it is not overwritten");
+        return false;
     }
     if (!previous.loaded.gameState) {
         Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
@@ -123,6 +145,25 @@ void SaveData::loadBackup() {
                    "); starting a new game");
         return;
     }
-    gameState() = *loaded.loaded.gameState;
+    install(*loaded.loaded.gameState);
     Log::write("Loaded the backup save " + backup.string());
+}
+
+void SaveData::install(GameState loaded) {
+    const struct {
+        const char* name;
+        double& amount;
+    } money[] = {{"bank", loaded.bank},
+                 {"lifetime bank", loaded.lifetimeBank},
+                 {"cash", loaded.cash},
+                 {"gold", loaded.gold},
+                 {"income per second", loaded.incomePerSecond}};
+    for (const auto& [name, amount] : money) {
+        if (std::isnan(amount) || amount < 0) {
+            Log::write(std::string("The save held an unsound ") + name + " (" + std::to_string(amount) +
+                       "); it is set to 0");
+            amount = 0;
+        }
+    }
+    gameState() = std::move(loaded);
 }

@@ -29,7 +29,8 @@ public:
     // A failed write is logged and leaves the previous file as it was.
     void Save();
     // Replaces the live record with the save file's, or with the backup's when the save file is
-    // unreadable; with neither, the live record stays.
+    // missing or not a valid save; with neither, the live record stays. A save file that cannot be
+    // read at all (permission, I/O error) is kept as it is, and this handler never overwrites it.
     void Load();
 
     // The content of a save file holding state.
@@ -48,6 +49,8 @@ public:
 private:
     struct FileRead {
         bool missing = false;
+        // The file is there but could not be read; nothing is known of its content.
+        bool failed = false;
         std::vector<std::uint8_t> bytes;
         LoadResult loaded;
     };
@@ -58,4 +61,9 @@ private:
     // file at path must not be overwritten.
     bool keepPreviousSave(const std::filesystem::path& path) const;
     void loadBackup();
+    // Installs a loaded record, with its money amounts made sound.
+    void install(GameState loaded);
+
+    // Why the save file found at load could not be read; saves are refused while it is set.
+    std::string unreadSaveProblem;
 };

@@ -1,10 +1,13 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Log.h"
+#include "platform/Platform.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +89,7 @@ AtomicFile::Contents AtomicFile::read(const std::filesystem::path& file, std::si
             break;
         }
         if (contents.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            contents = {Contents::Status::Failed, {},
+            contents = {Contents::Status::TooLarge, {},
                         file.string() + " is larger than " + std::to_string(maxBytes) + " bytes"};
             break;
         }
@@ -146,8 +149,18 @@ bool AtomicFile::setAside(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AtomicFile::setAsidePath(const std::filesystem::path& file) {
+    const auto seconds = static_cast<std::time_t>(std::floor(Platform::clock().secondsSince1970()));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     std::filesystem::path destination = file;
-    destination += ".corrupt";
+    destination += std::string(".") + stamp + ".corrupt";
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(destination, error); ++number) {
+        destination = file;
+        destination += std::string(".") + stamp + "-" + std::to_string(number) + ".corrupt";
+    }
     return destination;
 }
 

@@ -17,7 +17,9 @@ public:
     };
 
     struct Contents {
-        enum class Status { Read, Missing, Failed };
+        // Failed: the file could not be read (permission, I/O error...); TooLarge: it was read
+        // far enough to know that it is larger than asked for.
+        enum class Status { Read, Missing, Failed, TooLarge };
         Status status = Status::Missing;
         std::vector<std::uint8_t> bytes;
         std::string error;
@@ -37,10 +39,12 @@ public:
     // Durably renames from to to, replacing what was at to.
     static Result move(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // Moves an unreadable file to its name plus ".corrupt" so that nothing overwrites it, and logs
-    // where it went; false (logged too) when it could not be moved.
+    // Moves an unreadable file to setAsidePath so that nothing overwrites it, and logs where it
+    // went; false (logged too) when it could not be moved.
     static bool setAside(const std::filesystem::path& file);
 
     static std::filesystem::path stagingPath(const std::filesystem::path& target);
+    // A free name beside file for keeping it: its name, the time in UTC and ".corrupt"
+    // ("pelletworks.dat.20261224-101500.corrupt"), numbered when that name is taken already.
     static std::filesystem::path setAsidePath(const std::filesystem::path& file);
 };

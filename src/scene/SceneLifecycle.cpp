@@ -7,6 +7,9 @@
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
@@ -37,7 +40,7 @@ void SceneLifecycle::onPause(bool paused) {
 
 void SceneLifecycle::onExit() {
     appExited = true;
-    Brain::world().lastTimeStamp() = Utilities::timeSince1970();
+    Brain::world().setLastTimeStamp(Utilities::timeSince1970());
     saveData.Save();
 }
 
@@ -47,6 +50,9 @@ void SceneLifecycle::pause() {
 }
 
 void SceneLifecycle::resume() {
+    if (!absentSince) {
+        absentSince = Brain::world().lastTimeStamp();
+    }
     shouldShowCollect += 2;
     Log::write("startup: resume:" + std::to_string(shouldShowCollect));
 }
@@ -61,10 +67,14 @@ void SceneLifecycle::showCollectVC() {
         return;
     }
     shouldShowCollect = -1;
+    const std::optional<std::int32_t> since = std::exchange(absentSince, std::nullopt);
     if (GameScene::AppWasPausedByVideo()) {
         Log::write("startup:  return 1");
         GameScene::setAppWasPausedByVideo(false);
         return;
+    }
+    if (since) {
+        Brain::world().setLastTimeStamp(std::min(*since, Brain::world().lastTimeStamp()));
     }
     if (Brain::world().didResumeFromIdle()) {
         Log::write("startup:  showOverlay");

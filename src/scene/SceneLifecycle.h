@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class SaveData;
 
 // The factory's part in the application's life: saves on the way into the background and
@@ -26,4 +29,7 @@ public:
 private:
     SaveData& saveData;
     long long pauseCount = 0;
+    // The last moment the game was known to run, taken when a return arms the check, so that a
+    // model step in the frames before the check cannot shorten the absence.
+    std::optional<std::int32_t> absentSince;
 };

@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "platform/ImageSize.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,8 +26,8 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-Outcome runGame(const std::vector<std::string>& arguments) {
-    std::string command = quoted(PELLETWORKS_EXECUTABLE);
+Outcome run(const std::string& program, const std::vector<std::string>& arguments) {
+    std::string command = quoted(program);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }
@@ -44,6 +45,8 @@ Outcome runGame(const std::vector<std::string>& arguments) {
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }
+
+Outcome runGame(const std::vector<std::string>& arguments) { return run(PELLETWORKS_EXECUTABLE, arguments); }
 
 } // namespace
 
@@ -140,6 +143,83 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
     EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
     EXPECT_TRUE(summary["productionStops"].contains("seconds"));
+}
+
+TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
+    // The second run opens a window where there is a display (the tests run on a virtual one).
+    for (const bool headless : {true, false}) {
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        const auto summary = [&](const char* name) {
+            return nlohmann::json::parse(TemporaryDirectory::readText(data / name))["economy"];
+        };
+        const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir",
+                                       data.string(), "--summary", (data / "first.json").string()});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const double bankAtExit = summary("first.json")["bank"];
+        ASSERT_GT(bankAtExit, 0.0);
+
+        // The player comes back an hour after the first run ended.
+        const SaveData saveData;
+        const std::filesystem::path save = data / "pelletworks.dat";
+        GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        ASSERT_GT(state.incomePerSecond, 0.0);
+        state.lastTimeStamp -= 3600;
+        TemporaryDirectory::write(save, saveData.encode(state));
+
+        std::vector<std::string> arguments{"--seconds", "0.1", "--seed", "5", "--data-dir", data.string(),
+                                           "--summary", (data / "second.json").string()};
+        if (headless) {
+            arguments.insert(arguments.begin(), "--headless");
+        }
+        const Outcome second = runGame(arguments);
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << headless << second.output;
+        EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit) << headless;
+        const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600) << headless;
+    }
+}
+
+TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
+    const TemporaryDirectory temporary;
+    const auto prefix = temporary.path() / "prefix";
+    const Outcome installed =
+        run(PELLETWORKS_CMAKE, {"--install", PELLETWORKS_BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/applications/pelletworks.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share/icons/hicolor/scalable/apps/pelletworks.svg"));
+
+    const Outcome played = run((prefix / "bin/pelletworks").string(),
+                               {"--headless", "--seconds", "1", "--data-dir", (temporary.path() / "data").string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("assets from " + (prefix / "share/pelletworks/assets").string()), std::string::npos)
+        << played.output;
+}
+
+TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFirstWithASave) {
+    const TemporaryDirectory temporary;
+    const std::string data = temporary.path().string();
+    const std::string script = "game=" + quoted(PELLETWORKS_EXECUTABLE) + "; data=" + quoted(data) + R"(
+        "$game" --headless --seed 1 --data-dir "$data" > "$data/first.out" 2>&1 &
+        first=$!
+        for i in $(seq 200); do [ -s "$data/pelletworks.lock" ] && break; sleep 0.05; done
+        echo "first is $first"
+        "$game" --headless --seconds 1 --data-dir "$data"
+        echo "second exit $?"
+        kill -HUP $first
+        wait $first
+        echo "first exit $?")";
+    const Outcome outcome = run("sh", {"-c", script});
+    const std::size_t at = outcome.output.find("first is ");
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    const std::string first = outcome.output.substr(at + 9, outcome.output.find('\n', at) - at - 9);
+    EXPECT_NE(outcome.output.find("the data folder " + data + " is in use by process " + first),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("second exit 2"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("first exit 0"), std::string::npos) << outcome.output;
+    EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
 }
 
 TEST(CommandLine, HelpListsTheOptions) {

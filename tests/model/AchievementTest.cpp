@@ -32,9 +32,9 @@ TEST_F(AchievementTest, EachIndexCountsItsOwnKind) {
         {0, [&] { achievement.increment(Kind::ballsCrushed, 100); }},
         {1, [&] { achievement.increment(Kind::ballsTapped, 10); }},
         {2, [&] { achievement.increment(Kind::gather, 5); }},
-        {3, [&] { Brain::world().lifetimeBank() = 1000; }},
+        {3, [&] { Brain::world().setLifetimeBank(1000); }},
         {4, [&] { achievement.increment(Kind::minutesInApp, 5); }},
-        {5, [&] { Brain::prestige().prestigeLevel() = 1; }},
+        {5, [&] { Brain::prestige().setPrestigeLevel(1); }},
         {6, [&] { achievement.increment(Kind::secondsTapped, 5); }},
     };
     for (const auto& c : cases) {
@@ -59,7 +59,7 @@ TEST_F(AchievementTest, SevenCollectionsCompleteAnAchievement) {
 }
 
 TEST_F(AchievementTest, ThePrestigeAchievementPaysDouble) {
-    Brain::prestige().prestigeLevel() = 20;
+    Brain::prestige().setPrestigeLevel(20);
     const double rewards[] = {4, 6, 8, 10, 12, 14, 16};
     for (double reward : rewards) {
         EXPECT_EQ(achievement.getName(5), std::to_string(static_cast<int>(reward)));
@@ -103,7 +103,7 @@ TEST_F(AchievementTest, PrestigeAndLifetimeIncrementsChangeNothing) {
 }
 
 TEST_F(AchievementTest, ProgressTexts) {
-    Brain::world().lifetimeBank() = 1.5e9;
+    Brain::world().setLifetimeBank(1.5e9);
     const struct {
         int index;
         const char* info;
@@ -118,19 +118,19 @@ TEST_F(AchievementTest, ProgressTexts) {
         EXPECT_EQ(achievement.getInfo(c.index), c.info) << c.index;
     }
     achievement.increment(Kind::secondsTapped, 5000);
-    achievement.timeSpeedUpLevel() = 3;
+    achievement.setTimeSpeedUpLevel(3);
     EXPECT_EQ(achievement.getInfo(6), "Factory speed up^5.0K/2.4K seconds");
     EXPECT_EQ(achievement.getInfo(1), "Tap and break^0/10 balls");
 }
 
 TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
-    Brain::prestige().prestigeLevel() = 17;
-    achievement.lifetimeMoneyLevel() = 2;
+    Brain::prestige().setPrestigeLevel(17);
+    achievement.setLifetimeMoneyLevel(2);
     EXPECT_EQ(achievement.getInfo(3), "Lifetime cash^???" "/100ab");
 }
 
 TEST_F(AchievementTest, OutstandingPlayTimeMilestonesAreSentOnePerStep) {
-    achievement.minutesInApp() = 12;
+    achievement.setMinutesInApp(12);
     for (int step = 0; step < 6; ++step) {
         achievement.increment(Kind::minutesInApp, 1.0 / 60.0);
     }

@@ -9,13 +9,13 @@ protected:
 };
 
 TEST_F(BoostTest, DoubleIncomeStacksWhileRunningAndRestartsOnceEnded) {
-    boost.doubleIncomeEndTimeStamp() = now() + 1000;
+    boost.setDoubleIncomeEndTimeStamp(now() + 1000);
     boost.lastIndex = Components::boost::doubleIncomeIndex;
     boost.adDidFinish();
     EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 8200);
     EXPECT_EQ(boost.timeSinceLastAdDouble(), now());
 
-    boost.doubleIncomeEndTimeStamp() = now() - 3600;
+    boost.setDoubleIncomeEndTimeStamp(now() - 3600);
     EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 0);
     boost.adDidFinish();
     EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 7200);
@@ -27,8 +27,8 @@ TEST_F(BoostTest, AdvertBoostsCoolDownForTwoHoursAfterTheyPaid) {
         float left;
     } cases[] = {{7199, 1}, {7200, 0}, {0, 7200}, {100000, 0}};
     for (const auto& c : cases) {
-        boost.timeSinceLastAdDrop() = now() - c.paidSecondsAgo;
-        boost.timeSinceLastAdDouble() = now() - c.paidSecondsAgo;
+        boost.setTimeSinceLastAdDrop(now() - c.paidSecondsAgo);
+        boost.setTimeSinceLastAdDouble(now() - c.paidSecondsAgo);
         EXPECT_EQ(boost.getTimeTillNextAdDropSeconds(), c.left) << c.paidSecondsAgo;
         EXPECT_EQ(boost.getTimeTillNextAdDoubleSeconds(), c.left) << c.paidSecondsAgo;
     }
@@ -60,7 +60,7 @@ TEST_F(BoostTest, ADoubledIdleCollectionPaysHalfAtTheStartAndTheRestWhenTheAdver
 }
 
 TEST_F(BoostTest, ADoubledCashCollectionPaysNothingUntilTheAdvertPays) {
-    Brain::world().cash() = 100;
+    Brain::world().setCash(100);
     boost.didStartDoubleCashAd();
     EXPECT_EQ(boost.lastIndex, -2);
     EXPECT_EQ(Brain::world().cash(), 100);

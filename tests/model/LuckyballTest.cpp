@@ -139,10 +139,10 @@ TEST_F(LuckyballTest, RewardsAndMultiples) {
     EXPECT_TRUE(logged("collect()gold"));
 
     lucky.luckyBallType = LuckyType::multiple4;
-    lucky.quadIncomeEndTimeStamp() = now() + 300;
+    lucky.setQuadIncomeEndTimeStamp(now() + 300);
     lucky.collect();
     EXPECT_EQ(lucky.quadIncomeEndTimeStamp(), now() + 1200);
-    lucky.quadIncomeEndTimeStamp() = now() - 50;
+    lucky.setQuadIncomeEndTimeStamp(now() - 50);
     lucky.collect();
     EXPECT_EQ(lucky.quadIncomeEndTimeStamp(), now() + 900);
     EXPECT_EQ(lucky.quadTimeLeftString(), "15:00");
@@ -159,7 +159,7 @@ TEST_F(LuckyballTest, RewardsAndMultiples) {
     EXPECT_EQ(lucky.activeMultiple(), 4);
 
     lucky.luckyBallType = LuckyType::cash;
-    Brain::world().incomePerSecond() = 2;
+    Brain::world().setIncomePerSecond(2);
     lucky.collect();
     EXPECT_EQ(Brain::world().lifetimeBank(), 200 + 7200);
 }

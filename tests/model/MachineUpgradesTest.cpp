@@ -10,6 +10,7 @@ using MachineUpgradesTest = ModelTest;
 TEST_F(MachineUpgradesTest, PricesAtLevelsOneAndTwo) {
     Components::grinder& grinder = Brain::grinder();
     Components::hammer& hammer = Brain::hammer();
+    GameState& state = SaveData::gameState();
     const struct {
         const char* name;
         std::function<double()> price;
@@ -17,14 +18,14 @@ TEST_F(MachineUpgradesTest, PricesAtLevelsOneAndTwo) {
         double atOne;
         double atTwo;
     } cases[] = {
-        {"grinder speed", [&] { return grinder.getCostValue(GrinderType::speed); }, grinder.speedLevel(), 250, 995},
-        {"tooth size", [&] { return grinder.getCostValue(GrinderType::teethSize); }, grinder.teethSizeLevel(), 210,
+        {"grinder speed", [&] { return grinder.getCostValue(GrinderType::speed); }, state.speedLevel_Grinder, 250, 995},
+        {"tooth size", [&] { return grinder.getCostValue(GrinderType::teethSize); }, state.teethSizeLevel_Grinder, 210,
          2356},
-        {"tooth count", [&] { return grinder.getCostValue(GrinderType::teethCount); }, grinder.teethCountLevel(),
+        {"tooth count", [&] { return grinder.getCostValue(GrinderType::teethCount); }, state.teethCountLevel_Grinder,
          250, 2228},
-        {"grinder size", [&] { return grinder.getCostValue(GrinderType::size); }, grinder.sizeLevel(), 300, 2637},
-        {"hammer speed", [&] { return hammer.getCostValue(HammerType::speed); }, hammer.speedLevel(), 20000, 8.05e4},
-        {"hammer height", [&] { return hammer.getCostValue(HammerType::height); }, hammer.heightLevel(), 15000,
+        {"grinder size", [&] { return grinder.getCostValue(GrinderType::size); }, state.sizeLevel_Grinder, 300, 2637},
+        {"hammer speed", [&] { return hammer.getCostValue(HammerType::speed); }, state.speedLevel_Hammer, 20000, 8.05e4},
+        {"hammer height", [&] { return hammer.getCostValue(HammerType::height); }, state.heightLevel_Hammer, 15000,
          4.69e4},
     };
     for (const auto& c : cases) {
@@ -43,12 +44,12 @@ TEST_F(MachineUpgradesTest, EffectsAtTheEndsOfTheirRanges) {
     EXPECT_FLOAT_EQ(grinder.getSizeMultiple(), 10.0f);
     EXPECT_FLOAT_EQ(hammer.getSpeedMultiple(), 1.0f);
     EXPECT_FLOAT_EQ(hammer.getHeightMultiple(), 3.0f);
-    grinder.speedLevel() = 31;
-    grinder.teethSizeLevel() = 13;
-    grinder.teethCountLevel() = 20;
-    grinder.sizeLevel() = 21;
-    hammer.speedLevel() = 29;
-    hammer.heightLevel() = 35;
+    grinder.setSpeedLevel(31);
+    grinder.setTeethSizeLevel(13);
+    grinder.setTeethCountLevel(20);
+    grinder.setSizeLevel(21);
+    hammer.setSpeedLevel(29);
+    hammer.setHeightLevel(35);
     EXPECT_FLOAT_EQ(grinder.getSpeedMultiple(), 4.5f);
     EXPECT_NEAR(grinder.getTeethSizeMultiple(), 7.6f, 1e-5);
     EXPECT_EQ(grinder.getTeethCount(), 21);
@@ -73,9 +74,9 @@ TEST_F(MachineUpgradesTest, TitlesAndEffectTexts) {
     EXPECT_EQ(grinder.getInfo(GrinderType::size), "10.0m");
     EXPECT_EQ(hammer.getInfo(HammerType::speed), "1.0m/s");
     EXPECT_EQ(hammer.getInfo(HammerType::height), "3.0m");
-    grinder.speedLevel() = 2;
-    grinder.teethSizeLevel() = 13;
-    hammer.heightLevel() = 2;
+    grinder.setSpeedLevel(2);
+    grinder.setTeethSizeLevel(13);
+    hammer.setHeightLevel(2);
     EXPECT_EQ(grinder.getInfo(GrinderType::speed), "2.1m/s");
     EXPECT_EQ(grinder.getInfo(GrinderType::teethSize), "7.6cm");
     EXPECT_EQ(hammer.getInfo(HammerType::height), "3.3m");
@@ -85,15 +86,15 @@ TEST_F(MachineUpgradesTest, TitlesAndEffectTexts) {
 TEST_F(MachineUpgradesTest, MaximumLevels) {
     Components::grinder& grinder = Brain::grinder();
     Components::hammer& hammer = Brain::hammer();
-    Brain::world().bank() = Utilities::maxMoney;
-    grinder.teethSizeLevel() = 13;
-    grinder.teethCountLevel() = 13;
+    Brain::world().setBank(Utilities::maxMoney);
+    grinder.setTeethSizeLevel(13);
+    grinder.setTeethCountLevel(13);
     EXPECT_TRUE(grinder.isMaxLevel(GrinderType::teethSize));
     EXPECT_FALSE(grinder.isMaxLevel(GrinderType::teethCount));
     EXPECT_FALSE(grinder.buy(GrinderType::teethSize));
     EXPECT_TRUE(grinder.canBuy(GrinderType::teethCount));
-    hammer.speedLevel() = 29;
-    hammer.heightLevel() = 34;
+    hammer.setSpeedLevel(29);
+    hammer.setHeightLevel(34);
     EXPECT_TRUE(hammer.isMaxLevel(HammerType::speed));
     EXPECT_FALSE(hammer.isMaxLevel(HammerType::height));
     EXPECT_TRUE(hammer.buy(HammerType::height));
@@ -104,7 +105,7 @@ TEST_F(MachineUpgradesTest, MaximumLevels) {
 }
 
 TEST_F(MachineUpgradesTest, ABankEqualToThePriceBuysAndLeavesNothing) {
-    Brain::world().bank() = 250;
+    Brain::world().setBank(250);
     EXPECT_FALSE(Brain::grinder().buy(Components::grinder::type::size));
     EXPECT_EQ(Brain::world().bank(), 250);
     EXPECT_TRUE(Brain::grinder().buy(Components::grinder::type::speed));

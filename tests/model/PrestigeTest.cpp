@@ -19,7 +19,7 @@ TEST_F(PrestigeTest, MultiplesAndPriceByLevel) {
         {0, 1, 0.85, 1e22}, {1, 1e12, 7.225e11, 1e34}, {16, 1e192, 1e192 * 0.0631, 1e214}, {17, 1e192, 1e192 * 0.0536, 1e214},
     };
     for (const auto& c : cases) {
-        prestige.prestigeLevel() = c.level;
+        prestige.setPrestigeLevel(c.level);
         EXPECT_NEAR(prestige.adjustedCostMultiple() / c.cost, 1.0, 1e-9) << c.level;
         EXPECT_NEAR(prestige.adjustedCollectMultiple() / c.collect, 1.0, 0.01) << c.level;
         EXPECT_NEAR(prestige.getPrestigeCost() / c.price, 1.0, 1e-6) << c.level;
@@ -27,11 +27,11 @@ TEST_F(PrestigeTest, MultiplesAndPriceByLevel) {
 }
 
 TEST_F(PrestigeTest, ThePriceMustBeExceededStrictly) {
-    Brain::world().bank() = Components::prestige::priceBase;
+    Brain::world().setBank(Components::prestige::priceBase);
     EXPECT_FALSE(prestige.canPrestige());
     EXPECT_FALSE(prestige.commitPrestige());
     EXPECT_EQ(prestige.prestigeLevel(), 0);
-    Brain::world().bank() = std::nextafter(Components::prestige::priceBase, Utilities::maxMoney);
+    Brain::world().setBank(std::nextafter(Components::prestige::priceBase, Utilities::maxMoney));
     EXPECT_TRUE(prestige.canPrestige());
 }
 
@@ -40,22 +40,22 @@ TEST_F(PrestigeTest, TheFirstPrestigeResetsTheFactoryAndKeepsWhatOutlivesIt) {
         setLevel(tag, 50);
     }
     auto& world = Brain::world();
-    world.gravityLevel() = 7;
-    world.periodLevel() = 9;
-    Brain::grinder().sizeLevel() = 4;
-    Brain::grinder().speedLevel() = 5;
-    Brain::grinder().teethSizeLevel() = 6;
-    Brain::grinder().teethCountLevel() = 7;
-    Brain::hammer().speedLevel() = 8;
-    Brain::hammer().heightLevel() = 9;
-    world.bank() = 2e22;
-    world.cash() = 5;
+    world.setGravityLevel(7);
+    world.setPeriodLevel(9);
+    Brain::grinder().setSizeLevel(4);
+    Brain::grinder().setSpeedLevel(5);
+    Brain::grinder().setTeethSizeLevel(6);
+    Brain::grinder().setTeethCountLevel(7);
+    Brain::hammer().setSpeedLevel(8);
+    Brain::hammer().setHeightLevel(9);
+    world.setBank(2e22);
+    world.setCash(5);
     world.tempCash = 3;
-    world.incomePerSecond() = 1e9;
-    world.gold() = 42;
-    world.lifetimeBank() = 3e22;
+    world.setIncomePerSecond(1e9);
+    world.setGold(42);
+    world.setLifetimeBank(3e22);
     world.temporaryIncomeStore = 11;
-    Brain::boost().globalMultiplier() = 2.5f;
+    Brain::boost().setGlobalMultiplier(2.5f);
     random->draws = {17};
 
     ASSERT_TRUE(prestige.commitPrestige());
@@ -97,9 +97,9 @@ TEST_F(PrestigeTest, ThemesUnlockForTheFirstSixPrestigesOnly) {
         const char* infoAfter;
     } cases[] = {{0, 2, 5, "+Theme"}, {4, 0, 9, "+Theme"}, {5, 1, 10, "Boost"}, {6, 3, 3, "Boost"}};
     for (const auto& c : cases) {
-        prestige.prestigeLevel() = c.levelBefore;
-        Brain::world().easterEggIndex() = c.themeBefore;
-        Brain::world().bank() = Utilities::maxMoney;
+        prestige.setPrestigeLevel(c.levelBefore);
+        Brain::world().setEasterEggIndex(c.themeBefore);
+        Brain::world().setBank(Utilities::maxMoney);
         ASSERT_TRUE(prestige.commitPrestige()) << c.levelBefore;
         EXPECT_EQ(Brain::world().easterEggIndex(), c.themeAfter) << c.levelBefore;
         EXPECT_EQ(prestige.getPrestigeInfo(), c.infoAfter) << c.levelBefore;
@@ -107,8 +107,8 @@ TEST_F(PrestigeTest, ThemesUnlockForTheFirstSixPrestigesOnly) {
 }
 
 TEST_F(PrestigeTest, TheLastLevelCannotBePassed) {
-    prestige.prestigeLevel() = Components::prestige::maxPrestigeLevel;
-    Brain::world().bank() = Utilities::maxMoney;
+    prestige.setPrestigeLevel(Components::prestige::maxPrestigeLevel);
+    Brain::world().setBank(Utilities::maxMoney);
     EXPECT_FALSE(prestige.canPrestige());
     EXPECT_FALSE(prestige.commitPrestige());
 }

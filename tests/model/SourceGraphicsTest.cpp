@@ -69,7 +69,7 @@ TEST_F(SourceGraphicsTest, EachThemeMapsTheGeneratorsToItsOwnImages) {
 }
 
 TEST_F(SourceGraphicsTest, WatermelonBallsFollowTheirSizeWhileTheTabShowsTheWholeMelon) {
-    Brain::world().easterEggIndex() = 4;
+    Brain::world().setEasterEggIndex(4);
     EXPECT_EQ(graphics.getSprite(2, BallType::Large, 1)->path, "Sprites/BallThemes/Watermelon/Watermelon1");
     EXPECT_EQ(graphics.getSprite(2, BallType::Medium, 1)->path, "Sprites/BallThemes/Watermelon/Watermelon2_1");
     EXPECT_EQ(graphics.getSprite(2, BallType::Small, 1)->path, "Sprites/BallThemes/Watermelon/Watermelon3_1");
@@ -77,14 +77,14 @@ TEST_F(SourceGraphicsTest, WatermelonBallsFollowTheirSizeWhileTheTabShowsTheWhol
 }
 
 TEST_F(SourceGraphicsTest, TheLuckyBallShowsTheLuckyImageInEveryTheme) {
-    Brain::world().easterEggIndex() = 9;
+    Brain::world().setEasterEggIndex(9);
     EXPECT_EQ(graphics.getSprite(3, BallType::Large, -1)->path, "Sprites/BallThemes/LuckyBall/LuckyBall");
     EXPECT_EQ(graphics.getSprite(3, BallType::Large, 1)->path, "Sprites/BallThemes/Planets/Uranus");
 }
 
 TEST_F(SourceGraphicsTest, SpritesAreLoadedOnceAndAFailedLoadIsTriedAgain) {
     loader->failOnce.insert("Sprites/BallThemes/Square/Square");
-    Brain::world().easterEggIndex() = 2;
+    Brain::world().setEasterEggIndex(2);
     EXPECT_EQ(graphics.getSprite(0, BallType::Large, 1), nullptr);
     const auto sprite = graphics.getSprite(0, BallType::Large, 1);
     ASSERT_NE(sprite, nullptr);
@@ -101,7 +101,7 @@ TEST_F(SourceGraphicsTest, IconsUseTheIconCircleAndTheGreyVersionWhenAsked) {
 }
 
 TEST_F(SourceGraphicsTest, AnIconWhoseBallsWereDrawnFirstHasNoGreyVersion) {
-    Brain::world().easterEggIndex() = 8;
+    Brain::world().setEasterEggIndex(8);
     graphics.getSprite(0, BallType::Large, 1);
     EXPECT_EQ(graphics.getSprite(8, 0, true)->path, "Sprites/BallThemes/Gems/Gem_1");
 }

@@ -38,13 +38,13 @@ TEST_F(SourceTest, IncomePerBallBeforeThePrestigeMultiple) {
 TEST_F(SourceTest, AFreshGameCanUnlockOnlyTheFirstGeneratorUntilTheBankHoldsTheNextPrice) {
     EXPECT_TRUE(generator(0).canBuy());
     EXPECT_FALSE(generator(1).canBuy());
-    Brain::world().bank() = generator(1).getCostValue();
+    Brain::world().setBank(generator(1).getCostValue());
     EXPECT_TRUE(generator(1).canBuy());
     EXPECT_FALSE(generator(2).canBuy());
 }
 
 TEST_F(SourceTest, ThePrestigeSlotHasNoPriceAndNoIncome) {
-    Brain::world().bank() = std::nextafter(Utilities::maxMoney, 0.0);
+    Brain::world().setBank(std::nextafter(Utilities::maxMoney, 0.0));
     EXPECT_FALSE(generator(12).canBuy());
     EXPECT_FALSE(generator(12).buy());
     setLevel(12, 5);
@@ -53,8 +53,8 @@ TEST_F(SourceTest, ThePrestigeSlotHasNoPriceAndNoIncome) {
 }
 
 TEST_F(SourceTest, UnlockingReportsTheGeneratorAndPrestigeLevelOnce) {
-    Brain::prestige().prestigeLevel() = 2;
-    Brain::world().bank() = Utilities::maxMoney;
+    Brain::prestige().setPrestigeLevel(2);
+    Brain::world().setBank(Utilities::maxMoney);
     ASSERT_TRUE(generator(0).buy());
     ASSERT_TRUE(generator(0).buy());
     ASSERT_EQ(analytics->events.size(), 1u);
@@ -69,7 +69,7 @@ TEST_F(SourceTest, BuyingTakesThePriceAndStopsAtLevel9999) {
     EXPECT_DOUBLE_EQ(Brain::world().bank(), 200 - price);
     EXPECT_TRUE(generator(0).isUnlocked());
 
-    Brain::world().bank() = Utilities::maxMoney;
+    Brain::world().setBank(Utilities::maxMoney);
     setLevel(3, 9998);
     EXPECT_FALSE(generator(3).isMaxLevel());
     EXPECT_TRUE(generator(3).buy());
@@ -107,7 +107,7 @@ TEST_F(SourceTest, BallAndIconTintsByThemeAndLock) {
         {10, false, locked, white},
     };
     for (const auto& c : cases) {
-        Brain::world().easterEggIndex() = c.theme;
+        Brain::world().setEasterEggIndex(c.theme);
         setLevel(0, c.unlocked ? 1 : 0);
         EXPECT_EQ(generator(0).getBallColour(false), c.ball) << c.theme << c.unlocked;
         EXPECT_EQ(generator(0).getBallColourForIcon(), c.icon) << c.theme << c.unlocked;
@@ -117,10 +117,10 @@ TEST_F(SourceTest, BallAndIconTintsByThemeAndLock) {
 }
 
 TEST_F(SourceTest, TitlesAndTexts) {
-    Brain::world().easterEggIndex() = 7;
+    Brain::world().setEasterEggIndex(7);
     EXPECT_EQ(generator(6).getUpgradeTitle(), "Anime");
     EXPECT_EQ(generator(12).getUpgradeTitle(), "Prestige");
-    Brain::world().easterEggIndex() = 0;
+    Brain::world().setEasterEggIndex(0);
     EXPECT_EQ(generator(3).getUpgradeTitle(), "Poop");
     setLevel(0, 1);
     EXPECT_EQ(generator(0).getCollectDisplay(), "+$1.7");

@@ -35,10 +35,10 @@ TEST_F(WorldTest, AnExitingBallPaysItsGeneratorsValueTimesTheBoostsAndLuckyMulti
     for (const auto& c : cases) {
         world.tempCash = 0;
         world.temporaryIncomeStore = 0;
-        Brain::boost().globalMultiplier() = c.globalMultiplier;
-        Brain::boost().doubleIncomeEndTimeStamp() = c.doubleIncome ? now() + 100 : 0;
-        Brain::luckyball().quadIncomeEndTimeStamp() = c.quad ? now() + 100 : 0;
-        Brain::luckyball().octaIncomeEndTimeStamp() = c.octa ? now() + 100 : 0;
+        Brain::boost().setGlobalMultiplier(c.globalMultiplier);
+        Brain::boost().setDoubleIncomeEndTimeStamp(c.doubleIncome ? now() + 100 : 0);
+        Brain::luckyball().setQuadIncomeEndTimeStamp(c.quad ? now() + 100 : 0);
+        Brain::luckyball().setOctaIncomeEndTimeStamp(c.octa ? now() + 100 : 0);
         world.particleDidExit(0);
         EXPECT_DOUBLE_EQ(world.tempCash, v * c.cashFactor) << c.name;
         EXPECT_DOUBLE_EQ(world.temporaryIncomeStore, v * c.averageFactor) << c.name;
@@ -47,7 +47,7 @@ TEST_F(WorldTest, AnExitingBallPaysItsGeneratorsValueTimesTheBoostsAndLuckyMulti
 
 TEST_F(WorldTest, CashReachesThePersistedTotalAtTheCashStepAndTheBankWhenGathered) {
     world.tempCash = 5;
-    world.cash() = 50;
+    world.setCash(50);
     EXPECT_EQ(world.getCashValue(), 55);
     world.persistCash();
     EXPECT_EQ(world.cash(), 55);
@@ -61,20 +61,20 @@ TEST_F(WorldTest, CashReachesThePersistedTotalAtTheCashStepAndTheBankWhenGathere
 }
 
 TEST_F(WorldTest, DoubledCashPaysTwiceWithFullConsentAndOneAndAHalfTimesOtherwise) {
-    world.cash() = 100;
+    world.setCash(100);
     world.convertDoubleCashToBank();
     runTicks(1.0);
     EXPECT_EQ(world.bank(), 400);
 
     Brain::setAnalyticConsent(false);
-    world.cash() = 100;
+    world.setCash(100);
     world.convertDoubleCashToBank();
     runTicks(1.0);
     EXPECT_EQ(world.bank(), 550);
 }
 
 TEST_F(WorldTest, AveragingKeepsThreeQuartersOfTheOldRateAndAddsAQuarterOfTheNew) {
-    world.incomePerSecond() = 100;
+    world.setIncomePerSecond(100);
     world.temporaryIncomeStore = 2000;
     clock->advance(10);
     world.updateAverageIncome(10.0f);
@@ -105,9 +105,9 @@ TEST_F(WorldTest, IdleIncomeByLengthOfAbsence) {
         {"a clock set back counts no time away", -1000, false, 0},
     };
     for (const auto& c : cases) {
-        world.cash() = 0;
-        world.incomePerSecond() = 10;
-        world.lastTimeStamp() = now();
+        world.setCash(0);
+        world.setIncomePerSecond(10);
+        world.setLastTimeStamp(now());
         clock->set(startTime + static_cast<double>(c.secondsAway));
         EXPECT_EQ(world.didResumeFromIdle(), c.waits) << c.name;
         EXPECT_EQ(world.canGetIdleIncomeToCollect(), c.waits) << c.name;
@@ -118,8 +118,8 @@ TEST_F(WorldTest, IdleIncomeByLengthOfAbsence) {
 }
 
 TEST_F(WorldTest, IdleIncomeFromAnUnsetTimeStampGoesStraightToCash) {
-    world.lastTimeStamp() = 0;
-    world.incomePerSecond() = 0;
+    world.setLastTimeStamp(0);
+    world.setIncomePerSecond(0);
     EXPECT_FALSE(world.didResumeFromIdle());
 }
 
@@ -139,11 +139,11 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
         {"x4 ended before leaving", last - 1, 0, 0, 1},
     };
     for (const auto& c : cases) {
-        world.lastTimeStamp() = last;
-        world.incomePerSecond() = 1;
-        Brain::luckyball().quadIncomeEndTimeStamp() = c.quadEnd;
-        Brain::luckyball().octaIncomeEndTimeStamp() = c.octaEnd;
-        Brain::boost().timeSinceLastAdDouble() = c.lastAdDouble;
+        world.setLastTimeStamp(last);
+        world.setIncomePerSecond(1);
+        Brain::luckyball().setQuadIncomeEndTimeStamp(c.quadEnd);
+        Brain::luckyball().setOctaIncomeEndTimeStamp(c.octaEnd);
+        Brain::boost().setTimeSinceLastAdDouble(c.lastAdDouble);
         clock->set(startTime + 2000);
         ASSERT_TRUE(world.didResumeFromIdle()) << c.name;
         EXPECT_DOUBLE_EQ(world.getIdleIncomeToCollect(), 2000 * c.factor) << c.name;
@@ -151,9 +151,9 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
 }
 
 TEST_F(WorldTest, DoubleIncomeAdvertGivenAnHourBeforeATwoHourAbsenceHalvesItsBonus) {
-    world.lastTimeStamp() = now();
-    world.incomePerSecond() = 1;
-    Brain::boost().timeSinceLastAdDouble() = now() - 3600;
+    world.setLastTimeStamp(now());
+    world.setIncomePerSecond(1);
+    Brain::boost().setTimeSinceLastAdDouble(now() - 3600);
     clock->set(startTime + 7200);
     ASSERT_TRUE(world.didResumeFromIdle());
     EXPECT_DOUBLE_EQ(world.getIdleIncomeToCollect(), 7200 * 0.75);
@@ -233,12 +233,12 @@ TEST_F(WorldTest, GravityAndProductionEffects) {
         double period;
     } cases[] = {{1, 9.8f, 5.0}, {2, 12.68f, 3.025}, {20, 64.56f, 0.570}};
     for (const auto& c : cases) {
-        world.gravityLevel() = c.level;
-        world.periodLevel() = c.level;
+        world.setGravityLevel(c.level);
+        world.setPeriodLevel(c.level);
         EXPECT_NEAR(world.getGravityMultiple(), c.multiple, 0.01) << c.level;
         EXPECT_NEAR(world.getPeriod(), c.period, 0.001) << c.level;
     }
-    world.gravityLevel() = 1;
+    world.setGravityLevel(1);
     EXPECT_NEAR(world.calculateWorldGravity(), -11.025f, 1e-4);
 }
 
@@ -252,14 +252,14 @@ TEST_F(WorldTest, UpgradePricesAtPrestigeZero) {
         {Type::ballPeriod, 1, 1200},   {Type::ballPeriod, 2, 1.09e4},   {Type::ballPeriod, 20, 2.09e21},
     };
     for (const auto& c : cases) {
-        world.gravityLevel() = c.level;
-        world.periodLevel() = c.level;
+        world.setGravityLevel(c.level);
+        world.setPeriodLevel(c.level);
         EXPECT_NEAR(world.getCostValue(c.option) / c.price, 1.0, 0.005) << c.level;
     }
 }
 
 TEST_F(WorldTest, BuyingAnUpgradeTakesItsPriceAndStopsAtLevelTwenty) {
-    world.bank() = 1000;
+    world.setBank(1000);
     EXPECT_TRUE(world.canBuy(Type::gravity));
     EXPECT_FALSE(world.canBuy(Type::ballPeriod));
     EXPECT_FALSE(world.buy(Type::ballPeriod));
@@ -267,9 +267,9 @@ TEST_F(WorldTest, BuyingAnUpgradeTakesItsPriceAndStopsAtLevelTwenty) {
     EXPECT_EQ(world.bank(), 0);
     EXPECT_EQ(world.gravityLevel(), 2);
 
-    world.bank() = Utilities::maxMoney;
-    world.gravityLevel() = 20;
-    world.periodLevel() = 20;
+    world.setBank(Utilities::maxMoney);
+    world.setGravityLevel(20);
+    world.setPeriodLevel(20);
     for (Type option : {Type::gravity, Type::ballPeriod}) {
         EXPECT_TRUE(world.isMaxLevel(option));
         EXPECT_FALSE(world.canBuy(option));
@@ -283,8 +283,8 @@ TEST_F(WorldTest, UpgradeTexts) {
     EXPECT_EQ(world.getUpgradeTitle(Type::ballPeriod), "Production");
     EXPECT_EQ(world.getInfo(Type::gravity), "9.8g");
     EXPECT_EQ(world.getCostDisplay(Type::gravity), "$1.00K");
-    world.gravityLevel() = 2;
-    world.periodLevel() = 3;
+    world.setGravityLevel(2);
+    world.setPeriodLevel(3);
     EXPECT_EQ(world.getInfo(Type::gravity), "12.7g");
     EXPECT_EQ(world.getInfo(Type::ballPeriod), "Lv. 3");
 }
@@ -297,8 +297,8 @@ TEST_F(WorldTest, ThemesCycleThroughThoseThePrestigeLevelUnlocked) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 0}));
 
-    Brain::prestige().prestigeLevel() = 6;
-    world.easterEggIndex() = 0;
+    Brain::prestige().setPrestigeLevel(6);
+    world.setEasterEggIndex(0);
     for (int expected = 1; expected <= 10; ++expected) {
         world.switchEasterEgg();
         EXPECT_EQ(world.easterEggIndex(), expected);
@@ -313,7 +313,7 @@ TEST_F(WorldTest, LeaderboardScoreIsAThousandTimesTheLogOfLifetimeBank) {
         int score;
     } cases[] = {{200, 2301}, {1e6, 6000}, {0.5, 0}, {0, 0}, {Utilities::maxMoney, 308254}};
     for (const auto& c : cases) {
-        world.lifetimeBank() = c.lifetime;
+        world.setLifetimeBank(c.lifetime);
         EXPECT_EQ(world.getIndexFormattedForGameCenter(), c.score) << c.lifetime;
     }
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -38,6 +40,16 @@ protected:
 GameState stamped(GameState state) {
     state.savegameVersion = SaveData::saveGameCurrentVersion;
     return state;
+}
+
+// The record as loading installs it: money that is not a number or below zero reads as 0.
+GameState loaded(GameState state) {
+    for (double* amount : {&state.bank, &state.lifetimeBank, &state.cash, &state.gold, &state.incomePerSecond}) {
+        if (std::isnan(*amount) || *amount < 0) {
+            *amount = 0;
+        }
+    }
+    return stamped(state);
 }
 
 struct Damage {
@@ -90,7 +102,7 @@ TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
         saveState(state);
         SaveData::gameState() = GameState{};
         SaveData{}.Load();
-        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), SaveData::gameState()), "") << variant;
+        EXPECT_EQ(GameStateSamples::firstDifference(loaded(state), SaveData::gameState()), "") << variant;
         EXPECT_EQ(SaveData::gameState().savegameVersion, 1);
     }
 }
@@ -120,7 +132,9 @@ TEST_F(SaveDataFiles, EveryChangeToTheLastBlockAndEveryTruncationIsUnreadable) {
 
 TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas) {
     for (const Damage& damage : damages) {
-        std::filesystem::remove(file(".corrupt"));
+        for (const auto& copy : TemporaryDirectory::setAsideCopies(file())) {
+            std::filesystem::remove(copy);
+        }
         const std::vector<std::uint8_t> damaged = damage.apply(saveData.encode(GameStateSamples::unusual(5)));
         TemporaryDirectory::write(file(), damaged);
         const GameState before = GameStateSamples::unusual(6);
@@ -133,7 +147,8 @@ TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas
         EXPECT_TRUE(log.hasLineStartingWith("EXCEPTION")) << damage.name;
         EXPECT_TRUE(log.has("no backup save")) << damage.name;
         EXPECT_FALSE(std::filesystem::exists(file())) << damage.name;
-        EXPECT_EQ(TemporaryDirectory::read(file(".corrupt")), damaged) << damage.name;
+        ASSERT_EQ(TemporaryDirectory::setAsideCopies(file()).size(), 1u) << damage.name;
+        EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(file())[0]), damaged) << damage.name;
     }
 }
 
@@ -147,7 +162,7 @@ TEST_F(SaveDataFiles, AnUnreadableFileFallsBackToThePreviousGoodSave) {
     SaveData::gameState() = GameState{};
     saveData.Load();
 
-    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState()), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(loaded(older), SaveData::gameState()), "");
     EXPECT_TRUE(log.has("Loaded the backup save"));
 }
 
@@ -171,9 +186,71 @@ TEST_F(SaveDataFiles, SavingNeverOverwritesAnUnreadableFile) {
 
     saveState(state);
 
-    EXPECT_EQ(TemporaryDirectory::read(file(".corrupt")), damaged);
+    ASSERT_EQ(TemporaryDirectory::setAsideCopies(file()).size(), 1u);
+    EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(file())[0]), damaged);
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), savedState()), "");
     EXPECT_FALSE(std::filesystem::exists(file(".bak")));
+}
+
+TEST_F(SaveDataFiles, ASaveFileThatCannotBeReadIsKeptAndNeverSavedOver) {
+    // A folder in its place cannot be read, whoever runs the test.
+    std::filesystem::create_directory(file());
+    TemporaryDirectory::write(file() / "inside", {1, 2, 3});
+    const GameState before = GameStateSamples::unusual(6);
+    SaveData::gameState() = before;
+
+    saveData.Load();
+    EXPECT_EQ(GameStateSamples::firstDifference(before, SaveData::gameState()), "");
+    saveState(GameStateSamples::unusual(2));
+
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_EQ(TemporaryDirectory::read(file() / "inside"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(TemporaryDirectory::setAsideCopies(file()).empty());
+    EXPECT_FALSE(std::filesystem::exists(file(".bak")));
+    EXPECT_TRUE(log.has("could not be read"));
+    EXPECT_TRUE(log.has("The game is not saved"));
+}
+
+TEST_F(SaveDataFiles, AMissingSaveFileBesideAGoodBackupLoadsTheBackupAndKeepsIt) {
+    const GameState older = GameStateSamples::unusual(1);
+    saveState(older);
+    saveState(GameStateSamples::unusual(2));
+    std::filesystem::remove(file());
+    const std::vector<std::uint8_t> backup = TemporaryDirectory::read(file(".bak"));
+    SaveData::gameState() = GameState{};
+
+    saveData.Load();
+    EXPECT_EQ(GameStateSamples::firstDifference(loaded(older), SaveData::gameState()), "");
+    EXPECT_TRUE(log.has("Loaded the backup save"));
+
+    saveState(GameStateSamples::unusual(3));
+    EXPECT_EQ(TemporaryDirectory::read(file(".bak")), backup);
+}
+
+TEST_F(SaveDataFiles, UnsoundMoneyInASaveIsLoadedAsZeroAndLogged) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double GameState::*field;
+        double stored;
+        double loaded;
+    } cases[] = {
+        {"bank", &GameState::bank, nan, 0},
+        {"lifetime bank", &GameState::lifetimeBank, -1, 0},
+        {"cash", &GameState::cash, -std::numeric_limits<double>::infinity(), 0},
+        {"gold", &GameState::gold, nan, 0},
+        {"income per second", &GameState::incomePerSecond, -0.5, 0},
+        {"a sound bank", &GameState::bank, 1e300, 1e300},
+    };
+    for (const auto& c : cases) {
+        GameState state = GameStateSamples::unusual(4);
+        state.*c.field = c.stored;
+        TemporaryDirectory::write(file(), saveData.encode(state));
+        log.lines.clear();
+        saveData.Load();
+        EXPECT_EQ(SaveData::gameState().*c.field, c.loaded) << c.name;
+        EXPECT_EQ(log.has(std::string("unsound ") + c.name), c.loaded != c.stored) << c.name;
+    }
 }
 
 TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {

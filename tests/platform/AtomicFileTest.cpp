@@ -1,6 +1,8 @@
 #include "support/TemporaryDirectory.h"
 
 #include "platform/AtomicFile.h"
+#include "services/GameSession.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +94,25 @@ TEST(AtomicFile, ReadTellsMissingFromReadFromTooLarge) {
     EXPECT_EQ(fits.bytes, bytes(10, 4));
 
     const AtomicFile::Contents tooLarge = AtomicFile::read(target, 9);
-    EXPECT_EQ(tooLarge.status, AtomicFile::Contents::Status::Failed);
+    EXPECT_EQ(tooLarge.status, AtomicFile::Contents::Status::TooLarge);
     EXPECT_TRUE(tooLarge.bytes.empty());
 }
 
-TEST(AtomicFile, SetAsideMovesTheFileBesideItself) {
+TEST(AtomicFile, SetAsideKeepsEveryFileBesideItselfUnderTheTimeItWasSetAside) {
     TemporaryDirectory directory;
+    GameSession session({.clock = std::make_shared<ManualClock>(1'798'000'000.0)});
     const auto target = directory.path() / "file";
+    EXPECT_EQ(AtomicFile::setAsidePath(target).filename(), "file.20261223-042640.corrupt");
     TemporaryDirectory::write(target, bytes(5, 9));
     EXPECT_TRUE(AtomicFile::setAside(target));
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_EQ(TemporaryDirectory::read(AtomicFile::setAsidePath(target)), bytes(5, 9));
     EXPECT_FALSE(AtomicFile::setAside(target));
+    TemporaryDirectory::write(target, bytes(3, 4));
+    EXPECT_TRUE(AtomicFile::setAside(target));
+
+    const std::vector<std::filesystem::path> kept = TemporaryDirectory::setAsideCopies(target);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].filename(), "file.20261223-042640-2.corrupt");
+    EXPECT_EQ(TemporaryDirectory::read(kept[0]), bytes(3, 4));
+    EXPECT_EQ(TemporaryDirectory::read(kept[1]), bytes(5, 9));
 }

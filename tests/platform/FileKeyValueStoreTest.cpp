@@ -45,7 +45,8 @@ TEST_F(StoreFile, ADamagedFileIsLoggedKeptAsideAndTheStoreStartsEmpty) {
 
     EXPECT_FALSE(store.hasKey(PreferenceKeys::facebook));
     EXPECT_TRUE(log.has("preferences file is unreadable"));
-    EXPECT_EQ(TemporaryDirectory::read(AtomicFile::setAsidePath(file())), damaged);
+    ASSERT_EQ(TemporaryDirectory::setAsideCopies(file()).size(), 1u);
+    EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(file())[0]), damaged);
     store.setInt(PreferenceKeys::twitter, 1);
     EXPECT_EQ(FileKeyValueStore(file()).getInt(PreferenceKeys::twitter), 1);
 }

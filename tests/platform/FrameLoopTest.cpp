@@ -131,6 +131,23 @@ TEST_F(Frames, QueuedCallsRunAtTheStartOfTheNextFrame) {
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"callback", "update"}));
 }
 
+TEST_F(Frames, NotificationsPostedBeforeAComponentStartedReachItRightAfterItsStartInOrder) {
+    Probe& early = scene.createObject("Early").addComponent<Probe>();
+    loop.notifyFocus(true);
+    loop.notifyPause(true);
+    loop.notifyPause(false);
+    loop.step(1);
+    EXPECT_EQ(early.calls,
+              (std::vector<std::string>{"awake", "enable", "start", "focus", "paused", "resumed", "update"}));
+
+    Probe& late = scene.createObject("Late").addComponent<Probe>();
+    loop.notifyFocus(false);
+    loop.step(1);
+    EXPECT_EQ(late.calls, (std::vector<std::string>{"awake", "enable", "start", "blur", "update"}));
+    EXPECT_EQ(early.calls.back(), "update");
+    EXPECT_EQ(early.calls[early.calls.size() - 2], "blur");
+}
+
 TEST(Input, ThePointerReportsPressAndReleaseOnlyInTheirFrame) {
     Scene scene;
     DelayedCallQueue delayed;

@@ -20,7 +20,7 @@ protected:
         HeadlessGame::SetUp();
         advertising->events().sdkInitialised(ConsentApplicability::DoesNotApply);
         advertising->rewardedReady = true;
-        Brain::world().incomePerSecond() = 10.0;
+        Brain::world().setIncomePerSecond(10.0);
         frames(5);
         ui->collectOverlays = 0;
     }

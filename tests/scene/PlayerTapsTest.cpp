@@ -154,7 +154,7 @@ TEST_F(PlayerTapsTest, TheRedButtonSwitchesTheBallThemeAndFlashesTheBackground) 
 }
 
 TEST_F(PlayerTapsTest, ALuckyBallComesOnScheduleAndATapRecordsIt) {
-    Brain::sourceArray()[0]->ballLevel() = 1;
+    Brain::sourceArray()[0]->setBallLevel(1);
     game->layout().pipes[0]->setProductionRate();
     Brain::luckyball().timeTillNextLuckyBall = 3.0f;
     Ball* lucky = nullptr;

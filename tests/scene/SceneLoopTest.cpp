@@ -28,7 +28,7 @@ TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300Seconds) {
 
 TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGeneratorIn13Frames) {
     EXPECT_NEAR(cameraY(*scene), -338.096f, 1e-3f);
-    Brain::world().bank() = 1e12;
+    Brain::world().setBank(1e12);
     struct Case {
         int generator;
         bool glides;
@@ -55,7 +55,7 @@ TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGener
 }
 
 TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
-    Brain::world().bank() = 1e12;
+    Brain::world().setBank(1e12);
     const float hammerHeight = game->layout().hammers[0]->height();
     const float hammerBottom = game->layout().hammers[0]->transform().position().y - hammerHeight / 2.0f;
     game->increaseHammerHeight();

@@ -92,7 +92,7 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
 }
 
 TEST_F(AdManagerTest, NoAdsPurchasedKeepsBannerAndInterstitialAwayButNotRewardedVideos) {
-    Brain::world().noAdsPurchased() = true;
+    Brain::world().setNoAdsPurchased(true);
     initialiseWithoutConsentRules();
     EXPECT_EQ(advertising->count("createBanner"), 0);
     EXPECT_EQ(advertising->count("loadInterstitial"), 1);
@@ -124,7 +124,7 @@ TEST_F(AdManagerTest, EveryFullScreenAdvertIsPrecededByASave) {
     for (const auto& [call, show] : shows) {
         SCOPED_TRACE(call);
         std::filesystem::remove(saveFile());
-        Brain::world().bank() = 12345.0;
+        Brain::world().setBank(12345.0);
         show();
         ASSERT_TRUE(std::filesystem::exists(saveFile()));
         EXPECT_EQ(advertising->count(call), 1);
@@ -307,8 +307,8 @@ TEST_F(AdManagerTest, RewardRouting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Brain::world().gold() = 0.0;
-        Brain::boost().doubleIncomeEndTimeStamp() = 0;
+        Brain::world().setGold(0.0);
+        Brain::boost().setDoubleIncomeEndTimeStamp(0);
         ui->boostNotices = 0;
         Brain::achievement().lastGoldRewardValueForAd = 30.0;
         Brain::luckyball().luckyBallType = Components::luckyball::type::gold;

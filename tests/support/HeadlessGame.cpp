@@ -21,6 +21,7 @@ void HeadlessGame::SetUp() {
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     loop->setInputSource(&input);
     game = &SceneSetup::populate(*scene);
+    beforeFirstFrame();
     frames(1);
 }
 

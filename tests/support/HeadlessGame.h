@@ -27,6 +27,8 @@ protected:
     virtual void configure(GameSession::Services& services) { (void)services; }
     // Runs once the session and the data folder are ready, before the scene starts.
     virtual void beforeStart() {}
+    // Runs once the factory is in the scene and the loop exists, before the first frame.
+    virtual void beforeFirstFrame() {}
 
     // Runs whole frames of 1/60 s.
     void frames(int count) { loop->step(count); }

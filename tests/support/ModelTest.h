@@ -32,7 +32,7 @@ protected:
     // Runs the bank animation's delayed ticks for the given game seconds.
     void runTicks(double seconds);
     // Unlocks (or levels) generator tag to level.
-    void setLevel(int tag, int level) { Brain::sourceArray()[static_cast<std::size_t>(tag)]->ballLevel() = level; }
+    void setLevel(int tag, int level) { Brain::sourceArray()[static_cast<std::size_t>(tag)]->setBallLevel(level); }
     bool logged(const std::string& line) const;
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(startTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,20 @@ public:
     static void writeText(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // The files that setting file aside left beside it, sorted by name.
+    static std::vector<std::filesystem::path> setAsideCopies(const std::filesystem::path& file) {
+        std::vector<std::filesystem::path> found;
+        const std::string prefix = file.filename().string() + ".";
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0 && name.size() > 8 && name.ends_with(".corrupt")) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
 private:

@@ -143,8 +143,41 @@ void Scene::startPending() {
         }
         component->started = true;
         component->start();
+        deliverHeldNotifications(*component);
     }
     pendingStart = std::move(waiting);
+}
+
+void Scene::deliverHeldNotifications(Component& component) {
+    std::vector<std::function<void(Component&)>> due;
+    std::erase_if(heldNotifications, [&](HeldNotification& held) {
+        if (held.component != &component) {
+            return false;
+        }
+        due.push_back(std::move(held.deliver));
+        return true;
+    });
+    for (const auto& deliver : due) {
+        if (!component.gameObject().isDestroyed() && component.isActiveAndEnabled()) {
+            deliver(component);
+        }
+    }
+}
+
+void Scene::notifyApplication(const std::function<void(Component&)>& notification) {
+    // Components added while the notification is delivered do not receive it.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component->gameObject().isDestroyed()) {
+            continue;
+        }
+        if (!component->started) {
+            heldNotifications.push_back({component, notification});
+        } else if (component->isActiveAndEnabled()) {
+            notification(*component);
+        }
+    }
 }
 
 void Scene::fixedStep(double seconds) {
@@ -205,15 +238,15 @@ void Scene::update() {
 }
 
 void Scene::sendApplicationPause(bool paused) {
-    forEachLiveComponent([paused](Component& c) { c.onApplicationPause(paused); });
+    notifyApplication([paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void Scene::sendApplicationFocus(bool focused) {
-    forEachLiveComponent([focused](Component& c) { c.onApplicationFocus(focused); });
+    notifyApplication([focused](Component& c) { c.onApplicationFocus(focused); });
 }
 
 void Scene::sendApplicationQuit() {
-    forEachLiveComponent([](Component& c) { c.onApplicationQuit(); });
+    notifyApplication([](Component& c) { c.onApplicationQuit(); });
 }
 
 void Scene::flushDestroyed() {
@@ -250,6 +283,7 @@ void Scene::flushDestroyed() {
     const auto gone = [](const Component* c) { return c->gameObject().isDestroyed(); };
     std::erase_if(components, gone);
     std::erase_if(pendingStart, gone);
+    std::erase_if(heldNotifications, [&](const HeldNotification& held) { return gone(held.component); });
     for (auto& [type, list] : registry) {
         std::erase_if(list, gone);
     }

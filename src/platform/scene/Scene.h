@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiSystem.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ public:
     void update();
     // Removes the objects destroyed so far.
     void flushDestroyed();
+    // Application notifications reach every started, active component now; a component that
+    // has not started yet receives them, in order, right after its start.
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
     void sendApplicationQuit();
@@ -101,6 +104,14 @@ private:
     GameObject& build(const TemplateNode& node, GameObject* parent);
     template <class Call>
     void forEachLiveComponent(Call call);
+    void notifyApplication(const std::function<void(Component&)>& notification);
+    void deliverHeldNotifications(Component& component);
+
+    // A notification that arrived before its component started.
+    struct HeldNotification {
+        Component* component;
+        std::function<void(Component&)> deliver;
+    };
 
     std::shared_ptr<const SceneContent> content_;
     PhysicsWorld physics_;
@@ -114,6 +125,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::vector<Component*> components;
     std::vector<Component*> pendingStart;
+    std::vector<HeldNotification> heldNotifications;
     std::vector<GameObject*> destroyQueue;
     int building = 0;
     std::uint64_t nextId = 1;

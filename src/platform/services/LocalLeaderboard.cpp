@@ -26,11 +26,8 @@ void LocalLeaderboard::load() {
         boards = saved.at("leaderboards").get<decltype(boards)>();
     } catch (const nlohmann::json::exception& e) {
         in.close();
-        std::filesystem::path aside = file;
-        aside += ".damaged";
-        std::error_code error;
-        std::filesystem::rename(file, aside, error);
-        Log::write("LeaderBoard: " + file.string() + " is damaged (" + e.what() + "); kept as " + aside.string());
+        Log::write("LeaderBoard: " + file.string() + " is damaged (" + e.what() + ")");
+        AtomicFile::setAside(file);
         boards.clear();
     }
 }

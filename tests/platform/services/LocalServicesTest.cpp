@@ -118,9 +118,9 @@ TEST_F(Leaderboard, ADamagedScoresFileIsSetAsideNotLost) {
     TemporaryDirectory::writeText(file, "{not json");
     LocalLeaderboard board = service(true);
     EXPECT_TRUE(board.ranking("board").empty());
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    EXPECT_EQ(TemporaryDirectory::readText(aside), "{not json");
+    const std::vector<std::filesystem::path> kept = TemporaryDirectory::setAsideCopies(file);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(TemporaryDirectory::readText(kept[0]), "{not json");
 }
 
 TEST(ServiceSettings, ASettingsFileChangesOnlyWhatItNames) {
