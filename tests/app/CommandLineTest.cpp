@@ -222,11 +222,46 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
 }
 
+TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeOnceOrDoubledByAnAdvert) {
+    struct Case {
+        const char* adverts;
+        const char* gathered;
+    };
+    const Case cases[] = {
+        {"off", "Autoplayer: gathered the idle income of"},
+        {"on", "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adverts);
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        const Outcome first =
+            runGame({"--headless", "--autoplay", "--seconds", "40", "--seed", "8", "--data-dir", data.string()});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const SaveData saveData;
+        const std::filesystem::path save = data / "pelletworks.dat";
+        GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        state.lastTimeStamp -= 3600;
+        TemporaryDirectory::write(save, saveData.encode(state));
+
+        const Outcome second = runGame({"--headless", "--autoplay", "--autoplay-adverts", c.adverts, "--ad-fill-rate",
+                                        "1", "--ad-early-close-rate", "0", "--seconds", "20", "--seed", "8",
+                                        "--data-dir", data.string()});
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << second.output;
+        EXPECT_NE(second.output.find(c.gathered), std::string::npos) << second.output;
+        const nlohmann::json report = nlohmann::json::parse(TemporaryDirectory::readText(data / "services.json"));
+        EXPECT_EQ(report["advertEvents"].contains("rewardedReceivedReward"), std::string(c.adverts) == "on");
+        EXPECT_GT(report["score"].get<int>(), 0);
+    }
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const Outcome run = runGame({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
-                               "--camera-y", "--autoplay", "--summary"}) {
+                               "--camera-y", "--autoplay", "--summary", "--autoplay-adverts", "--screenshot-size",
+                               "--ad-viewer"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
 }
