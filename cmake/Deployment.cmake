@@ -2,9 +2,13 @@
 # Each is a cache variable with a default that works with the local stand-ins; a value of the
 # wrong form stops the configuration.
 
+# A key (SECRET given after the form) is never repeated in the configuration's messages.
 function(pelletworks_setting name default description pattern form)
   set(${name} "${default}" CACHE STRING "${description}")
   if(NOT "${${name}}" MATCHES "${pattern}")
+    if("SECRET" IN_LIST ARGN)
+      message(FATAL_ERROR "${name} must be ${form}")
+    endif()
     message(FATAL_ERROR "${name} must be ${form} (it is \"${${name}}\")")
   endif()
 endfunction()
@@ -16,14 +20,14 @@ set(unit_form "16 lower-case hexadecimal digits")
 
 pelletworks_setting(PELLETWORKS_AD_SDK_KEY
   "PelletworksLocalAdvertisingNetwork_StandInKey-not-a-credential_xxxxxxxxxxxxxxxxxxxxxxx"
-  "Key of the advertising network" "^[A-Za-z0-9_-]+$" "86 letters, digits, \"-\" or \"_\"")
+  "Key of the advertising network" "^[A-Za-z0-9_-]+$" "86 letters, digits, \"-\" or \"_\"" SECRET)
 string(LENGTH "${PELLETWORKS_AD_SDK_KEY}" ad_key_length)
 if(NOT ad_key_length EQUAL 86)
   message(FATAL_ERROR "PELLETWORKS_AD_SDK_KEY must be 86 characters long (it is ${ad_key_length})")
 endif()
 pelletworks_setting(PELLETWORKS_ANALYTICS_KEY "PelletworksLocalKey001" "Developer key of the analytics network"
   "^[A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9]$"
-  "22 letters and digits")
+  "22 letters and digits" SECRET)
 pelletworks_setting(PELLETWORKS_APPLICATION_ID "com.pelletworks.factory"
   "Package identifier of the application, given to the analytics network"
   "^[A-Za-z][A-Za-z0-9_]*\\.[A-Za-z][A-Za-z0-9_]*\\.[A-Za-z][A-Za-z0-9_]*$" "three dot-separated words")

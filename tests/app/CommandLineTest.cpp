@@ -122,6 +122,21 @@ TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
     EXPECT_EQ(size->height, 960);
 }
 
+TEST(CommandLine, AScreenshotCanBeTakenAtAnotherSize) {
+    const TemporaryDirectory temporary;
+    const auto shot = temporary.path() / "tall.png";
+    const Outcome run = runGame({"--headless", "--screenshot", shot.string(), "--at", "0.2", "--screenshot-size",
+                                 "1080x2400", "--data-dir", temporary.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::optional<PixelSize> size = readImageSize(shot);
+    ASSERT_TRUE(size) << run.output;
+    EXPECT_EQ(size->width, 1080);
+    EXPECT_EQ(size->height, 2400);
+    const Outcome bad = runGame({"--headless", "--screenshot", shot.string(), "--at", "0.2", "--screenshot-size", "wide"});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.output.find("WIDTHxHEIGHT"), std::string::npos) << bad.output;
+}
+
 TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();

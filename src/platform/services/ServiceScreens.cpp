@@ -24,6 +24,7 @@ constexpr Color dark = Color::fromBytes(20, 20, 24, 255);
 constexpr Color bannerFill = Color::fromBytes(250, 246, 232, 255);
 constexpr Color badge = Color::fromBytes(250, 200, 40, 255);
 constexpr Color promotionFill = Color::fromBytes(40, 110, 200, 255);
+constexpr Color promotionText = Color::fromBytes(214, 230, 250, 255);
 constexpr Color rowFill = Color::fromBytes(32, 40, 64, 255);
 constexpr Color gold = Color::fromBytes(250, 210, 90, 255);
 constexpr std::size_t rowsShown = 10;
@@ -59,6 +60,12 @@ public:
     void rightText(const std::string& text, float right, float y, float size, Color color) {
         const Vector2 extent = measure(text, size);
         painter.drawText({}, {right - extent.x, y + extent.y / 2.0f}, text, pixels(size), 1.0f, color);
+    }
+
+    // The size, made smaller where needed, at which text is no wider than width.
+    float fit(const std::string& text, float size, float width) {
+        const float wide = measure(text, size).x;
+        return wide > width && wide > 0.0f ? size * width / wide : size;
     }
 
 private:
@@ -148,13 +155,15 @@ void ServiceScreens::draw(RenderContext& context) {
             const Rect mark{{b.min.x + u * 0.3f, b.center().y - u * 0.45f}, {b.min.x + u * 1.5f, b.center().y + u * 0.45f}};
             drawing.fill(mark, badge);
             drawing.centredText("Ad", mark.center(), u * 0.6f, dark);
-            drawing.leftText("Your game could be advertised here", mark.max.x + u * 0.4f, b.center().y, u * 0.62f, dark);
+            const std::string line = "Your game could be advertised here";
+            const float room = b.max.x - mark.max.x - u * 0.8f;
+            drawing.leftText(line, mark.max.x + u * 0.4f, b.center().y, drawing.fit(line, u * 0.62f, room), dark);
         }
         if (const auto& area = advertising.crossPromotionView()) {
             const Rect view = layout.crossPromotion(area->left, area->top, area->width, area->height);
             drawing.fill(view, promotionFill);
             drawing.centredText("More games from us", {view.center().x, view.center().y + u * 0.6f}, u * 0.8f, cardText);
-            drawing.centredText("Tap to have a look", {view.center().x, view.center().y - u * 0.6f}, u * 0.6f, faint);
+            drawing.centredText("Tap to have a look", {view.center().x, view.center().y - u * 0.6f}, u * 0.6f, promotionText);
         }
         if (const auto& shown = advertising.showing()) {
             drawing.fill(layout.screen, backdrop);
