@@ -155,7 +155,7 @@ void AdManager::showInterstitial() {
     if (Brain::world().noAdsPurchased() || !sdk().isInterstitialReady(AdUnitIds::interstitial())) {
         return;
     }
-    GameScene::setAppWasPausedByVideo(true);
+    manager->expectReturn();
     sdk().showInterstitial(AdUnitIds::interstitial());
 }
 
@@ -174,36 +174,43 @@ void AdManager::showVideo() {
         return;
     }
     log("showVideo Ready");
-    GameScene::setAppWasPausedByVideo(true);
+    manager->expectReturn();
     sdk().showRewarded(AdUnitIds::reward());
 }
 
 void AdManager::showCrossPromotion(float left, float top, float width, float height) {
     AdManager* manager = self();
-    GameScene* game = GameScene::self();
-    if (!manager || !game || !adManagerCrossPromoInitialised()) {
+    if (!manager || !adManagerCrossPromoInitialised()) {
         return;
     }
-    GameScene::setAppWasPausedByVideo(true);
-    manager->pausesAtCrossPromotion = game->lifecycle().pauses();
+    manager->expectReturn();
     sdk().showCrossPromotion({left, top, width, height}, 0.0f);
 }
 
 void AdManager::hideCrossPromotion() {
-    AdManager* manager = self();
-    GameScene* game = GameScene::self();
     sdk().hideCrossPromotion();
-    if (!manager || !game || manager->pausesAtCrossPromotion < 0) {
-        return;
+    if (AdManager* manager = self()) {
+        manager->forgetReturnUnlessPaused();
     }
-    // Nobody tapped it while it was up, so no return is on its way.
-    if (game->lifecycle().pauses() == manager->pausesAtCrossPromotion) {
+}
+
+void AdManager::expectReturn() {
+    GameScene::setAppWasPausedByVideo(true);
+    GameScene* game = GameScene::self();
+    pausesWhenShown = game ? game->lifecycle().pauses() : -1;
+}
+
+void AdManager::forgetReturnUnlessPaused() {
+    GameScene* game = GameScene::self();
+    if (game && pausesWhenShown >= 0 && game->lifecycle().pauses() == pausesWhenShown) {
+        // The game never went into the background while it was up, so no return is on its way.
         forgetAdvertReturn();
     }
-    manager->pausesAtCrossPromotion = -1;
+    pausesWhenShown = -1;
 }
 
 void AdManager::forgetAdvertReturn() {
+    pausesWhenShown = -1;
     if (GameScene::AppWasPausedByVideo()) {
         log("no advert showed, so the next return to the game counts");
         GameScene::setAppWasPausedByVideo(false);
@@ -229,6 +236,7 @@ void AdManager::InterstitialFailedToDisplayEvent() {
 
 void AdManager::OnInterstitialDismissedEvent() {
     log("OnInterstitialDismissedEvent");
+    forgetReturnUnlessPaused();
     LoadInterstitial();
     Brain::world().stopUpdateAds = false;
 }
@@ -283,6 +291,7 @@ void AdManager::OnRewardedAdClickedEvent(const std::string& unit) {
 void AdManager::OnRewardedAdDismissedEvent() {
     Brain::world().stopUpdateAds = false;
     log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
+    forgetReturnUnlessPaused();
     LoadRewardedAd();
     if (shouldGetReward) {
         rewardedVideoDidFinish();

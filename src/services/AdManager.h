@@ -87,11 +87,17 @@ public:
 private:
     // Runs call on this manager after seconds of game time, unless it is gone by then.
     void later(double seconds, void (AdManager::*call)());
-    // A full-screen advert that did not show causes no return to forget.
-    static void forgetAdvertReturn();
+    // A full-screen advert or the cross-promotion view goes up: the return it may cause is
+    // not a return to the game.
+    void expectReturn();
+    // It has gone again; if the game never went into the background meanwhile, no such
+    // return is coming.
+    void forgetReturnUnlessPaused();
+    // An advert that did not show causes no return to forget.
+    void forgetAdvertReturn();
 
     SaveData& saveData;
     std::shared_ptr<AdManager*> alive;
-    // Pauses the lifecycle had seen when the cross-promotion view went up; negative when down.
-    long long pausesAtCrossPromotion = -1;
+    // Pauses the lifecycle had seen when the last advert went up; negative when none is up.
+    long long pausesWhenShown = -1;
 };

@@ -92,6 +92,17 @@ TEST_F(AdvertReturnTest, AnAdvertThatFailedToShowDoesNotSwallowTheNextReturnsIdl
     }
 }
 
+TEST_F(AdvertReturnTest, AnAdvertThatNeverTookTheGameIntoTheBackgroundDoesNotSwallowTheNextReturn) {
+    AdManager::showVideo();
+    const std::string& unit = AdManager::AdUnitIds::reward();
+    advertising->events().rewardedDisplayed(unit);
+    frames(2);
+    advertising->events().rewardedHidden(unit);
+    EXPECT_FALSE(GameScene::AppWasPausedByVideo());
+    leaveAndReturn(3600.0);
+    EXPECT_EQ(ui->collectOverlays, 1);
+}
+
 TEST_F(AdvertReturnTest, ACrossPromotionViewNobodyTappedDoesNotSwallowTheNextReturn) {
     AdManager::showCrossPromotion(10.0f, 40.0f, 80.0f, 20.0f);
     EXPECT_TRUE(GameScene::AppWasPausedByVideo());
