@@ -9,10 +9,11 @@
 
 class Scene;
 
-// Drives a scene frame by frame. Each frame: queued calls and notifications, input,
-// starts, the user interface's presses, drags and clicks, the physics steps the accumulated
-// time allows (capped), taps on the world, update, timed tasks, delayed calls, the user
-// interface's layout pass, removal of destroyed objects. Everything runs on the calling thread.
+// Drives a scene frame by frame. Each frame: queued calls and notifications, input (less what
+// the pointer filter takes), starts, the user interface's presses, drags and clicks, the
+// physics steps the accumulated time allows (capped), taps on the world, update, timed tasks,
+// delayed calls, the user interface's layout pass, removal of destroyed objects. Everything
+// runs on the calling thread.
 class FrameLoop {
 public:
     static constexpr double headlessFrameSeconds = 1.0 / 60.0;
