@@ -1,16 +1,25 @@
 #include "Display.h"
 
+#include "platform/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-Display::Display(bool headless, FrameLoop& loop) {
+Display::Display(bool headless, FrameLoop& loop, std::filesystem::path placementFile)
+    : placementFile(std::move(placementFile)) {
     if (headless) {
         return;
     }
-    window = GameWindow::open("Pelletworks");
+    window = GameWindow::open("Pelletworks", WindowPlacement::load(this->placementFile));
     if (window) {
         events = std::make_unique<WindowEvents>(loop);
+        events->onToggleFullScreen = [this] { window->toggleFullScreen(); };
         loop.setInputSource(events.get());
+    }
+}
+
+Display::~Display() {
+    if (window && !window->placement().save(placementFile)) {
+        Log::write("Window: where the window stands could not be kept for the next run");
     }
 }
 
@@ -19,5 +28,5 @@ void Display::beforeFrame(Scene& scene) {
         events->setSizes(window->pointSize(), window->pixelSize());
         events->pump();
     }
-    scene.setScreenSize(renderer().pixelSize());
+    scene.setScreenSize(renderer().screenSize());
 }

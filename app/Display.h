@@ -4,6 +4,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/WindowEvents.h"
 
+#include <filesystem>
 #include <memory>
 
 class FrameLoop;
@@ -12,8 +13,11 @@ class Scene;
 // Where the frames of a run go: the window when one could be opened, else nowhere.
 class Display {
 public:
-    // Opens the window unless headless; without a display the run goes on without one.
-    Display(bool headless, FrameLoop& loop);
+    // Opens the window unless headless, where it stood at the end of the last run (kept in
+    // placementFile); without a display the run goes on without one.
+    Display(bool headless, FrameLoop& loop, std::filesystem::path placementFile);
+    // Keeps the window's placement for the next run.
+    ~Display();
 
     bool hasWindow() const { return window != nullptr; }
     FrameRenderer& renderer() { return window ? static_cast<FrameRenderer&>(*window) : nothing; }
@@ -25,4 +29,5 @@ private:
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<WindowEvents> events;
     NullRenderer nothing;
+    std::filesystem::path placementFile;
 };

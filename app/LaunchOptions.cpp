@@ -2,6 +2,8 @@
 
 #include "AssetsLocation.h"
 
+#include "platform/DataDirectory.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -57,6 +59,34 @@ const CLI::Validator seedNumber(
     },
     "N");
 
+const CLI::Validator finiteNumber(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) {
+            return "must be a finite number";
+        }
+        return {};
+    },
+    "NUMBER");
+
+// Why a file cannot be written at path: no name, a folder, or a folder that does not exist.
+std::string unwritableFile(const std::filesystem::path& file) {
+    if (file.empty() || !file.has_filename()) {
+        return "must be the name of a file";
+    }
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the folder " + folder.string() + " does not exist";
+    }
+    if (std::filesystem::is_directory(file, error)) {
+        return "is a folder, not a file";
+    }
+    return {};
+}
+
+const CLI::Validator fileInExistingFolder([](std::string& text) { return unwritableFile(text); }, "FILE");
+
 const CLI::Validator pngInExistingFolder(
     [](std::string& text) -> std::string {
         const std::filesystem::path file(text);
@@ -66,15 +96,7 @@ const CLI::Validator pngInExistingFolder(
         if (extension != ".png") {
             return "must be the name of a .png file";
         }
-        std::error_code error;
-        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-        if (!std::filesystem::is_directory(folder, error)) {
-            return "the folder " + folder.string() + " does not exist";
-        }
-        if (std::filesystem::is_directory(file, error)) {
-            return "is a folder, not a file";
-        }
-        return {};
+        return unwritableFile(file);
     },
     "FILE.png");
 
@@ -102,55 +124,117 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     LaunchOptions options;
     options.assetsDirectory = defaultAssetsDirectory();
     CLI::App app("Pelletworks: an idle game about a tall factory of balls, hammers and grinders.", "pelletworks");
-    app.add_flag("--headless", options.headless, "Run without a window, frames of 1/60 s as fast as possible");
-    CLI::Option* seconds =
-        app.add_option("--seconds", options.seconds, "Game seconds to run, then exit")->check(finiteNonNegative);
+    const AdvertisingSettings advertising;
+    const auto number = [](double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        return text.back() == '.' ? text.substr(0, text.size() - 1) : text;
+    };
+
+    const std::string play = "Play";
+    app.add_option("--data-dir", options.dataDirectory, "Folder of the save file, settings and logs")
+        ->default_str(DataDirectory::defaultPath().string())
+        ->group(play);
+    app.add_flag("--headless", options.headless, "Run without a window, frames of 1/60 s as fast as possible")
+        ->group(play);
+    CLI::Option* seconds = app.add_option("--seconds", options.seconds, "Game seconds to run, then exit")
+                               ->check(finiteNonNegative)
+                               ->default_str("until the game is closed")
+                               ->group(play);
     app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed replays the same game")
-        ->check(seedNumber);
-    app.add_option("--data-dir", options.dataDirectory, "Folder of the save file, settings and logs");
-    app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
-        ->check(CLI::ExistingDirectory)
-        ->capture_default_str();
-    app.add_option("--services", options.servicesFile, "JSON settings file of the local advertising and leaderboard services")
-        ->check(CLI::ExistingFile);
+        ->check(seedNumber)
+        ->default_str("a new one each run")
+        ->group(play);
     app.add_flag("--autoplay", options.autoplay,
-                 "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first");
+                 "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first")
+        ->group(play);
     std::string watchAdverts = "on";
     app.add_option("--autoplay-adverts", watchAdverts,
                    "Whether the scripted player watches the rewarded adverts it is offered")
         ->check(CLI::IsMember({"on", "off"}))
-        ->capture_default_str();
-    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit");
+        ->capture_default_str()
+        ->group(play);
+    app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str()
+        ->group(play);
+
+    const std::string output = "Output";
+    app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit")
+        ->check(fileInExistingFolder)
+        ->group(output);
+
+    CLI::Option* exportSave =
+        app.add_option("--export-save", options.exportSave,
+                       "Write the save as one line of text to this file (to keep it or move it to another machine), "
+                       "then exit")
+            ->check(fileInExistingFolder)
+            ->group(output);
+    CLI::Option* importSave = app.add_option("--import-save", options.importSave,
+                                             "Check the save in a file written by --export-save and install it, "
+                                             "keeping the current save as the backup, then exit")
+                                  ->check(CLI::ExistingFile)
+                                  ->excludes(exportSave)
+                                  ->group(output);
+
+    const std::string screenshots = "Screenshots";
     CLI::Option* screenshot =
         app.add_option("--screenshot", options.screenshot,
-                       "Render one frame (540 x 960 unless --screenshot-size) to this PNG file at the game time --at, then exit")
-            ->check(pngInExistingFolder);
+                       "Render one frame (540 x 960 unless --screenshot-size) to this PNG file at the game time --at, then "
+                       "exit")
+            ->check(pngInExistingFolder)
+            ->group(screenshots);
     CLI::Option* at = app.add_option("--at", options.screenshotAt, "Game seconds at which --screenshot is taken")
-                          ->check(finiteNonNegative);
+                          ->check(finiteNonNegative)
+                          ->group(screenshots);
     screenshot->needs(at);
     at->needs(screenshot);
     screenshot->excludes(seconds);
+    screenshot->excludes(exportSave);
+    screenshot->excludes(importSave);
     std::string shotSize;
-    app.add_option("--screenshot-size", shotSize, "Size of the --screenshot picture, such as 1080x2400 (540x960 by default)")
+    app.add_option("--screenshot-size", shotSize, "Size of the --screenshot picture, such as 1080x2400")
         ->check(pixelSize)
-        ->needs(screenshot);
+        ->needs(screenshot)
+        ->default_str("540x960")
+        ->group(screenshots);
     app.add_option("--camera-y", options.cameraY,
                    "World y of the camera centre for --screenshot: 0 is the top of the factory, about -338 its "
-                   "bottom; without it the camera stays where the game has put it")
-        ->needs(screenshot);
+                   "bottom")
+        ->check(finiteNumber)
+        ->needs(screenshot)
+        ->default_str("where the game has put it")
+        ->group(screenshots);
+
+    const std::string services = "Services (the local stand-ins)";
+    app.add_option("--services", options.servicesFile,
+                   "JSON settings file of the local advertising and leaderboard services")
+        ->check(CLI::ExistingFile)
+        ->group(services);
     std::string consent;
     app.add_option("--ad-consent", consent, "Consent verdict of the advertising network")
-        ->check(CLI::IsMember({"undetermined", "applies", "does-not-apply"}));
-    app.add_option("--ad-fill-rate", options.adFillRate, "Share of advert loads that succeed")->check(share);
+        ->check(CLI::IsMember({"undetermined", "applies", "does-not-apply"}))
+        ->default_str(consentApplicabilityName(advertising.consentApplicability))
+        ->group(services);
+    app.add_option("--ad-fill-rate", options.adFillRate, "Share of advert loads that succeed")
+        ->check(share)
+        ->default_str(number(advertising.fillRate))
+        ->group(services);
     app.add_option("--ad-early-close-rate", options.adEarlyCloseRate, "Share of rewarded adverts closed before the reward")
-        ->check(share);
+        ->check(share)
+        ->default_str(number(advertising.earlyCloseRate))
+        ->group(services);
     std::string viewer;
     app.add_option("--ad-viewer", viewer,
                    "Who closes full-screen adverts: the player at the window, or the stand-in itself (the default "
                    "without a window or with --autoplay)")
-        ->check(CLI::IsMember({"player", "simulated"}));
+        ->check(CLI::IsMember({"player", "simulated"}))
+        ->group(services);
     std::string signIn;
-    app.add_option("--sign-in", signIn, "Outcome of leaderboard sign-ins")->check(CLI::IsMember({"succeed", "cancel"}));
+    app.add_option("--sign-in", signIn, "Outcome of leaderboard sign-ins")
+        ->check(CLI::IsMember({"succeed", "cancel"}))
+        ->default_str(LeaderboardSettings{}.signInSucceeds ? "succeed" : "cancel")
+        ->group(services);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -30,6 +30,10 @@ struct LaunchOptions {
     // Where the screenshot's camera centre stands: world y, 0 at the top of the factory, down
     // to about -338 at the bottom; none leaves the camera where the game has it.
     std::optional<double> cameraY;
+    // Write the save as one line of text to this file, or install the save such a file holds,
+    // and exit without playing.
+    std::optional<std::filesystem::path> exportSave;
+    std::optional<std::filesystem::path> importSave;
 
     // Stand-in settings given on the command line; they win over the settings file.
     std::optional<ConsentApplicability> adConsent;

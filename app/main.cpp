@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 
 #include "model/Brain.h"
+#include "persistence/SaveTransfer.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
@@ -18,6 +19,7 @@
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
+#include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -105,7 +107,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
     using Clock = std::chrono::steady_clock;
-    FramePacer pacer;
+    SteadyPacingClock steadyClock;
+    FramePacer pacer(steadyClock);
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();
@@ -139,7 +142,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
     }
     do {
         display.beforeFrame(scene);
-        scene.setScreenSize(shot.pixelSize());
+        scene.setScreenSize(shot.screenSize());
         if (quitSignal || loop.quitRequested()) {
             loop.quit();
             Log::write("pelletworks: quit before the screenshot was taken");
@@ -163,6 +166,36 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
     return true;
 }
 
+// --export-save and --import-save: the save as one line of text, out of or into the data folder.
+int transferSave(const LaunchOptions& options, const std::filesystem::path& data) {
+    const SaveTransfer transfer(data);
+    if (options.exportSave) {
+        const SaveTransfer::Exported exported = transfer.exportSave();
+        const std::vector<std::uint8_t> bytes(exported.text.begin(), exported.text.end());
+        const std::string error = exported.error.empty() ? AtomicFile::write(*options.exportSave, bytes).error
+                                                         : exported.error;
+        if (!error.empty()) {
+            std::fprintf(stderr, "pelletworks: the save was not exported: %s\n", error.c_str());
+            return startFailure;
+        }
+        std::printf("pelletworks: the save is exported to %s\n", options.exportSave->string().c_str());
+        return 0;
+    }
+    const AtomicFile::Contents text = AtomicFile::read(*options.importSave, SaveData::maxFileBytes * 2);
+    const std::string error =
+        text.status == AtomicFile::Contents::Status::Read
+            ? transfer.importSave(std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()))
+            : text.error;
+    if (!error.empty()) {
+        std::fprintf(stderr, "pelletworks: %s was not imported, nothing changed: %s\n",
+                     options.importSave->string().c_str(), error.c_str());
+        return startFailure;
+    }
+    std::printf("pelletworks: the save in %s is installed; the save it replaced, if any, is kept as the backup\n",
+                options.importSave->string().c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +214,9 @@ int main(int argc, char** argv) {
     if (!dataLock.held()) {
         std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n", dataLock.problem().c_str());
         return startFailure;
+    }
+    if (options.exportSave || options.importSave) {
+        return transferSave(options, data);
     }
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
@@ -233,7 +269,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
-    Display display(options.headless, loop);
+    Display display(options.headless, loop, data / WindowPlacement::fileName);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
         Log::write("pelletworks: " + FontLibrary::shared().problem());

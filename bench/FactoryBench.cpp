@@ -2,6 +2,7 @@
 
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "scene/FlowControl.h"
 
 #include <benchmark/benchmark.h>
 

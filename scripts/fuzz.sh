@@ -8,7 +8,7 @@ build="${PELLETWORKS_FUZZ_BUILD_DIR:-$top/build-fuzz}"
 seconds="${PELLETWORKS_FUZZ_SECONDS:-60}"
 cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPELLETWORKS_FUZZ=ON -DPELLETWORKS_TESTS=OFF -DPELLETWORKS_BENCHMARKS=OFF -DPELLETWORKS_WERROR=ON
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${PELLETWORKS_JOBS:-$(nproc)}"
 
 passed=0
 run() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors, runs every test, then the fuzzers for a bounded time
-# (PELLETWORKS_SKIP_FUZZ=1 leaves them out).
+# (PELLETWORKS_SKIP_FUZZ=1 leaves them out). PELLETWORKS_JOBS sets the number of build and test jobs
+# (default: every core).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${PELLETWORKS_BUILD_DIR:-$top/build}"
-jobs="$(nproc)"
+jobs="${PELLETWORKS_JOBS:-$(nproc)}"
 cmake -S "$top" -B "$build" -DPELLETWORKS_WERROR=ON
 cmake --build "$build" -j "$jobs"
 # Without a display the window tests run on a virtual one (xvfb is among the packages).

@@ -22,7 +22,7 @@ BankTimer::~BankTimer() {
 }
 
 void BankTimer::addToBankWithTimer(float, double valueToAdd) {
-    Log::write(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
+    Log::detail(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
                "  stopUpdateAds:" + trueOrFalse(Brain::world().stopUpdateAds));
     creditPendingTicks();
     valueIncrement = valueToAdd / ticksPerAddition;

@@ -46,8 +46,8 @@ void SaveData::Save() {
     }
     const AtomicFile::Result written = AtomicFile::write(file, encode(gameState()));
     if (!written.ok()) {
-        Log::write("Could not save the game (" + written.error +
-                   "); the previous save file is kept and the next save tries again");
+        Log::write("The game could not be saved (" + written.error +
+                   "), so the previous save is kept and the next save tries again");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 Log::Sink Log::sink;
+Log::Sink Log::detailSink;
 
 void Log::write(const std::string& line) {
     if (sink) {
@@ -14,4 +15,14 @@ void Log::write(const std::string& line) {
 
 void Log::writeToConsole(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
+void Log::detail(const std::string& line) {
+    if (detailSink) {
+        detailSink(line);
+    } else if (sink) {
+        sink(line);
+    }
+}
+
 void Log::setSink(Sink newSink) { sink = std::move(newSink); }
+
+void Log::setDetailSink(Sink newSink) { detailSink = std::move(newSink); }

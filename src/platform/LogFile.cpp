@@ -21,10 +21,12 @@ void LogFile::install() {
         Log::writeToConsole(line);
         write(line);
     });
+    Log::setDetailSink([this](const std::string& line) { write(line); });
 }
 
 LogFile::~LogFile() {
     if (installed) {
         Log::setSink({});
+        Log::setDetailSink({});
     }
 }

@@ -21,6 +21,12 @@ bool SystemWebBrowser::launch(const std::string& address) {
         return false;
     }
     // The opener may run for as long as the browser does; reap it without waiting here.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::promise<int> ended;
+    lastOpener_ = ended.get_future().share();
+    std::thread([child, ended = std::move(ended)]() mutable {
+        int status = 0;
+        const bool reaped = waitpid(child, &status, 0) == child;
+        ended.set_value(reaped && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }).detach();
     return true;
 }

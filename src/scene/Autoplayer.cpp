@@ -3,6 +3,7 @@
 #include "model/Brain.h"
 #include "platform/Log.h"
 #include "platform/scene/Scene.h"
+#include "scene/FactoryLayout.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"
 
@@ -82,10 +83,8 @@ void Autoplayer::gather() {
     // What the Collect overlay offers: the idle income waiting since a return, else the cash,
     // doubled by a rewarded advert when one is ready.
     const bool idle = world.canGetIdleIncomeToCollect();
-    if (!idle && world.getCashValue() <= 0.0) {
-        return;
-    }
-    if (watchesAdverts && AdManager::IsRewardedVideoReady()) {
+    const bool worthDoubling = idle || world.getCashValue() > 0.0;
+    if (watchesAdverts && worthDoubling && AdManager::IsRewardedVideoReady()) {
         Brain::setIsBoostRW(true);
         if (idle) {
             Brain::boost().didStartDoubleIdleAd();

@@ -6,9 +6,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "scene/FactoryLayout.h"
-#include "scene/GameScene.h"
-#include "scene/PipeSpawner.h"
+#include "scene/FactoryFloor.h"
+#include "scene/FactoryStats.h"
 #include "scene/SceneGeometry.h"
 #include "scene/SceneUi.h"
 
@@ -21,8 +20,6 @@ Components::source& generatorOf(const Ball& ball) {
 }
 
 Color toColor(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
-
-float sizeRadius(Ball::BallType type) { return GameScene::gameWidth * Ball::radiusRatio(type); }
 
 } // namespace
 
@@ -41,6 +38,12 @@ float Ball::radiusRatio(BallType type) {
 void Ball::awake() {
     _rigidbody = gameObject().getComponent<Rigidbody>();
     renderer_ = gameObject().getComponent<SpriteRenderer>();
+    templateLayer_ = gameObject().layer();
+}
+
+void Ball::setType(BallType type) {
+    Type = type;
+    gameObject().setLayer(type == BallType::Large || !factory ? templateLayer_ : factory->ballLayer(type));
 }
 
 void Ball::start() {
@@ -52,8 +55,8 @@ void Ball::start() {
         const float speedLevel = static_cast<float>(Brain::hammer().speedLevel());
         luckyBallHealth =
             luckyBallHealthInitial * static_cast<int>(std::ceil(((speedLevel - 1.0f) * 0.5f + 1.0f) * 0.5f));
-        if (GameScene::self()) {
-            ++GameScene::self()->stats().luckyBallsSpawned;
+        if (factory) {
+            ++factory->stats().luckyBallsSpawned;
         }
     } else {
         luckyBallHealth = -1;
@@ -77,11 +80,15 @@ void Ball::tint(Rgba colour) {
 
 void Ball::setScale() {
     Radius = radiusRatio(Type);
-    SceneGeometry::scaleObject(gameObject(), GameScene::gameWidth * Radius * 2.0f);
+    if (!factory) {
+        return;
+    }
+    const float radius = factory->radius(Type);
+    SceneGeometry::scaleObject(gameObject(), radius * 2.0f);
     if (auto* circle = gameObject().getComponent<CircleCollider>()) {
         const float scaleY = transform().localScale().y;
         if (scaleY != 0.0f) {
-            circle->setRadius(GameScene::gameWidth * Radius / scaleY);
+            circle->setRadius(radius / scaleY);
         }
     }
 }
@@ -97,53 +104,46 @@ Vector3 Ball::position() const { return transform().position(); }
 float Ball::speed() const { return _rigidbody ? _rigidbody->velocity().length() : 0.0f; }
 
 void Ball::onTap() {
-    if (SceneUi::current().isShowingOverlay() || Type != BallType::Large || !GameScene::self()) {
+    if (SceneUi::current().isShowingOverlay() || Type != BallType::Large || !factory) {
         return;
     }
-    GameScene& game = *GameScene::self();
     if (isLucky()) {
         Brain::luckyball().luckyBallTapped();
         SceneUi::current().showLuckyOverlay();
-        ++game.stats().luckyBallsTapped;
+        ++factory->stats().luckyBallsTapped;
         gameObject().destroy();
         return;
     }
-    for (const PipeSpawner* pipe : game.layout().pipes) {
-        if (pipe->doesContainPoint(position())) {
-            return;
-        }
+    if (factory->isInAnyGeneratorMouth(position())) {
+        return;
     }
     Brain::achievement().increment(Components::achievement::type::ballsTapped, 1);
     breakUp(BallType::Medium);
-    ++game.stats().brokenByTaps;
+    ++factory->stats().brokenByTaps;
     gameObject().destroy();
 }
 
 void Ball::breakUp(BallType newSize) {
-    if (newSize == BallType::Large || Broken || !GameScene::self()) {
+    if (newSize == BallType::Large || Broken || !factory) {
         return;
     }
     Broken = true;
-    GameScene& game = *GameScene::self();
     const float a = static_cast<float>(Platform::random().uniform01()) * childSpread;
-    const float d = (sizeRadius(Type) - sizeRadius(newSize)) * 0.95f;
+    const float d = (factory->radius(Type) - factory->radius(newSize)) * 0.95f;
     const Vector3 at = position();
     const Vector2 velocity = _rigidbody ? _rigidbody->velocity() : Vector2{};
-    const int layer = newSize == BallType::Small ? game.layerBallSmall : game.layerBallMedium;
     for (int i = 0; i < 3; ++i) {
-        Ball* child = GameScene::newBall();
+        Ball* child = factory->newBall(newSize);
         if (!child) {
             return;
         }
         const float angle = a + static_cast<float>(i) * childSpread;
         child->_rigidbody->setCollisionDetection(Rigidbody::CollisionDetection::Discrete);
         child->generatorID = generatorID;
-        child->setType(newSize);
         child->setScale();
         child->tint(BallColour);
         child->transform().setPosition({at.x + d * std::sin(angle), at.y + d * std::cos(angle), at.z});
         child->_rigidbody->setVelocity(velocity);
-        child->gameObject().setLayer(layer);
     }
     Brain::achievement().increment(Components::achievement::type::ballsCrushed, 1);
 }

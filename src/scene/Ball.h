@@ -5,6 +5,9 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
+#include <numbers>
+
+class FactoryFloor;
 class Rigidbody;
 class SpriteRenderer;
 
@@ -19,7 +22,7 @@ public:
     static constexpr float smallBallRadiusToScreenWidthRatio = mediumBallRadiusToScreenWidthRatio / 2.3f;
     static constexpr int luckyBallHealthInitial = 10;
     // A third of a turn, the spread of the three children.
-    static constexpr float childSpread = 2.0943952f;
+    static constexpr float childSpread = 2.0f * std::numbers::pi_v<float> / 3.0f;
 
     BallType Type = BallType::Large;
     // The radius as a fraction of the factory width; set by setScale.
@@ -32,10 +35,13 @@ public:
     int generatorID = 0;
     int luckyBallHealth = -1;
     Rigidbody* _rigidbody = nullptr;
+    // The factory the ball rolls through; set by the factory that makes it.
+    FactoryFloor* factory = nullptr;
 
     static float radiusRatio(BallType type);
 
-    void setType(BallType type) { Type = type; }
+    // Sets the size class and moves the ball to its physics layer.
+    void setType(BallType type);
     void setGraphics();
     void setScale();
     void setColour(bool luckyBallActive);
@@ -57,4 +63,6 @@ protected:
 
 private:
     SpriteRenderer* renderer_ = nullptr;
+    // The ball template's physics layer, which large balls keep.
+    int templateLayer_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -56,7 +57,7 @@ CameraScroller::CameraScroller(Scene& scene, float worldHeight, const PanelView&
     : scene(scene), worldHeight(worldHeight), panel(&panel) {}
 
 float CameraScroller::Sinerp(float start, float end, float value) {
-    return lerp(start, end, std::sin(value * 3.1415927f * 0.5f));
+    return lerp(start, end, std::sin(value * std::numbers::pi_v<float> * 0.5f));
 }
 
 GameObject* CameraScroller::camera() {

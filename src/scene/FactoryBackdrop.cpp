@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/SceneGeometry.h"
 
 #include <algorithm>
@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr float W = GameScene::gameWidth;
+constexpr float W = FactoryConstants::gameWidth;
 
 } // namespace
 
 void FactoryBackdrop::start() {
     const float top = pieces.margin;
-    const float bottom = -W * GameScene::heightMultiplier - pieces.margin;
+    const float bottom = -W * FactoryConstants::heightMultiplier - pieces.margin;
     addTiles(top, bottom);
     addShade(top, bottom);
     addWalls(top, bottom);

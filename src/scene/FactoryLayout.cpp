@@ -2,7 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/HammerTeeth.h"
@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float W = GameScene::gameWidth;
+using Sizes = FactoryConstants;
+constexpr float W = Sizes::gameWidth;
 constexpr float largeBallSize = Ball::largeBallRadiusToScreenWidthRatio * 2.0f;
 // Ramps are turned a hair past 9 degrees.
 constexpr float rampAngle = 9.000001f;
@@ -29,14 +30,14 @@ void fit(GameObject* object, Vector2 size) {
     }
 }
 
-GameScene::Side sideOf(int side) { return side == 0 ? GameScene::Side::Left : GameScene::Side::Right; }
+Sizes::Side sideOf(int side) { return side == 0 ? Sizes::Side::Left : Sizes::Side::Right; }
 
 } // namespace
 
-FactoryLayout::FactoryLayout(Scene& scene) : scene(scene) {}
+FactoryLayout::FactoryLayout(Scene& scene, FactoryFloor& factory) : scene(scene), factory(factory) {}
 
 void FactoryLayout::addRedButton() {
-    using C = GameScene::GameSceneConstants;
+    using C = Sizes::GameSceneConstants;
     GameObject* button = scene.instantiate("RedButton");
     fit(button, {W * C::topImageWidthToViewWidthRatio, W * C::topImageHeightToWidthRatio});
     placeAt(button, W / 2.0f, -W * C::topImageOffsetFromTopToViewWidthRatio);
@@ -46,10 +47,10 @@ void FactoryLayout::addRedButton() {
 }
 
 void FactoryLayout::addFunnel() {
-    using F = GameScene::FunnelConstants;
+    using F = Sizes::FunnelConstants;
     funnel = scene.instantiate("Funnel");
     fit(funnel, {W * F::widthRelativeToScreenWidth, W * F::heightRelativeToScreenHeight});
-    placeAt(funnel, W / 2.0f, -GameScene::worldHeight());
+    placeAt(funnel, W / 2.0f, -Sizes::worldHeight());
 }
 
 void FactoryLayout::addOverflows() {
@@ -57,7 +58,7 @@ void FactoryLayout::addOverflows() {
     overflowLowerOff = scene.instantiate("OverflowOff");
     overflowUpperOn = scene.instantiate("OverflowOn");
     overflowLowerOn = scene.instantiate("OverflowOn");
-    const Vector2 size{W * GameScene::maxLevelWidthToViewWidthRatio, W * GameScene::maxLevelHeightToViewWidthRatio};
+    const Vector2 size{W * Sizes::maxLevelWidthToViewWidthRatio, W * Sizes::maxLevelHeightToViewWidthRatio};
     for (GameObject* sign : {overflowUpperOff, overflowLowerOff, overflowUpperOn, overflowLowerOn}) {
         fit(sign, size);
     }
@@ -73,10 +74,11 @@ void FactoryLayout::addBox(int generatorId) {
         PipeSpawner* spawner = box->getComponent<PipeSpawner>();
         spawner->Side = sideOf(generatorId % 2);
         spawner->generatorID = generatorId;
+        spawner->factory = &factory;
         pipes.push_back(spawner);
         spawner->setProductionRate();
-        SceneGeometry::scaleObject(*box, {W * GameScene::boxWidthRelativeToBallSize * largeBallSize,
-                                          W * GameScene::boxHeightRelativeToBallSize * largeBallSize});
+        SceneGeometry::scaleObject(*box, {W * Sizes::boxWidthRelativeToBallSize * largeBallSize,
+                                          W * Sizes::boxHeightRelativeToBallSize * largeBallSize});
         const Vector2 shown = SceneGeometry::renderedSize(*box);
         realBoxWidth = shown.x;
         realBoxHeight = shown.y;
@@ -86,7 +88,7 @@ void FactoryLayout::addBox(int generatorId) {
         }
     }
     GameObject* ramp = scene.instantiate("Ramp");
-    fit(ramp, {W * GameScene::rampWidthRelativeToScreenWidth, W * GameScene::rampHeightRelativeToScreenWidth});
+    fit(ramp, {W * Sizes::rampWidthRelativeToScreenWidth, W * Sizes::rampHeightRelativeToScreenWidth});
     if (ramp) {
         realRampWidth = SceneGeometry::renderedSize(*ramp).x;
     }
@@ -94,8 +96,9 @@ void FactoryLayout::addBox(int generatorId) {
 }
 
 float FactoryLayout::generatorY(int generatorId) const {
-    return (W * GameScene::firstGeneratorYPositionRelativeToScreenWidth - GameScene::worldHeight()) + realBoxHeight / 2.0f +
-           (static_cast<float>(generatorId) + 0.5f) * W * GameScene::gapHeightRelativeToScreenWidth;
+    return (W * Sizes::firstGeneratorYPositionRelativeToScreenWidth - Sizes::worldHeight()) +
+           realBoxHeight / 2.0f +
+           (static_cast<float>(generatorId) + 0.5f) * W * Sizes::gapHeightRelativeToScreenWidth;
 }
 
 void FactoryLayout::setPosition(int generatorId, GameObject* box, GameObject* ramp) {
@@ -110,11 +113,12 @@ void FactoryLayout::setPosition(int generatorId, GameObject* box, GameObject* ra
     }
     if (ramp) {
         placeAt(ramp, left ? realRampWidth / 2.0f - 0.5f : W - realRampWidth / 2.0f + 0.5f,
-                y - realBoxHeight * GameScene::rampOffsetRelativeToBoxHeight);
+                y - realBoxHeight * Sizes::rampOffsetRelativeToBoxHeight);
         ramp->transform().setLocalRotation(left ? -rampAngle : rampAngle);
     }
     if (generatorId == 0) {
-        generatorBottom = y - W * GameScene::gapHeightRelativeToScreenWidth * GameScene::overFlowSignPositionMultiplier;
+        generatorBottom =
+            y - W * Sizes::gapHeightRelativeToScreenWidth * Sizes::overFlowSignPositionMultiplier;
         placeAt(overflowUpperOff, W / 2.0f, generatorBottom);
         placeAt(overflowUpperOn, W / 2.0f, generatorBottom);
     }
@@ -126,10 +130,13 @@ void FactoryLayout::addHammer(int side) {
     if (!hammer || !teeth) {
         return;
     }
-    hammers[static_cast<std::size_t>(side)] = hammer->getComponent<Hammer>();
-    hammers[static_cast<std::size_t>(side)]->Side = sideOf(side);
-    hammerTeeth[static_cast<std::size_t>(side)] = teeth->getComponent<HammerTeeth>();
-    hammerTeeth[static_cast<std::size_t>(side)]->Side = sideOf(side);
+    const auto slot = static_cast<std::size_t>(side);
+    hammerTeeth[slot] = teeth->getComponent<HammerTeeth>();
+    hammerTeeth[slot]->Side = sideOf(side);
+    hammers[slot] = hammer->getComponent<Hammer>();
+    hammers[slot]->Side = sideOf(side);
+    hammers[slot]->teeth = hammerTeeth[slot];
+    hammers[slot]->factory = &factory;
 }
 
 void FactoryLayout::addGrinder(int side) {
@@ -137,6 +144,8 @@ void FactoryLayout::addGrinder(int side) {
     if (!grinder) {
         return;
     }
-    grinders[static_cast<std::size_t>(side)] = grinder->getComponent<Grinder>();
-    grinders[static_cast<std::size_t>(side)]->Side = sideOf(side);
+    const auto slot = static_cast<std::size_t>(side);
+    grinders[slot] = grinder->getComponent<Grinder>();
+    grinders[slot]->Side = sideOf(side);
+    grinders[slot]->factory = &factory;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class FactoryFloor;
 class Grinder;
 class Hammer;
 class HammerTeeth;
@@ -16,7 +17,8 @@ class Scene;
 // the grinders; and the layout sizes measured while building.
 class FactoryLayout {
 public:
-    explicit FactoryLayout(Scene& scene);
+    // The machines built are handed factory.
+    FactoryLayout(Scene& scene, FactoryFloor& factory);
 
     void addRedButton();
     void addFunnel();
@@ -48,4 +50,5 @@ public:
 
 private:
     Scene& scene;
+    FactoryFloor& factory;
 };

@@ -4,21 +4,21 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
+#include "scene/FactoryConstants.h"
 #include "scene/FactoryLayout.h"
 #include "scene/FactoryStats.h"
-#include "scene/GameScene.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/HammerTeeth.h"
 #include "scene/PipeSpawner.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace {
 
-constexpr float W = GameScene::gameWidth;
-constexpr float largeRadius = W * Ball::largeBallRadiusToScreenWidthRatio;
-constexpr float mediumRadius = W * Ball::mediumBallRadiusToScreenWidthRatio;
+constexpr float W = FactoryConstants::gameWidth;
+constexpr float pi = std::numbers::pi_v<float>;
 constexpr float productionThreshold = 0.68f;
 constexpr float hammerThreshold = 0.71f;
 // Above this speed a large ball uses continuous collision detection.
@@ -30,16 +30,15 @@ constexpr float wallThickness = 8.0f;
 // Balls pressed together count only while nearly at rest.
 constexpr float restingSpeed = 8.0f;
 
-float pressRadius(const Ball& ball) { return ball.isLarge() ? largeRadius : mediumRadius; }
-
 bool contains(const std::vector<Ball*>& balls, const Ball* ball) {
     return std::find(balls.begin(), balls.end(), ball) != balls.end();
 }
 
 } // namespace
 
-FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats)
-    : scene(scene), layout(layout), stats(stats) {}
+FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats,
+                         const std::array<float, 3>& radiuses)
+    : scene(scene), layout(layout), stats(stats), radiuses(radiuses) {}
 
 void FlowControl::restartLuckyBallWait() {
     constexpr float testWait = 3.0f;
@@ -52,19 +51,25 @@ FlowControl::Bands FlowControl::bands() const {
     const Hammer& right = *layout.hammers[1];
     const float y = left.transform().position().y;
     const float h = left.height();
-    const float q = largeRadius / 2.0f;
+    const float q = largeRadius() / 2.0f;
     return {y + h / 2.0f, y - h / 2.0f, y - q - h / 2.0f, left.transform().position().x + left.width() / 2.0f,
             right.transform().position().x - right.width() / 2.0f};
 }
 
-float FlowControl::volumeOfLargeBall() { return largeRadius * largeRadius * 3.1415927f; }
+float FlowControl::volumeOfLargeBall() const { return largeRadius() * largeRadius() * pi; }
 
-float FlowControl::volumeOfMediumBall() { return mediumRadius * mediumRadius * 3.1415927f; }
+float FlowControl::volumeOfMediumBall() const { return mediumRadius() * mediumRadius() * pi; }
+
+float FlowControl::pressRadius(const Ball& ball) const {
+    return ball.isLarge() ? largeRadius() : mediumRadius();
+}
 
 float FlowControl::spaceBetweenHammerAndGenerator() const {
     const float generatorY = layout.pipes.front()->transform().position().y;
-    return W * (generatorY - W * GameScene::gapHeightRelativeToScreenWidth * GameScene::overFlowSignPositionMultiplier -
-                bands().hammerTop);
+    using K = FactoryConstants;
+    const float upperOverflow =
+        generatorY - W * K::gapHeightRelativeToScreenWidth * K::overFlowSignPositionMultiplier;
+    return W * (upperOverflow - bands().hammerTop);
 }
 
 float FlowControl::spaceBetweenGrinderAndHammer() const {
@@ -144,7 +149,7 @@ void FlowControl::retire(Ball& ball, std::int64_t& counter) {
 }
 
 bool FlowControl::isStuck(const Ball& ball, const Bands& band) const {
-    const float q = largeRadius / 2.0f;
+    const float q = largeRadius() / 2.0f;
     const Vector3 at = ball.position();
     return at.y - q >= band.hammerBottom && at.y + q <= band.hammerTop &&
            (at.x + q < band.leftInnerEdge || at.x - q > band.rightInnerEdge);
@@ -172,7 +177,7 @@ void FlowControl::classify(Ball& ball, const Bands& band, Counts& counts) {
 }
 
 void FlowControl::controlProduction(int largeBalls, int mediumBalls, float now) {
-    if (now - timeOfLastActionGenerators <= GameScene::timeBetweenChecks) {
+    if (now - timeOfLastActionGenerators <= FactoryConstants::timeBetweenChecks) {
         return;
     }
     const float fill = (static_cast<float>(largeBalls) * volumeOfLargeBall() +
@@ -190,7 +195,7 @@ void FlowControl::controlProduction(int largeBalls, int mediumBalls, float now) 
 }
 
 void FlowControl::controlHammerSpeed(int mediumBalls, float now) {
-    if (now - timeOfLastActionHammer <= GameScene::timeBetweenChecks) {
+    if (now - timeOfLastActionHammer <= FactoryConstants::timeBetweenChecks) {
         return;
     }
     const float fill = static_cast<float>(mediumBalls) * volumeOfMediumBall() / spaceBetweenGrinderAndHammer();
@@ -210,7 +215,7 @@ bool FlowControl::caughtByTeeth(const Ball& ball) const {
     const float right = layout.hammerTeeth[1]->transform().position().x;
     const float w = layout.hammerTeeth[0]->width();
     const float level = static_cast<float>(Brain::hammer().speedLevel());
-    const float reach = largeRadius * (1.0f + 0.05f * (1.0f + 0.5f * (level - 1.0f)));
+    const float reach = largeRadius() * (1.0f + 0.05f * (1.0f + 0.5f * (level - 1.0f)));
     const float x = ball.position().x;
     return left + w + reach > x && x > right - w - reach;
 }
@@ -295,7 +300,7 @@ void FlowControl::placeMask(const char* templateName, float x, float y, float wi
 void FlowControl::addCollisionMasks() {
     const Hammer& left = *layout.hammers[0];
     const float a = left.transform().position().y;
-    const float wh = GameScene::worldHeight();
+    const float wh = FactoryConstants::worldHeight();
     const float t = wallThickness;
     placeMask("CollisionMask", -t / 2.0f, a / 2.0f, t, -a);
     placeMask("CollisionMask", W + t / 2.0f, a / 2.0f, t, -a);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/BallType.h"
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +26,9 @@ public:
         float rightInnerEdge;
     };
 
-    FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats);
+    // radiuses: the ball radius by type.
+    FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats,
+                const std::array<float, 3>& radiuses);
 
     // Classifies every ball: exits, losses, stuck balls, blocked generators, the controllers.
     void performChecks(float now);
@@ -36,8 +41,8 @@ public:
 
     float spaceBetweenHammerAndGenerator() const;
     float spaceBetweenGrinderAndHammer() const;
-    static float volumeOfLargeBall();
-    static float volumeOfMediumBall();
+    float volumeOfLargeBall() const;
+    float volumeOfMediumBall() const;
     Bands bands() const;
     // Starts the wait for the next lucky ball over.
     static void restartLuckyBallWait();
@@ -70,8 +75,14 @@ private:
     bool caughtByTeeth(const Ball& ball) const;
     void hitByTeeth(Ball& ball, std::vector<Ball*>& toBreak);
     void placeMask(const char* templateName, float x, float y, float width, float height);
+    float radius(BallType type) const { return radiuses[static_cast<std::size_t>(type)]; }
+    float largeRadius() const { return radius(BallType::Large); }
+    float mediumRadius() const { return radius(BallType::Medium); }
+    // Balls pressed together count as large or, when not, as medium.
+    float pressRadius(const Ball& ball) const;
 
     Scene& scene;
     FactoryLayout& layout;
     FactoryStats& stats;
+    const std::array<float, 3>& radiuses;
 };

@@ -44,6 +44,7 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
         names.collision = templateName(s, "grinderCollisionTemplate", names.collision, referenced);
         names.block = templateName(s, "blockTemplate", names.block, referenced);
         names.smallBallBlocker = templateName(s, "smallBallBlockerTemplate", names.smallBallBlocker, referenced);
+        names.topConveyor = templateName(s, "topConveyorTemplate", names.topConveyor, referenced);
         return [names](GameObject& object) { object.addComponent<Grinder>(names); };
     });
     registry.add("FactoryBackdrop", [referenced](const ContentObject& s, const ContentContext&) -> ComponentBuilder {

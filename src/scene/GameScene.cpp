@@ -1,36 +1,33 @@
 #include "scene/GameScene.h"
 
+#include "model/BankTimer.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
+#include "scene/CameraScroller.h"
+#include "scene/FactoryLayout.h"
+#include "scene/FlowControl.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
-#include "scene/SceneHooks.h"
 #include "scene/SceneGeometry.h"
+#include "scene/SceneHooks.h"
+#include "scene/SceneLifecycle.h"
 #include "scene/SceneUi.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
-
-int maximumBalls() {
-    const float ratio = Ball::largeBallRadiusToScreenWidthRatio;
-    return static_cast<int>(std::floor((GameScene::heightMultiplier - 1.5f) * 0.8f / (ratio * ratio * 3.1415927f)));
-}
 
 Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
 
 } // namespace
 
-const int GameScene::maximumAmountOfBallsOnScreen = maximumBalls();
-
-float GameScene::worldHeight() { return GameSession::current().factory.worldHeight; }
 bool GameScene::showingStartupScreens() { return GameSession::current().factory.showingStartupScreens; }
 void GameScene::setShowingStartupScreens(bool value) { GameSession::current().factory.showingStartupScreens = value; }
 bool GameScene::AppWasPausedByVideo() { return GameSession::current().factory.AppWasPausedByVideo; }
@@ -97,8 +94,8 @@ TimedTask GameScene::ShowGDPR() {
 }
 
 void GameScene::buildFactory() {
-    layout_ = std::make_unique<FactoryLayout>(scene());
-    flow_ = std::make_unique<FlowControl>(scene(), *layout_, stats_);
+    layout_ = std::make_unique<FactoryLayout>(scene(), *this);
+    flow_ = std::make_unique<FlowControl>(scene(), *layout_, stats_, radiuses);
     layout_->addRedButton();
     layout_->addFunnel();
     layout_->addOverflows();
@@ -175,13 +172,31 @@ void GameScene::onApplicationFocus(bool focused) { lifecycle_->onFocus(focused);
 
 void GameScene::onApplicationQuit() { lifecycle_->onExit(); }
 
-Ball* GameScene::newBall() {
-    GameScene* game = self();
-    if (!game) {
-        return nullptr;
+bool GameScene::productionIsStopped() const { return flow_->productionIsStopped; }
+
+bool GameScene::hammersAreStopped() const { return flow_->hammersAreStopped; }
+
+int GameScene::largeBallCount() const { return flow_->largeBallCount; }
+
+Ball* GameScene::newBall(BallType type) {
+    GameObject* object = scene().instantiate(ballTemplate);
+    Ball* ball = object ? object->getComponent<Ball>() : nullptr;
+    if (ball) {
+        ball->factory = this;
+        ball->setType(type);
     }
-    GameObject* object = game->scene().instantiate(game->ballTemplate);
-    return object ? object->getComponent<Ball>() : nullptr;
+    return ball;
+}
+
+bool GameScene::isInAnyGeneratorMouth(Vector3 point) const {
+    return std::any_of(layout_->pipes.begin(), layout_->pipes.end(),
+                       [point](const PipeSpawner* pipe) { return pipe->doesContainPoint(point); });
+}
+
+std::array<Grinder*, 2> GameScene::grinders() const { return layout_->grinders; }
+
+std::array<GameObject*, 2> GameScene::lowerOverflowSigns() const {
+    return {layout_->overflowLowerOff, layout_->overflowLowerOn};
 }
 
 void GameScene::refreshBallGraphics() {
@@ -189,21 +204,15 @@ void GameScene::refreshBallGraphics() {
         if (old->isLucky()) {
             continue;
         }
-        Ball* replacement = newBall();
+        Ball* replacement = newBall(old->Type);
         if (!replacement) {
             return;
         }
-        replacement->setType(old->Type);
         replacement->_rigidbody->setVelocity(old->_rigidbody->velocity());
         replacement->transform().setPosition(old->position());
         replacement->generatorID = old->generatorID;
         replacement->setColour(false);
         old->gameObject().destroy();
-        if (replacement->Type == Ball::BallType::Small) {
-            replacement->gameObject().setLayer(layerBallSmall);
-        } else if (replacement->Type == Ball::BallType::Medium) {
-            replacement->gameObject().setLayer(layerBallMedium);
-        }
     }
 }
 

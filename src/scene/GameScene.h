@@ -1,15 +1,12 @@
 #pragma once
 
-#include "model/BankTimer.h"
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
-#include "scene/CameraScroller.h"
-#include "scene/FactoryLayout.h"
+#include "scene/FactoryConstants.h"
+#include "scene/FactoryFloor.h"
 #include "scene/FactoryStats.h"
-#include "scene/FlowControl.h"
-#include "scene/SceneLifecycle.h"
 #include "scene/WorldSpeed.h"
 
 #include <array>
@@ -17,33 +14,18 @@
 #include <string>
 
 class AdManager;
-class Ball;
+class BankTimer;
+class CameraScroller;
+class FactoryLayout;
+class FlowControl;
 class LeaderBoardManager;
+class SceneLifecycle;
 
 // The scene controller on the object named "GameScene": builds the factory from its templates
 // when it starts, runs the model and the flow control every frame, saves, and offers the
 // upgrade actions that buy an upgrade and apply it to the machines at once.
-class GameScene : public Component {
+class GameScene : public Component, public FactoryConstants, public FactoryFloor {
 public:
-    enum class Side { Left = 0, Right = 1 };
-
-    static constexpr float gameWidth = 32.0f;
-    static constexpr float heightMultiplier = 11.3f;
-    // Set at start-up to gameWidth x heightMultiplier.
-    static float worldHeight();
-    static constexpr float boxWidthRelativeToBallSize = 0.81f;
-    static constexpr float boxHeightRelativeToBallSize = 1.5f;
-    static constexpr float rampWidthRelativeToScreenWidth = 0.55f;
-    static constexpr float rampHeightRelativeToScreenWidth = 0.05f;
-    static constexpr float firstGeneratorYPositionRelativeToScreenWidth = 2.7f;
-    static constexpr float gapHeightRelativeToScreenWidth = 0.7f;
-    static constexpr float rampOffsetRelativeToBoxHeight = 4.5f;
-    static constexpr float maxLevelWidthToViewWidthRatio = 1.0f;
-    static constexpr float maxLevelHeightToViewWidthRatio = 0.04415f;
-    static constexpr float overFlowSignPositionMultiplier = 1.12f;
-    static constexpr float timeBetweenChecks = 3.0f;
-    // Generators stop spawning while more large balls than this are counted.
-    static const int maximumAmountOfBallsOnScreen;
     // Consent screens opened at start-up are showing.
     static bool showingStartupScreens();
     static void setShowingStartupScreens(bool value);
@@ -52,19 +34,6 @@ public:
     static void setAppWasPausedByVideo(bool value);
     // The scene controller of the current session, or null before it starts.
     static GameScene* self();
-
-    struct GameSceneConstants {
-        static constexpr float slowDownDelay = 1.0f;
-        static constexpr float topImageWidthToViewWidthRatio = 0.135f;
-        static constexpr float topImageHeightToWidthRatio = 0.135f * 1.082f;
-        static constexpr float topImageOffsetFromTopToViewWidthRatio = 0.3f;
-        static constexpr float topImage2WidthToViewWidthRatio = 0.04f;
-        static constexpr float topImage2HeightToWidthRatio = 0.04f * 33.33f;
-    };
-    struct FunnelConstants {
-        static constexpr float widthRelativeToScreenWidth = 0.6f;
-        static constexpr float heightRelativeToScreenHeight = 0.6f * 2.0f;
-    };
 
     // The template each new ball is made from.
     explicit GameScene(std::string ballTemplate = "BallTemplate");
@@ -93,12 +62,24 @@ public:
     WorldSpeed& speed() { return speed_; }
     SceneLifecycle& lifecycle() { return *lifecycle_; }
     CameraScroller& scroller() { return *scroller_; }
-    FactoryStats& stats() { return stats_; }
     const FactoryStats& stats() const { return stats_; }
-    float speedOfWorld() const { return speed_.speedOfWorld; }
 
-    // A new ball from the ball template of the "GameScene" object, or null without one.
-    static Ball* newBall();
+    // What the machines ask of the factory.
+    float speedOfWorld() const override { return speed_.speedOfWorld; }
+    bool productionIsStopped() const override;
+    bool hammersAreStopped() const override;
+    int largeBallCount() const override;
+    FactoryStats& stats() override { return stats_; }
+    // A new ball of the given size from the ball template, handed this factory, or null without one.
+    Ball* newBall(BallType type) override;
+    float radius(BallType type) const override { return radiuses[static_cast<std::size_t>(type)]; }
+    int ballLayer(BallType type) const override {
+        return type == BallType::Small ? layerBallSmall : layerBallMedium;
+    }
+    bool isInAnyGeneratorMouth(Vector3 point) const override;
+    std::array<Grinder*, 2> grinders() const override;
+    std::array<GameObject*, 2> lowerOverflowSigns() const override;
+
     // Re-creates every ball but the lucky one, so that it shows the current ball theme.
     void refreshBallGraphics();
     // The first lucky ball in the scene, or null.

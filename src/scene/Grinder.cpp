@@ -1,21 +1,26 @@
 #include "scene/Grinder.h"
 
 #include "model/Brain.h"
+#include "platform/physics/AreaEffector.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scene/FactoryFloor.h"
 #include "scene/MeshCircle.h"
 #include "scene/SceneGeometry.h"
 #include "scene/Tooth.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr float W = GameScene::gameWidth;
-constexpr float pi = 3.1415927f;
+constexpr float W = FactoryConstants::gameWidth;
+constexpr float pi = std::numbers::pi_v<float>;
 constexpr float degreesToRadians = pi / 180.0f;
+constexpr float radiansToDegrees = static_cast<float>(180.0 / std::numbers::pi);
 
 float lerp(float from, float to, float t) { return from + (to - from) * t; }
 
@@ -31,7 +36,7 @@ float Grinder::grinderHeight() { return W * heightRelativeToScreenWidth * Brain:
 
 float Grinder::arcCentreOffset() const {
     const float c = W * 0.5f - W * gapOnEachSideToScreenWidthRatio - grinderHeight() * 0.5f;
-    return Side == GameScene::Side::Right ? -c : c;
+    return Side == FactoryConstants::Side::Right ? -c : c;
 }
 
 Vector2 Grinder::centre() const { return transform().position().xy(); }
@@ -55,8 +60,8 @@ void Grinder::setPosition() {
         transform().setLocalScale({d * initialScale.x / initialSize.x, d * initialScale.y / initialSize.y, 0.0f});
     }
     const float c = arcCentreOffset();
-    const Vector3 at{Side == GameScene::Side::Left ? c : W + c, W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight(),
-                     transform().position().z};
+    const float y = W * distanceFromBottomRelativeToScreenWidth - FactoryConstants::worldHeight();
+    const Vector3 at{Side == FactoryConstants::Side::Left ? c : W + c, y, transform().position().z};
     transform().setPosition(at);
     placeOutlines(at, h);
     placeBody(at, h);
@@ -89,7 +94,7 @@ ObjectRef<GameObject> Grinder::addOutline(Vector3 at, float radius, float thickn
     if (auto* circle = outline->getComponent<MeshCircle>()) {
         circle->radius = radius;
         circle->thickness = thickness;
-        circle->side = Side == GameScene::Side::Right ? 1 : 0;
+        circle->side = Side == FactoryConstants::Side::Right ? 1 : 0;
     }
     if (auto* mesh = outline->getComponent<MeshRenderer>()) {
         mesh->setSortingOrder(sortingOrder);
@@ -106,13 +111,36 @@ void Grinder::placeBody(Vector3 at, float h) {
         if (auto* capsule = GrinderCollision->getComponent<CapsuleCollider>()) {
             capsule->setSize({W, h});
             const float reach = (W - h) * 0.5f;
-            capsule->setOffset({Side == GameScene::Side::Right ? reach : -reach, 0.0f});
+            capsule->setOffset({Side == FactoryConstants::Side::Right ? reach : -reach, 0.0f});
         }
     }
     if (!SmallBallBlocker) {
         SmallBallBlocker = scene().instantiate(templates.smallBallBlocker);
     }
     placeAt(SmallBallBlocker, at);
+    placeTopConveyor(at, h);
+}
+
+void Grinder::placeTopConveyor(Vector3 at, float h) {
+    if (!TopConveyor) {
+        TopConveyor = scene().instantiate(templates.topConveyor);
+    }
+    if (!TopConveyor) {
+        return;
+    }
+    // From the wall to the rotor's centre, one medium ball high, on the top face.
+    const bool left = Side == FactoryConstants::Side::Left;
+    const float wall = left ? 0.0f : W;
+    const float length = std::abs(at.x - wall);
+    const float depth = factory ? 2.0f * factory->radius(BallType::Medium) : h * 0.2f;
+    TopConveyor->transform().setPosition({(wall + at.x) / 2.0f, at.y + h / 2.0f + depth / 2.0f, at.z});
+    if (auto* box = TopConveyor->getComponent<BoxCollider>()) {
+        box->setSize({length, depth});
+    }
+    if (auto* effector = TopConveyor->getComponent<AreaEffector>()) {
+        effector->setUseGlobalAngle(true);
+        effector->setForceAngle(left ? 0.0f : 180.0f);
+    }
 }
 
 void Grinder::calculatePath() {
@@ -120,8 +148,8 @@ void Grinder::calculatePath() {
     const float h = grinderHeight();
     const float a = Tooth::currentToothHeight() * 0.75f;
     const float radius = (h - a) / 2.0f;
-    const float run = (h - a) * 6.2831855f * 0.25f;
-    const float outer = Side == GameScene::Side::Left ? p.x - run : p.x + run;
+    const float run = (h - a) * 2.0f * pi * 0.25f;
+    const float outer = Side == FactoryConstants::Side::Left ? p.x - run : p.x + run;
     pathPoints.clear();
     pathAngles.clear();
     addRun(outer, p.x, p.y + radius, 0.0f);
@@ -140,7 +168,7 @@ void Grinder::addRun(float fromX, float toX, float y, float angle) {
 
 void Grinder::addArc(Vector2 p, float radius) {
     for (float e = 0.0f; e < 180.0f; e += arcStep) {
-        const float f = Side == GameScene::Side::Left ? e : 360.0f - e;
+        const float f = Side == FactoryConstants::Side::Left ? e : 360.0f - e;
         pathPoints.push_back({p.x + std::sin(f * degreesToRadians) * radius, p.y + std::cos(f * degreesToRadians) * radius});
         pathAngles.push_back(f);
     }
@@ -156,6 +184,7 @@ void Grinder::InitialiseTeeth() {
             return;
         }
         tooth->grinder = this;
+        tooth->factory = factory;
         tooth->active = false;
         tooth->initialSize = SceneGeometry::renderedSize(*object);
         tooth->initialScale = object->transform().localScale();
@@ -171,7 +200,7 @@ void Grinder::ResetTeeth() {
         Tooth& tooth = *teeth[i];
         if (static_cast<int>(i) < n) {
             tooth.currentIndex = spacing * static_cast<float>(i) / count;
-            if (Side == GameScene::Side::Right) {
+            if (Side == FactoryConstants::Side::Right) {
                 tooth.currentIndex += spacing * 0.5f / count;
             }
             tooth.setActive(true);
@@ -200,7 +229,8 @@ void Grinder::update() {
 float Grinder::rotatorPeriod() const {
     const float h = grinderHeight();
     const float rim = 2.0f * std::fabs(arcCentreOffset()) + h * pi;
-    return static_cast<float>(static_cast<double>(darkLayerMultiplier * h) * 3.1415927 / (static_cast<double>(rim) / 10.0));
+    return static_cast<float>(static_cast<double>(darkLayerMultiplier * h) * std::numbers::pi /
+                              (static_cast<double>(rim) / 10.0));
 }
 
 void Grinder::rotate() {
@@ -209,8 +239,8 @@ void Grinder::rotate() {
     if (rotateTimer >= totalTime) {
         rotateTimer = 0.0f;
     }
-    const float turn = Side == GameScene::Side::Right ? 6.2831855f : -6.2831855f;
-    transform().setLocalRotation(lerp(0.0f, turn, rotateTimer / totalTime) * 57.29578f);
+    const float turn = Side == FactoryConstants::Side::Right ? 2.0f * pi : -2.0f * pi;
+    transform().setLocalRotation(lerp(0.0f, turn, rotateTimer / totalTime) * radiansToDegrees);
 }
 
 void Grinder::updateBlocks() {
@@ -225,13 +255,13 @@ void Grinder::updateBlocks() {
         t -= half;
     }
     float phase = 2.0f * t / half;
-    if (Side == GameScene::Side::Right) {
+    if (Side == FactoryConstants::Side::Right) {
         phase += 1.0f;
         if (phase > 2.0f) {
             phase -= 2.0f;
         }
     }
-    const float outward = Side == GameScene::Side::Left ? -1.0f : 1.0f;
+    const float outward = Side == FactoryConstants::Side::Left ? -1.0f : 1.0f;
     if (phase < 1.0f) {
         placeBlock(BlockTop, p.x + outward * length * (1.0f - phase), length, p.y + b, thickness);
         placeBlock(BlockBottom, p.x + outward * length * phase, length * (1.0f - phase), p.y - b, thickness);
@@ -245,7 +275,7 @@ void Grinder::placeBlock(GameObject* block, float innerEnd, float length, float 
     if (!block) {
         return;
     }
-    const float outward = Side == GameScene::Side::Left ? -1.0f : 1.0f;
+    const float outward = Side == FactoryConstants::Side::Left ? -1.0f : 1.0f;
     Transform& t = block->transform();
     t.setPosition({innerEnd + outward * length / 2.0f, y, t.position().z});
     t.setLocalScale({length, thickness, t.localScale().z});

@@ -4,12 +4,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/GrinderTemplates.h"
 
 #include <string>
 #include <vector>
 
+class FactoryFloor;
 class Tooth;
 
 // One of the two grinders: a rotor against a wall with a chain of teeth running along a
@@ -29,7 +30,7 @@ public:
 
     explicit Grinder(GrinderTemplates templates = {}) : templates(std::move(templates)) {}
 
-    GameScene::Side Side = GameScene::Side::Left;
+    FactoryConstants::Side Side = FactoryConstants::Side::Left;
     std::vector<Vector2> pathPoints;
     std::vector<float> pathAngles;
     std::vector<Tooth*> teeth;
@@ -41,8 +42,13 @@ public:
     GameObject* BlockBottom = nullptr;
     GameObject* GrinderCollision = nullptr;
     GameObject* SmallBallBlocker = nullptr;
+    // Carries balls resting on the flat top, from the wall to the rotor, towards the nip: the
+    // top run's teeth sit too low to reach them.
+    GameObject* TopConveyor = nullptr;
     float rotateTimer = 0.0f;
     float totalTime = 0.0f;
+    // The factory around the grinder, handed on to its teeth; set by the factory that builds it.
+    FactoryFloor* factory = nullptr;
 
     // The grinder's diameter H for the current size level.
     static float grinderHeight();
@@ -62,6 +68,7 @@ private:
     void placeOutlines(Vector3 centre, float height);
     ObjectRef<GameObject> addOutline(Vector3 centre, float radius, float thickness, int sortingOrder);
     void placeBody(Vector3 centre, float height);
+    void placeTopConveyor(Vector3 centre, float height);
     void addRun(float fromX, float toX, float y, float angle);
     void addArc(Vector2 centre, float radius);
     void InitialiseTeeth();

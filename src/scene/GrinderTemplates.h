@@ -10,4 +10,6 @@ struct GrinderTemplates {
     std::string collision = "GrinderCollision";
     std::string block = "GrinderBlock";
     std::string smallBallBlocker = "SmallBallBlocker";
+    // A sensor box with an area effector that carries what rests on the flat top to the nip.
+    std::string topConveyor = "GrinderTopConveyor";
 };

@@ -5,15 +5,16 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
-#include "scene/FactoryLayout.h"
+#include "scene/FactoryFloor.h"
 #include "scene/HammerTeeth.h"
 #include "scene/SceneGeometry.h"
 
+#include <numbers>
 #include <utility>
 
 namespace {
 
-constexpr float W = GameScene::gameWidth;
+constexpr float W = FactoryConstants::gameWidth;
 
 float lerp(float from, float to, float t) { return from + (to - from) * t; }
 
@@ -33,7 +34,7 @@ void Hammer::start() {
     setPosition();
     initialYSize = height();
     initialYPos = transform().position().y;
-    if (Side == GameScene::Side::Left) {
+    if (Side == FactoryConstants::Side::Left) {
         addFilters();
     }
     setEffector();
@@ -51,7 +52,7 @@ void Hammer::setHeightLevel() {
     const float h = height();
     const Vector3 at = t.position();
     t.setPosition({at.x, initialYPos + (h - initialYSize) * 0.5f, at.z});
-    if (HammerTeeth* teeth = GameScene::self()->layout().hammerTeeth[static_cast<std::size_t>(Side)]) {
+    if (teeth) {
         teeth->recalculateShape(h, h * teethXOffsetToHammerHeight, h * teethYOffsetToHammerHeight);
     }
     placeTeeth(t.position().x, false);
@@ -63,20 +64,19 @@ void Hammer::setPosition() {
     const float r = Ball::largeBallRadiusToScreenWidthRatio * W;
     const float closed = W / 2.0f - (0.8f * r + teethXOffsetToHammerHeight * h) - w / 2.0f;
     const float stroke = W * maxGapLengthToScreenWidthRatio * 0.5f;
-    if (Side == GameScene::Side::Left) {
+    if (Side == FactoryConstants::Side::Left) {
         xposMin = closed - stroke;
         xposMax = closed;
     } else {
         xposMin = W - closed + stroke;
         xposMax = W - closed;
     }
-    const float y = h / 2.0f + W * distanceFromBottomRelativeToScreenWidth - GameScene::worldHeight();
+    const float y = h / 2.0f + W * distanceFromBottomRelativeToScreenWidth - FactoryConstants::worldHeight();
     transform().setPosition({xposMin, y, 0.0f});
     placeTeeth(xposMin, false);
-    if (Side == GameScene::Side::Left) {
-        FactoryLayout& layout = GameScene::self()->layout();
+    if (Side == FactoryConstants::Side::Left && factory) {
         const float signY = y - h / 2.0f - W * maxLevelOffsetFromHammerToViewWidthRatio;
-        for (GameObject* sign : {layout.overflowLowerOff, layout.overflowLowerOn}) {
+        for (GameObject* sign : factory->lowerOverflowSigns()) {
             if (sign) {
                 sign->transform().setPosition({W / 2.0f, signY, sign->transform().position().z});
             }
@@ -103,11 +103,14 @@ void Hammer::setEffector() {
     if (!effector) {
         return;
     }
-    if (Side == GameScene::Side::Right) {
-        effector->setForceAngle(4.712389f);
+    // The effector takes degrees: these few degrees off the horizontal (the radian figures of
+    // a quarter and three quarters of a turn) push both ways towards the middle of the shaft.
+    constexpr float pi = std::numbers::pi_v<float>;
+    if (Side == FactoryConstants::Side::Right) {
+        effector->setForceAngle(1.5f * pi);
         effector->setForceMagnitude(-areaEffectorForceMagnitude);
     } else {
-        effector->setForceAngle(1.5707964f);
+        effector->setForceAngle(0.5f * pi);
         effector->setForceMagnitude(areaEffectorForceMagnitude);
     }
 }
@@ -115,14 +118,13 @@ void Hammer::setEffector() {
 void Hammer::fixedUpdate() { animate(); }
 
 void Hammer::animate() {
-    const GameScene& game = *GameScene::self();
-    if (!game.flow().hammersAreStopped) {
-        lerpTime += game.speedOfWorld() * strokeRate * static_cast<float>(scene().time().deltaTime()) *
+    if (factory && !factory->hammersAreStopped()) {
+        lerpTime += factory->speedOfWorld() * strokeRate * static_cast<float>(scene().time().deltaTime()) *
                     Brain::hammer().getSpeedMultiple();
     }
     if (lerpTime > 1.0f) {
         lerpTime = 0.0f;
-        if (Side == GameScene::Side::Right && xposMin < xposMax) {
+        if (Side == FactoryConstants::Side::Right && xposMin < xposMax) {
             shouldTestLuckyBallCollision = true;
         }
         std::swap(xposMin, xposMax);
@@ -140,12 +142,11 @@ void Hammer::animate() {
 void Hammer::update() { placeTeeth(transform().position().x, false); }
 
 void Hammer::placeTeeth(float x, bool byPhysics) {
-    HammerTeeth* teeth = GameScene::self()->layout().hammerTeeth[static_cast<std::size_t>(Side)];
     if (!teeth) {
         return;
     }
     const Vector3 at = transform().position();
-    const float face = Side == GameScene::Side::Left ? x + width() / 2.0f : x - width() / 2.0f;
+    const float face = Side == FactoryConstants::Side::Left ? x + width() / 2.0f : x - width() / 2.0f;
     Rigidbody* teethBody = teeth->gameObject().getComponent<Rigidbody>();
     if (byPhysics && teethBody && teethBody->bodyType() == Rigidbody::BodyType::Kinematic) {
         teethBody->movePosition({face, at.y});

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 
 #include <string>
 
+class FactoryFloor;
+class HammerTeeth;
 class Rigidbody;
 
 // One of the two hammers: slides towards the other and back in a steady rhythm, its teeth
@@ -25,7 +27,7 @@ public:
     // filter names the template of a grate block.
     explicit Hammer(std::string filter = "Filter") : Filter(std::move(filter)) {}
 
-    GameScene::Side Side = GameScene::Side::Left;
+    FactoryConstants::Side Side = FactoryConstants::Side::Left;
     float xposMin = 0.0f;
     float xposMax = 0.0f;
     float lerpTime = 0.0f;
@@ -34,6 +36,9 @@ public:
     bool shouldTestLuckyBallCollision = false;
     bool initialised = false;
     std::string Filter;
+    // The teeth on the hammer's inner face and the factory around it; set by the factory that builds it.
+    HammerTeeth* teeth = nullptr;
+    FactoryFloor* factory = nullptr;
 
     void setHeightLevel();
     // One physics step of the stroke.

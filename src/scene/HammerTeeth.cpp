@@ -6,7 +6,7 @@
 #include "scene/SceneGeometry.h"
 
 void HammerTeeth::recalculateShape(float height, float width, float cutout) {
-    const float d = Side == GameScene::Side::Left ? width : -width;
+    const float d = Side == FactoryConstants::Side::Left ? width : -width;
     const float e = height / 2.0f - cutout / 2.0f;
     if (auto* mesh = gameObject().getComponent<MeshRenderer>()) {
         mesh->clear();

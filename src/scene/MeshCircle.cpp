@@ -2,15 +2,16 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/SceneGeometry.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 Vector2 turned(Vector2 v, float degrees) {
-    const float radians = degrees * 3.1415927f / 180.0f;
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
@@ -32,7 +33,8 @@ void MeshCircle::build(std::vector<Vector2>& vertices, std::vector<std::array<st
             triangles.push_back({index(n - 3), index(n - 2), index(n - 1)});
         }
     }
-    const Vector2 arm{side == 0 ? GameScene::gameWidth / 2.0f : -GameScene::gameWidth / 2.0f, 0.0f};
+    constexpr float halfWidth = FactoryConstants::gameWidth / 2.0f;
+    const Vector2 arm{side == 0 ? halfWidth : -halfWidth, 0.0f};
     const Vector2 last = vertices[vertices.size() - 1];
     const Vector2 secondLast = vertices[vertices.size() - 2];
     vertices.push_back(last + arm);

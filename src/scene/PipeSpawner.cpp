@@ -7,9 +7,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
+#include "scene/FactoryFloor.h"
+#include "scene/FactoryStats.h"
 #include "scene/SceneGeometry.h"
 
 namespace {
+
+constexpr float W = FactoryConstants::gameWidth;
 
 bool unlocked(int generatorId) { return Brain::sourceArray()[static_cast<std::size_t>(generatorId)]->isUnlocked(); }
 
@@ -29,7 +33,7 @@ bool PipeSpawner::doesContainPoint(Vector3 point) const {
     if (point.y < at.y - size.y / 2.0f || point.y > at.y + size.y / 2.0f) {
         return false;
     }
-    if (Side == GameScene::Side::Left) {
+    if (Side == FactoryConstants::Side::Left) {
         return point.x >= at.x - size.x / 2.0f && point.x <= at.x + size.x;
     }
     return point.x >= at.x - size.x && point.x <= at.x + size.x / 2.0f;
@@ -47,9 +51,8 @@ void PipeSpawner::update() {
 }
 
 bool PipeSpawner::spawnSuppressed() const {
-    const GameScene* game = GameScene::self();
-    return !game || game->flow().productionIsStopped || isBlocked || !unlocked(generatorID) ||
-           game->flow().largeBallCount > GameScene::maximumAmountOfBallsOnScreen;
+    return !factory || factory->productionIsStopped() || isBlocked || !unlocked(generatorID) ||
+           factory->largeBallCount() > FactoryConstants::maximumAmountOfBallsOnScreen;
 }
 
 float PipeSpawner::spawnHeight(float radius) const {
@@ -67,20 +70,19 @@ void PipeSpawner::spawnAttempt(double now) {
     if (spawnSuppressed()) {
         return;
     }
-    Ball* ball = GameScene::newBall();
+    Ball* ball = factory->newBall(Ball::BallType::Large);
     if (!ball) {
         return;
     }
-    ball->setType(Ball::BallType::Large);
     ball->generatorID = generatorID;
     ball->transform().setRotation(transform().rotation());
-    const float radius = Ball::largeBallRadiusToScreenWidthRatio * GameScene::gameWidth;
-    const float x = Side == GameScene::Side::Left ? radius * 1.01f : GameScene::gameWidth - radius * 1.01f;
+    const float radius = factory->radius(Ball::BallType::Large);
+    const float x = Side == FactoryConstants::Side::Left ? radius * 1.01f : W - radius * 1.01f;
     ball->transform().setPosition({x, spawnHeight(radius), transform().position().z});
     ball->_rigidbody->setVelocity({0.0f, 0.0f});
     if (AreaEffector* effector = gameObject().getComponent<AreaEffector>()) {
-        effector->setForceAngle(Side == GameScene::Side::Right ? 180.0f : 0.0f);
+        effector->setForceAngle(Side == FactoryConstants::Side::Right ? 180.0f : 0.0f);
         effector->setForceMagnitude(xSpawn);
     }
-    ++GameScene::self()->stats().spawned;
+    ++factory->stats().spawned;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
+
+class FactoryFloor;
 
 // A generator box: drops a large ball every production period while its generator is
 // unlocked and nothing blocks it, and pushes the new ball out into the shaft.
@@ -12,10 +14,12 @@ public:
     // Seconds between spawn attempts; 0 means not producing.
     double spawnRate = 0.0;
     float xSpawn = 2600.0f;
-    GameScene::Side Side = GameScene::Side::Left;
+    FactoryConstants::Side Side = FactoryConstants::Side::Left;
     // A large ball lies in the generator's mouth; set every frame by the flow control.
     bool isBlocked = false;
     int generatorID = 0;
+    // The factory the generator feeds; set by the factory that builds it.
+    FactoryFloor* factory = nullptr;
 
     void setProductionRate();
     void speedup();

@@ -1,6 +1,7 @@
 #include "scene/RedButton.h"
 
 #include "model/Brain.h"
+#include "scene/CameraScroller.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
 

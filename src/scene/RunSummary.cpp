@@ -5,6 +5,7 @@
 #include "platform/loop/FrameTimeStats.h"
 #include "platform/scene/Scene.h"
 #include "scene/FactoryStats.h"
+#include "scene/FlowControl.h"
 #include "scene/GameScene.h"
 
 #include <vector>
@@ -31,10 +32,9 @@ nlohmann::json balls(const FactoryStats& stats, int inFactory) {
 }
 
 nlohmann::json levels() {
-    std::vector<int> generators;
-    for (std::size_t i = 0; i + 1 < Brain::sourceArray().size(); ++i) {
-        generators.push_back(Brain::sourceArray()[i]->ballLevel());
-    }
+    // The record's levels, which a game that never ran a frame has too.
+    const auto& ballLevels = SaveData::gameState().ballLevel;
+    const std::vector<int> generators(ballLevels.begin(), ballLevels.end() - 1);
     using grinderType = Components::grinder::type;
     using worldType = Components::world::type;
     return {{"generators", generators},
@@ -79,7 +79,7 @@ nlohmann::json RunSummary::describe(const FrameTimeStats& frames) const {
     const double now = scene().time().time();
     const FactoryStats& stats = game.stats();
     return {{"gameSeconds", now},
-            {"balls", balls(stats, game.flow().totalBallCount)},
+            {"balls", balls(stats, game.hasStarted() ? game.flow().totalBallCount : 0)},
             {"productionStops", stops(stats.production, now)},
             {"hammerStops", stops(stats.hammers, now)},
             {"economy", economy(now)},

@@ -3,9 +3,8 @@
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
-#include "model/Utilities.h"
-#include "scene/GameScene.h"
 #include "scene/SceneUi.h"
+#include "services/GameSession.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,7 +39,7 @@ void SceneLifecycle::onPause(bool paused) {
 
 void SceneLifecycle::onExit() {
     appExited = true;
-    Brain::world().setLastTimeStamp(Utilities::timeSince1970());
+    Brain::world().appDidExit();
     saveData.Save();
 }
 
@@ -68,9 +67,10 @@ void SceneLifecycle::showCollectVC() {
     }
     shouldShowCollect = -1;
     const std::optional<std::int32_t> since = std::exchange(absentSince, std::nullopt);
-    if (GameScene::AppWasPausedByVideo()) {
+    bool& pausedByVideo = GameSession::current().factory.AppWasPausedByVideo;
+    if (pausedByVideo) {
         Log::write("startup:  return 1");
-        GameScene::setAppWasPausedByVideo(false);
+        pausedByVideo = false;
         return;
     }
     if (since) {

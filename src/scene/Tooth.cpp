@@ -6,7 +6,9 @@
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
+#include "scene/FactoryFloor.h"
+#include "scene/FactoryStats.h"
 #include "scene/Grinder.h"
 #include "services/GameSession.h"
 
@@ -31,16 +33,17 @@ void Tooth::start() {
 }
 
 void Tooth::resize() {
-    const float w = Brain::grinder().getTeethSizeMultiple() * GameScene::gameWidth * Grinder::maxTeetSizeRelativeToViewWidth;
+    constexpr float W = FactoryConstants::gameWidth;
+    const float w = Brain::grinder().getTeethSizeMultiple() * W * Grinder::maxTeetSizeRelativeToViewWidth;
     if (initialSize.x > 0.0f && initialSize.y > 0.0f) {
         transform().setLocalScale({w * initialScale.x / initialSize.x,
                                    Grinder::toothWidthToHeightRatio * w * initialScale.y / initialSize.y, 0.0f});
     }
     GameSession::current().factory.currentToothHeight = transform().localScale().y;
-    if (!GameScene::self()) {
+    if (!factory) {
         return;
     }
-    const auto& grinders = GameScene::self()->layout().grinders;
+    const std::array<Grinder*, 2> grinders = factory->grinders();
     if (grinders[0]) {
         grinders[0]->calculatePath();
         if (grinders[1]) {
@@ -64,10 +67,10 @@ void Tooth::fixedUpdate() {
 }
 
 void Tooth::moveAlongPath() {
-    if (!grinder || grinder->pathPoints.empty() || !GameScene::self()) {
+    if (!grinder || grinder->pathPoints.empty() || !factory) {
         return;
     }
-    const float speed = Brain::grinder().getSpeedMultiple() * GameScene::self()->speedOfWorld();
+    const float speed = Brain::grinder().getSpeedMultiple() * factory->speedOfWorld();
     currentIndex += static_cast<float>(scene().time().deltaTime()) / (Grinder::actionDuration / speed);
     if (currentIndex > 1.0f) {
         currentIndex -= 1.0f;
@@ -90,7 +93,7 @@ void Tooth::moveTo(Vector2 point, float rotation) {
 }
 
 void Tooth::onContactStay(const Contact& contact) {
-    if (!collisionEnabled() || currentIndex < grindingFraction || !GameScene::self()) {
+    if (!collisionEnabled() || currentIndex < grindingFraction || !factory) {
         return;
     }
     Ball* ball = contact.other().getComponent<Ball>();
@@ -99,5 +102,5 @@ void Tooth::onContactStay(const Contact& contact) {
     }
     ball->breakUp(Ball::BallType::Small);
     ball->gameObject().destroy();
-    ++GameScene::self()->stats().groundByTeeth;
+    ++factory->stats().groundByTeeth;
 }

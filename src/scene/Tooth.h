@@ -4,6 +4,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
+class FactoryFloor;
 class Grinder;
 class Rigidbody;
 
@@ -19,6 +20,8 @@ public:
     static float currentToothHeight();
 
     Grinder* grinder = nullptr;
+    // The factory around the owner; set by the owner.
+    FactoryFloor* factory = nullptr;
     bool active = false;
     // Position along the path, 0 to 1.
     float currentIndex = 0.0f;

@@ -2,11 +2,11 @@
 
 #include "model/Brain.h"
 #include "platform/input/Input.h"
-#include "scene/GameScene.h"
+#include "scene/FactoryConstants.h"
 #include "scene/SceneUi.h"
 
 void WorldSpeed::adjustWorldSpeed(float currentTime) {
-    if (currentTime - lastTimeTapped <= GameScene::GameSceneConstants::slowDownDelay ||
+    if (currentTime - lastTimeTapped <= FactoryConstants::GameSceneConstants::slowDownDelay ||
         currentTime - lastTimeSpeedSlowedDown <= 0.1f) {
         return;
     }

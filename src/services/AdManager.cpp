@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/scene/GameObject.h"
 #include "scene/GameScene.h"
+#include "scene/SceneLifecycle.h"
 #include "scene/SceneUi.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Deployment.h"

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,20 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTime) {
     EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
 }
 
+TEST(CommandLine, TheWindowOpensAtTheSizeTheLastRunEndedWithAndKeepsItsPlacement) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    TemporaryDirectory::writeText(data / "window.txt", "pelletworks-preferences 1\nheight 1000\nwidth 600\nx 10\ny 10\n");
+    const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string kept = TemporaryDirectory::readText(data / "window.txt");
+    EXPECT_NE(kept.find("height 1000\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("width 600\n"), std::string::npos) << kept;
+}
+
 TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();
@@ -100,12 +115,33 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--at", "1"}, "--at requires --screenshot"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "-2"}, "--at: must be a number of seconds"},
         {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--seconds", "3"}, "excludes"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "nan"},
+         "--camera-y: must be a finite number"},
+        {{"--screenshot", (data / "shot.png").string(), "--at", "1", "--camera-y", "-inf"},
+         "--camera-y: must be a finite number"},
+        {{"--ad-early-close-rate", "nan"}, "--ad-early-close-rate: must be a number from 0 to 1"},
+        {{"--headless", "--summary", ""}, "--summary: must be the name of a file"},
+        {{"--headless", "--summary", (data / "missing" / "run.json").string()}, "--summary: the folder"},
+        {{"--headless", "--summary", data.string()}, "--summary: is a folder, not a file"},
     };
     for (const Case& c : cases) {
         const Outcome run = runGame(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments.front();
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+    EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome run = runGame({"--headless", "--seconds", "0", "--data-dir", data.string(), "--summary",
+                                 (data / "run.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    EXPECT_EQ(summary["frameTimes"]["frames"], 0);
+    EXPECT_EQ(summary["balls"]["inFactoryAtEnd"], 0);
+    EXPECT_EQ(summary["levels"]["generators"].size(), 12u);
 }
 
 TEST(CommandLine, AScreenshotPlaysToItsGameTimeAndWritesOnePortraitFrame) {
@@ -237,6 +273,40 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
 }
 
+TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const Outcome windowless = run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PELLETWORKS_EXECUTABLE,
+                                           "--seconds", "0.2", "--data-dir", data.string()});
+    EXPECT_EQ(windowless.exitCode, 0) << windowless.output;
+    EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
+    EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
+
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "12", "--data-dir", data.string()});
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.output.find("AddToBank"), std::string::npos);
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
+}
+
+TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneChangesNothing) {
+    const TemporaryDirectory temporary;
+    const auto first = temporary.path() / "first";
+    const auto second = temporary.path() / "second";
+    const auto text = temporary.path() / "save.txt";
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "30", "--data-dir", first.string()}).exitCode, 0);
+    const Outcome exported = runGame({"--data-dir", first.string(), "--export-save", text.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    const Outcome imported = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+
+    TemporaryDirectory::writeText(text, "pelletworks-save 1 AAAA\n");
+    const Outcome refused = runGame({"--data-dir", second.string(), "--import-save", text.string()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("was not imported, nothing changed"), std::string::npos) << refused.output;
+    EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+}
+
 TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeOnceOrDoubledByAnAdvert) {
     struct Case {
         const char* adverts;
@@ -271,12 +341,14 @@ TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeOnceOrDoub
     }
 }
 
-TEST(CommandLine, HelpListsTheOptions) {
-    const Outcome run = runGame({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--seed", "--data-dir", "--services", "--screenshot", "--at",
-                               "--camera-y", "--autoplay", "--summary", "--autoplay-adverts", "--screenshot-size",
-                               "--ad-viewer"}) {
-        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
+    const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"Play:", "Output:", "Screenshots:", "Services (the local stand-ins):", "--headless",
+                             "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--autoplay",
+                             "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
+                             "--autoplay-adverts TEXT:{on,off}=on", "--screenshot-size", "--ad-viewer",
+                             "=until the game is closed"}) {
+        EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }
 }

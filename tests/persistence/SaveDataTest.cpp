@@ -260,7 +260,7 @@ TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
     std::filesystem::create_directory(file(".tmp"));
 
     saveState(second);
-    EXPECT_TRUE(log.has("Could not save the game"));
+    EXPECT_TRUE(log.has("The game could not be saved"));
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(first), savedState()), "");
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), SaveData::gameState()), "");
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(Physics, ABodyFallsAndComesToRestOnATiltedBox) {
     const Vector3 rest = crate.transform().position();
     // Friction 0.4 holds a box on a slope of tan(9 degrees) = 0.16: it lies flat on the surface,
     // its centre one unit (half the slab and half the box) from the slab's centre line.
-    const float slope = 9.0f * 3.14159265f / 180.0f;
+    const float slope = 9.0f * std::numbers::pi_v<float> / 180.0f;
     EXPECT_NEAR(rest.x * std::sin(slope) + rest.y * std::cos(slope), 1.0f, 0.05f);
     EXPECT_LT(std::fabs(rest.x), 5.0f);
     EXPECT_NEAR(std::remainder(crate.transform().rotation(), 90.0f), -9.0f, 0.5f);

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <future>
 
 TEST(WebBrowser, OnlyHttpAndHttpsAddressesAreOpened) {
     struct Case {
@@ -40,9 +40,9 @@ TEST(WebBrowser, TheOpenerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
     SystemWebBrowser browser(opener.string());
     const std::string address = "https://example.org/a;b&c=$(touch%20x)'q";
     ASSERT_TRUE(browser.open(address));
-    for (int i = 0; i < 200 && TemporaryDirectory::readText(record).empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const std::shared_future<int> ended = browser.lastOpener();
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the opener never ended";
+    EXPECT_EQ(ended.get(), 0);
     EXPECT_EQ(TemporaryDirectory::readText(record), "1|" + address);
     EXPECT_FALSE(std::filesystem::exists(folder / "x"));
     EXPECT_FALSE(SystemWebBrowser((folder / "no-such-opener").string()).open(address));
@@ -52,12 +52,15 @@ TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
     const TemporaryDirectory temporary;
     const auto file = temporary.path() / "logs" / "pelletworks.log";
     TemporaryDirectory::writeText(file, "old run\n");
+    testing::internal::CaptureStderr();
     {
         LogFile log(file);
         log.install();
         Log::write("startup: resume: 1");
+        Log::detail("a detail for the file only");
         Log::write("second line");
     }
     Log::write("after the file is gone");
-    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\nsecond line\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "startup: resume: 1\nsecond line\nafter the file is gone\n");
+    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\na detail for the file only\nsecond line\n");
 }

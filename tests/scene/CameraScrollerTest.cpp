@@ -193,7 +193,8 @@ TEST_F(Scrolling, AReleaseBeyondAnEdgeBrakesHardAndSpringsBackOverThirteenFrames
         {"bottom above a panel", 4.0f, -360.0f, 10.0f, -(bottomLimitWithoutPanel + 16.0f)},
         {"top", std::numeric_limits<float>::infinity(), -20.0f, -10.0f, -topLimit},
     };
-    const float lastStep = std::sin(1.04f * 3.1415927f * 0.5f);
+    // The last of the 13 steps lands at sin(1.04 x pi / 2) of the way, a fraction short of the limit.
+    const float lastStep = 0.998027f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scroller.scrollstate = State::Stopped;

@@ -69,7 +69,7 @@ TEST_F(FactoryBackdropTest, PanelsShadeAndWallsCoverTheWholeShaftAsOneStaticBack
     }
     EXPECT_EQ(statics, static_cast<int>(tiles.size() + shades.size() + walls.size()))
         << "only the backdrop is baked; the machines and balls are drawn in front of it";
-    const float bottom = -GameScene::worldHeight();
+    const float bottom = -361.6f;
     // Above the top and below the bottom as far as the camera can look, every point lies on
     // exactly one panel (the panels meet without gaps or overlaps) and under the shade.
     // The points keep clear of the panels' seams, which two panels share.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -29,7 +30,7 @@ protected:
         tooth.currentIndex = fraction;
         frames(2);
         const auto k = static_cast<std::size_t>(fraction * static_cast<float>(grinder.pathPoints.size() - 1));
-        const float angle = grinder.pathAngles[k] * 3.1415927f / 180.0f;
+        const float angle = grinder.pathAngles[k] * std::numbers::pi_v<float> / 180.0f;
         const Vector2 outward{std::sin(angle), std::cos(angle)};
         const Vector3 at = tooth.transform().position();
         const Vector2 ball = at.xy() + outward * (game->radiuses[static_cast<std::size_t>(type)] + 0.1f);

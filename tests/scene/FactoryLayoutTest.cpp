@@ -51,7 +51,7 @@ TEST_F(FactoryLayoutTest, HammersCloseMirroredAboutTheMiddleOverASevenBlockGrate
     EXPECT_NEAR(leftClosed + rightClosed, 32.0f, 1e-4f);
     EXPECT_NEAR(std::fabs(left.xposMax - left.xposMin), 10.4f, 1e-4f);
     const float h = left.height();
-    EXPECT_NEAR(left.transform().position().y - h / 2.0f, 38.4f - GameScene::worldHeight(), 1e-3f);
+    EXPECT_NEAR(left.transform().position().y - h / 2.0f, -323.2f, 1e-3f) << "38.4 above the factory's bottom";
     // The closed teeth tips leave 1.6 large radii between them.
     const float tipGap = (rightClosed - right.width() / 2.0f - 0.09f * h) - (leftClosed + left.width() / 2.0f + 0.09f * h);
     EXPECT_NEAR(tipGap, 4.608f, 1e-3f);
@@ -77,7 +77,7 @@ TEST_F(FactoryLayoutTest, GrinderPathsHave450PointsAtEverySizeAndTwoTeethAtLeast
         for (Grinder* grinder : game->layout().grinders) {
             EXPECT_EQ(grinder->pathPoints.size(), 450u);
             EXPECT_EQ(grinder->pathAngles.size(), 450u);
-            EXPECT_EQ(grinder->teeth.size(), static_cast<std::size_t>(Brain::grinder().getMaxTeethCount() + 1));
+            EXPECT_EQ(grinder->teeth.size(), 21u) << "enough for the teeth of the highest level";
             int active = 0;
             for (const Tooth* tooth : grinder->teeth) {
                 active += tooth->active ? 1 : 0;

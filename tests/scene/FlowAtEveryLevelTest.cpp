@@ -55,6 +55,12 @@ TEST_P(FlowAtEveryLevelTest, BallsFlowFromTheGeneratorsToTheExitWithoutLeavingTh
             game->speed().lastTimeTapped = game->currentTime;
         }
         frames(1);
+        for (const Ball* ball : scene->findObjectsOfType<Ball>()) {
+            const Vector3 at = ball->position();
+            ASSERT_TRUE(at.x >= 0.0f && at.x <= 32.0f)
+                << "frame " << frame << ": a ball of size " << static_cast<int>(ball->Type) << " at (" << at.x << ", "
+                << at.y << ") is outside the walls";
+        }
     }
     const FactoryStats& stats = game->stats();
     EXPECT_EQ(stats.lostOutOfSides, 0);

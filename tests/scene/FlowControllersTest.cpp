@@ -1,41 +1,33 @@
 #include "scene/PipeSpawner.h"
 #include "support/HeadlessGame.h"
 
-#include <cmath>
 #include <functional>
 
 namespace {
 
 using FlowControllersTest = HeadlessGame;
 
-// One of the two controllers: how it is fed a fill, which flag it drives and which signs show it.
+// One of the two controllers: the balls it counts just under and just over its threshold,
+// which flag it drives and which signs show it.
 struct Controller {
     const char* name;
-    float threshold;
-    std::function<void(FlowControl&, float fill, float now)> feed;
+    std::function<void(FlowControl&, bool full, float now)> feed;
     std::function<bool(const FlowControl&)> stopped;
     std::function<GameObject*(const FactoryLayout&)> signOn;
     std::function<GameObject*(const FactoryLayout&)> signOff;
 };
 
-// The whole number of balls of the given area nearest to filling space to fill.
-int ballsFor(float fill, float space, float area) { return static_cast<int>(std::lround(fill * space / area)); }
-
+// At the first levels: 28 large balls fill 0.678 of the 1076.2 square units above the hammers,
+// 29 fill 0.702; 56 medium balls fill 0.702 of the 471.04 above the grinders, 57 fill 0.715.
 std::vector<Controller> controllers() {
     return {
-        {"production", 0.68f,
-         [](FlowControl& flow, float fill, float now) {
-             flow.controlProduction(ballsFor(fill, flow.spaceBetweenHammerAndGenerator(), FlowControl::volumeOfLargeBall()),
-                                    0, now);
-         },
+        {"production",
+         [](FlowControl& flow, bool full, float now) { flow.controlProduction(full ? 29 : 28, 0, now); },
          [](const FlowControl& flow) { return flow.productionIsStopped; },
          [](const FactoryLayout& layout) { return layout.overflowUpperOn; },
          [](const FactoryLayout& layout) { return layout.overflowUpperOff; }},
-        {"hammers", 0.71f,
-         [](FlowControl& flow, float fill, float now) {
-             flow.controlHammerSpeed(ballsFor(fill, flow.spaceBetweenGrinderAndHammer(), FlowControl::volumeOfMediumBall()),
-                                     now);
-         },
+        {"hammers",
+         [](FlowControl& flow, bool full, float now) { flow.controlHammerSpeed(full ? 57 : 56, now); },
          [](const FlowControl& flow) { return flow.hammersAreStopped; },
          [](const FactoryLayout& layout) { return layout.overflowLowerOn; },
          [](const FactoryLayout& layout) { return layout.overflowLowerOff; }},
@@ -45,18 +37,17 @@ std::vector<Controller> controllers() {
 TEST_F(FlowControllersTest, AControllerStopsAboveItsFillAndRestartsOnlyAfterTheThreeSecondHold) {
     struct Step {
         float now;
-        float fill;
+        bool full;
         bool stopped;
     };
-    // Fills well clear of the threshold on either side: the ball counts are rounded.
     const Step steps[] = {
-        {10.0f, 0.60f, false},   // running, under the threshold
-        {10.5f, 0.90f, true},    // over it: stops
-        {12.0f, 0.40f, true},    // under again, but within the hold
-        {13.5f, 0.40f, true},    // exactly 3 s later: still held
-        {13.6f, 0.40f, false},   // past the hold: restarts
-        {14.0f, 0.90f, false},   // over again within the new hold
-        {16.7f, 0.90f, true},    // stops once the hold has passed
+        {10.0f, false, false}, // running, under the threshold
+        {10.5f, true, true},         // over it: stops
+        {12.0f, false, true},        // under again, but within the hold
+        {13.5f, false, true},        // exactly 3 s later: still held
+        {13.6f, false, false},       // past the hold: restarts
+        {14.0f, true, false},        // over again within the new hold
+        {16.7f, true, true},         // stops once the hold has passed
     };
     for (const Controller& controller : controllers()) {
         SCOPED_TRACE(controller.name);
@@ -65,7 +56,7 @@ TEST_F(FlowControllersTest, AControllerStopsAboveItsFillAndRestartsOnlyAfterTheT
         flow.timeOfLastActionHammer = 0.0f;
         for (const Step& step : steps) {
             SCOPED_TRACE(step.now);
-            controller.feed(flow, step.fill, step.now);
+            controller.feed(flow, step.full, step.now);
             flow.updateOverflows();
             EXPECT_EQ(controller.stopped(flow), step.stopped);
             EXPECT_EQ(controller.signOn(game->layout())->activeSelf(), step.stopped);
@@ -74,14 +65,31 @@ TEST_F(FlowControllersTest, AControllerStopsAboveItsFillAndRestartsOnlyAfterTheT
     }
 }
 
-TEST_F(FlowControllersTest, TheThresholdsAreTheFillsOfTheMachines) {
-    for (const Controller& controller : controllers()) {
-        SCOPED_TRACE(controller.name);
-        FlowControl& flow = game->flow();
-        controller.feed(flow, controller.threshold - 0.03f, 100.0f);
-        EXPECT_FALSE(controller.stopped(flow));
-        controller.feed(flow, controller.threshold + 0.03f, 100.0f);
-        EXPECT_TRUE(controller.stopped(flow));
+TEST_F(FlowControllersTest, TheFillsAreTheBallsAreasOverTheSpacesBetweenTheMachines) {
+    const FlowControl& flow = game->flow();
+    EXPECT_NEAR(flow.volumeOfLargeBall(), 26.0576f, 1e-3f);
+    EXPECT_NEAR(flow.volumeOfMediumBall(), 5.90876f, 1e-3f);
+    // From the hammers' top (4.8 above their bottom at -323.2) up to the upper overflow line at -284.768.
+    EXPECT_NEAR(flow.spaceBetweenHammerAndGenerator(), 1076.224f, 1e-2f);
+    // From the grinders' top (-344.64 + 13.44 / 2) up to the hammers' bottom.
+    EXPECT_NEAR(flow.spaceBetweenGrinderAndHammer(), 471.04f, 1e-2f);
+}
+
+TEST_F(FlowControllersTest, ProductionCountsLargeAndMediumBallsAgainstIts068Threshold) {
+    struct Case {
+        int large;
+        int medium;
+        bool stops;
+    };
+    const Case cases[] = {{28, 0, false}, {29, 0, true},   {0, 123, false},
+                          {0, 124, true}, {20, 35, false}, {20, 36, true}};
+    FlowControl& flow = game->flow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.large << " large, " << c.medium << " medium");
+        flow.productionIsStopped = false;
+        flow.timeOfLastActionGenerators = 0.0f;
+        flow.controlProduction(c.large, c.medium, 100.0f);
+        EXPECT_EQ(flow.productionIsStopped, c.stops);
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(PlayerTapsTest, TheRedButtonSwitchesTheBallThemeAndFlashesTheBackground) 
     frames(1);
     const std::uint64_t oldId = ball.gameObject().id();
     const int theme = Brain::world().easterEggIndex();
-    tapWorld({16.0f, -GameScene::gameWidth * 0.3f});
+    tapWorld({16.0f, -9.6f});
     EXPECT_NE(Brain::world().easterEggIndex(), theme);
     const std::vector<Ball*> after = balls(Ball::BallType::Medium);
     ASSERT_EQ(after.size(), 1u);

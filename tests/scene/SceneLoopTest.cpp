@@ -4,10 +4,10 @@
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
-#include "scene/SceneGeometry.h"
 #include "scene/Tooth.h"
 #include "support/HeadlessGame.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -33,15 +33,15 @@ TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGener
         int generator;
         bool glides;
     };
+    // The bottom edge of generator 1's box: its centre at -259.68 + 22.4, less half its 8.64 height.
+    constexpr float boxBottom = -241.6f;
     // Generator 1 is unlocked by the first purchase only.
     for (const Case c : {Case{1, true}, Case{1, false}}) {
         SCOPED_TRACE(c.glides);
         const float before = cameraY(*scene);
         ASSERT_TRUE(game->buyBall(c.generator));
-        const GameObject& box = game->layout().pipes[static_cast<std::size_t>(c.generator)]->gameObject();
-        const float target = box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f;
         int framesToArrive = 0;
-        while (cameraY(*scene) != target && framesToArrive < 30) {
+        while (std::fabs(cameraY(*scene) - boxBottom) > 1e-3f && framesToArrive < 30) {
             frames(1);
             ++framesToArrive;
         }
@@ -56,34 +56,36 @@ TEST_F(SceneLoopTest, TheCameraStartsNearTheBottomAndGlidesToANewlyUnlockedGener
 
 TEST_F(SceneLoopTest, UpgradeActionsBuyAndApplyTheirEffectToTheMachines) {
     Brain::world().setBank(1e12);
-    const float hammerHeight = game->layout().hammers[0]->height();
-    const float hammerBottom = game->layout().hammers[0]->transform().position().y - hammerHeight / 2.0f;
-    game->increaseHammerHeight();
     const Hammer& hammer = *game->layout().hammers[0];
-    EXPECT_GT(hammer.height(), hammerHeight);
-    EXPECT_NEAR(hammer.transform().position().y - hammer.height() / 2.0f, hammerBottom, 1e-4f);
+    // Hammer height 32 x 0.05 x 3 at level 1, x 3.25 at level 2; the bottom edge stays.
+    EXPECT_NEAR(hammer.height(), 4.8f, 1e-4f);
+    game->increaseHammerHeight();
+    EXPECT_NEAR(hammer.height(), 5.2f, 1e-4f);
+    EXPECT_NEAR(hammer.transform().position().y - hammer.height() / 2.0f, -323.2f, 1e-3f);
 
-    const float grinderSize = Grinder::grinderHeight();
+    // Grinder diameter 32 x 0.042 x 10 at level 1, x 10.3 at level 2.
+    EXPECT_NEAR(Grinder::grinderHeight(), 13.44f, 1e-4f);
     game->increaseGrinderSize();
-    EXPECT_GT(Grinder::grinderHeight(), grinderSize);
+    EXPECT_NEAR(Grinder::grinderHeight(), 13.8432f, 1e-4f);
     EXPECT_EQ(game->layout().grinders[0]->pathPoints.size(), 450u);
 
-    const int activeBefore = Brain::grinder().getTeethCount();
+    // Two teeth at level 1, three at level 2.
     game->increaseGrinderTeethCount();
     int active = 0;
     for (const Tooth* tooth : game->layout().grinders[1]->teeth) {
         active += tooth->active ? 1 : 0;
     }
-    EXPECT_EQ(active, std::max(2, activeBefore + 1));
+    EXPECT_EQ(active, 3);
 
-    const Vector2 gravity = scene->physics().gravity();
+    EXPECT_NEAR(scene->physics().gravity().y, -11.025f, 1e-3f);
     game->increaseGravity();
-    EXPECT_LT(scene->physics().gravity().y, gravity.y);
+    EXPECT_NEAR(scene->physics().gravity().y, -14.2676f, 1e-3f);
 
+    // A production period of 5 s at level 1, 5 x 2^-0.725 at level 2.
     ASSERT_TRUE(game->buyBall(0));
-    const double period = game->layout().pipes[0]->spawnRate;
+    EXPECT_DOUBLE_EQ(game->layout().pipes[0]->spawnRate, 5.0);
     game->increaseProduction();
-    EXPECT_LT(game->layout().pipes[0]->spawnRate, period);
+    EXPECT_NEAR(game->layout().pipes[0]->spawnRate, 3.024985, 1e-5);
     EXPECT_EQ(game->layout().pipes[1]->spawnRate, 0.0) << "locked generators stay idle";
 }
 
@@ -116,8 +118,8 @@ protected:
 
 TEST_F(LoadedSceneTest, TheSaveIsLoadedBeforeTheFactoryIsBuilt) {
     EXPECT_DOUBLE_EQ(Brain::world().bank(), 12345.0);
-    EXPECT_NEAR(game->layout().hammers[0]->height(), 32.0f * 0.05f * Brain::hammer().getHeightMultiple(), 1e-4f);
-    EXPECT_GT(Brain::hammer().getHeightMultiple(), 1.0f);
+    // 32 x 0.05 x (9 x 0.25 + 3) at height level 10.
+    EXPECT_NEAR(game->layout().hammers[0]->height(), 8.4f, 1e-4f);
 }
 
 } // namespace

@@ -38,16 +38,10 @@ void HeadlessGame::stopGenerators() {
 }
 
 Ball& HeadlessGame::dropBall(Ball::BallType type, float x, float y, int generatorId) {
-    Ball* ball = GameScene::newBall();
+    Ball* ball = game->newBall(type);
     EXPECT_NE(ball, nullptr);
-    ball->setType(type);
     ball->generatorID = generatorId;
     ball->setScale();
-    if (type == Ball::BallType::Medium) {
-        ball->gameObject().setLayer(game->layerBallMedium);
-    } else if (type == Ball::BallType::Small) {
-        ball->gameObject().setLayer(game->layerBallSmall);
-    }
     ball->transform().setPosition({x, y, 0.0f});
     ball->_rigidbody->setVelocity({0.0f, 0.0f});
     return *ball;

@@ -4,6 +4,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
+#include "scene/FactoryLayout.h"
+#include "scene/FlowControl.h"
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
 #include "support/LogCapture.h"

@@ -74,7 +74,7 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     shot.addLayer(screens);
     const auto play = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
-            scene.setScreenSize(shot.pixelSize());
+            scene.setScreenSize(shot.screenSize());
             loop.frame(FrameLoop::headlessFrameSeconds);
         }
     };

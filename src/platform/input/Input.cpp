@@ -4,7 +4,12 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
     pointer_.pressTakenByUi = false;
+    backPressed = false;
     for (const PointerEvent& event : events) {
+        if (event.kind == PointerEvent::Kind::Back) {
+            backPressed = true;
+            continue;
+        }
         pointer_.position = event.position;
         switch (event.kind) {
         case PointerEvent::Kind::Down:
@@ -16,6 +21,7 @@ void Input::beginFrame(const std::vector<PointerEvent>& events) {
             pointer_.releasedThisFrame = true;
             break;
         case PointerEvent::Kind::Move:
+        case PointerEvent::Kind::Back:
             break;
         }
     }

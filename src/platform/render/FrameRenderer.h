@@ -16,6 +16,9 @@ public:
     virtual void render(const Scene& scene) = 0;
     // The frame's size in pixels.
     virtual Vector2 pixelSize() const = 0;
+    // The size in pixels of the part of the frame the game is shown in (PortraitColumn): the
+    // scene's screen size.
+    Vector2 screenSize() const;
 
     // The layer must outlive the renderer or be removed first.
     void addLayer(ScreenLayer& layer);

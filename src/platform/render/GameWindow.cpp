@@ -17,9 +17,50 @@ bool showsNothing(const char* driver) {
     return !asked && (name == "offscreen" || name == "dummy" || name == "evdev");
 }
 
+// Without a display server to talk to, probing SDL's drivers only prints their complaints.
+bool noDisplayServer() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
+// Whether the placement's top-left corner lies on one of the screens.
+bool onAScreen(const WindowPlacement& placement) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && placement.x >= bounds.x && placement.y >= bounds.y &&
+            placement.x < bounds.x + bounds.w && placement.y < bounds.y + bounds.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height) {
+    return open(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height);
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title,
+                                             const std::optional<WindowPlacement>& placement) {
+    if (!placement) {
+        return open(title);
+    }
+    std::unique_ptr<GameWindow> window = open(title, placement->x, placement->y, placement->width, placement->height);
+    if (window && !onAScreen(*placement)) {
+        SDL_SetWindowPosition(window->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    return window;
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, int y, int width, int height) {
+    if (noDisplayServer()) {
+        Log::write("Window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("Window: no display (") + SDL_GetError() + ")");
         return nullptr;
@@ -29,8 +70,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::write(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -56,7 +97,32 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
 }
 
 GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
-    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)), accelerated(accelerated) {}
+    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)), accelerated(accelerated) {
+    windowed = placement();
+}
+
+WindowPlacement GameWindow::placement() const {
+    if (isFullScreen()) {
+        return windowed;
+    }
+    WindowPlacement now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    return now;
+}
+
+bool GameWindow::isFullScreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void GameWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        SDL_SetWindowFullscreen(window, 0);
+        return;
+    }
+    windowed = placement();
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::write(std::string("Window: cannot fill the screen (") + SDL_GetError() + ")");
+    }
+}
 
 GameWindow::~GameWindow() {
     drawer.reset();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/WindowPlacement.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -19,6 +21,9 @@ public:
     // Opens the window; null, with the reason written to the log, when there is no display.
     static std::unique_ptr<GameWindow> open(const std::string& title, int width = defaultWidth,
                                             int height = defaultHeight);
+    // Opens the window where placement says, when that is on one of the screens; else centred at
+    // the default size.
+    static std::unique_ptr<GameWindow> open(const std::string& title, const std::optional<WindowPlacement>& placement);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow() override;
@@ -30,13 +35,22 @@ public:
     // The window's size in the points that mouse positions are given in.
     Vector2 pointSize() const;
     bool isHardwareAccelerated() const { return accelerated; }
+    // Where the window stands and its size as a window (its last windowed size while it fills
+    // the screen).
+    WindowPlacement placement() const;
+    // Fills the screen, or goes back to the window it was.
+    void toggleFullScreen();
+    bool isFullScreen() const;
 
 private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated);
+    static std::unique_ptr<GameWindow> open(const std::string& title, int x, int y, int width, int height);
 
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<SceneDrawer> drawer;
     bool accelerated;
     bool vSync = false;
+    // The window's placement when it last was a window, kept while it fills the screen.
+    WindowPlacement windowed;
 };

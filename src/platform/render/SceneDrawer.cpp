@@ -1,5 +1,7 @@
 #include "platform/render/SceneDrawer.h"
 
+#include "platform/render/PortraitColumn.h"
+
 #include "platform/render/ColorBytes.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/ScreenLayer.h"
@@ -44,10 +46,19 @@ SceneDrawer::~SceneDrawer() { textures_.release(renderer); }
 
 void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    drawWorld(scene, pixelWidth, pixelHeight);
-    RenderContext context{renderer, textures_, pixelWidth, pixelHeight};
+    const PortraitColumn column = PortraitColumn::of(pixelWidth, pixelHeight);
+    const bool sides = column.width < pixelWidth;
+    if (sides) {
+        const SDL_Rect shown{column.left, 0, column.width, column.height};
+        SDL_RenderSetViewport(renderer, &shown);
+    }
+    drawWorld(scene, column.width, column.height);
+    RenderContext context{renderer, textures_, column.width, column.height};
     for (ScreenLayer* layer : layers) {
         layer->draw(context);
+    }
+    if (sides) {
+        SDL_RenderSetViewport(renderer, nullptr);
     }
 }
 

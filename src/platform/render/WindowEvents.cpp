@@ -1,12 +1,15 @@
 #include "platform/render/WindowEvents.h"
 
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/PortraitColumn.h"
 
 #include <SDL.h>
 
 void WindowEvents::setSizes(Vector2 pointSize, Vector2 pixelSize) {
     points = pointSize;
     pixels = pixelSize;
+    columnLeft =
+        static_cast<float>(PortraitColumn::of(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y)).left);
 }
 
 void WindowEvents::pump() {
@@ -45,6 +48,9 @@ void WindowEvents::handle(const SDL_Event& event) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
         handleFinger(event);
+        break;
+    case SDL_KEYDOWN:
+        handleKey(event);
         break;
     default:
         break;
@@ -91,7 +97,7 @@ void WindowEvents::handleMouse(const SDL_Event& event) {
 void WindowEvents::handleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     // Finger positions run from 0 to 1 across the window, downwards.
-    const Vector2 position{touch.x * pixels.x, (1.0f - touch.y) * pixels.y};
+    const Vector2 position{touch.x * pixels.x - columnLeft, (1.0f - touch.y) * pixels.y};
     if (event.type == SDL_FINGERDOWN) {
         if (!finger) {
             finger = touch.fingerId;
@@ -107,6 +113,17 @@ void WindowEvents::handleFinger(const SDL_Event& event) {
         pending.push_back({PointerEvent::Kind::Up, position});
     } else {
         pending.push_back({PointerEvent::Kind::Move, position});
+    }
+}
+
+void WindowEvents::handleKey(const SDL_Event& event) {
+    if (event.key.repeat != 0) {
+        return;
+    }
+    if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        pending.push_back({PointerEvent::Kind::Back, {}});
+    } else if (event.key.keysym.sym == SDLK_F11 && onToggleFullScreen) {
+        onToggleFullScreen();
     }
 }
 
@@ -127,5 +144,5 @@ void WindowEvents::setFocused(bool focus) {
 Vector2 WindowEvents::fromPoints(float x, float y) const {
     const float scaleX = points.x > 0.0f ? pixels.x / points.x : 1.0f;
     const float scaleY = points.y > 0.0f ? pixels.y / points.y : 1.0f;
-    return {x * scaleX, pixels.y - y * scaleY};
+    return {x * scaleX - columnLeft, pixels.y - y * scaleY};
 }

@@ -4,6 +4,7 @@
 #include "platform/math/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,12 +15,17 @@ union SDL_Event;
 // on a touch screen become the primary pointer, in pixels from the bottom-left corner;
 // minimising and restoring the window, or the system sending the application to the
 // background and back, pause and resume it; gaining and losing the keyboard focus are focus
-// changes, each told only when it changes; closing the window asks the loop to quit.
+// changes, each told only when it changes; closing the window asks the loop to quit; Escape is
+// the back action, and F11 asks for the full screen to be switched.
 class WindowEvents : public InputSource {
 public:
     explicit WindowEvents(FrameLoop& loop) : loop(loop) {}
 
-    // The window's size in points (as mouse positions are given) and in pixels.
+    // Called when the player asks to fill the screen or leave it.
+    std::function<void()> onToggleFullScreen;
+
+    // The window's size in points (as mouse positions are given) and in pixels; pointer
+    // positions are given within the game's column of the window (PortraitColumn).
     void setSizes(Vector2 points, Vector2 pixels);
     // Handles every event that has arrived; call it once before each frame.
     void pump();
@@ -30,6 +36,7 @@ private:
     void handleWindow(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
     void setPaused(bool paused);
     void setFocused(bool focused);
     Vector2 fromPoints(float x, float y) const;
@@ -37,6 +44,8 @@ private:
     FrameLoop& loop;
     Vector2 points{540.0f, 960.0f};
     Vector2 pixels{540.0f, 960.0f};
+    // Left edge of the game's column, in pixels.
+    float columnLeft = 0.0f;
     std::vector<PointerEvent> pending;
     std::optional<std::int64_t> finger;
     bool paused = false;

@@ -64,8 +64,11 @@ public:
 
     // The size, made smaller where needed, at which text is no wider than width.
     float fit(const std::string& text, float size, float width) {
-        const float wide = measure(text, size).x;
-        return wide > width && wide > 0.0f ? size * width / wide : size;
+        float fitted = std::round(size);
+        while (fitted > 6.0f && measure(text, fitted).x > width) {
+            fitted -= 1.0f;
+        }
+        return fitted;
     }
 
 private:

@@ -63,6 +63,10 @@ bool parseConsentApplicability(std::string_view word, ConsentApplicability& verd
     return false;
 }
 
+std::string consentApplicabilityName(ConsentApplicability verdict) {
+    return std::string(consentWords[static_cast<std::size_t>(verdict)]);
+}
+
 void ServiceSettings::readFile(const std::filesystem::path& file) { readText(readContentFile(file), file.string()); }
 
 void ServiceSettings::readText(std::string_view text, const std::string& fileName) {

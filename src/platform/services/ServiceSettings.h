@@ -22,3 +22,5 @@ struct ServiceSettings {
 
 // The consent verdict named "undetermined", "applies" or "does-not-apply".
 bool parseConsentApplicability(std::string_view word, ConsentApplicability& verdict);
+// The word parseConsentApplicability reads as verdict.
+std::string consentApplicabilityName(ConsentApplicability verdict);

@@ -1,4 +1,5 @@
 #include "platform/render/GameWindow.h"
+#include "support/TemporaryDirectory.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -24,6 +25,41 @@ TEST(GameWindow, OpensPortraitResizableAndShowsFramesWhereThereIsADisplay) {
         scene.timing().vSync = frame == 1;
         window->render(scene);
     }
+}
+
+TEST(GameWindow, OpensWhereItsPlacementSaysAndRemembersItsWindowedPlacementWhileFillingTheScreen) {
+    const WindowPlacement wanted{40, 30, 600, 800};
+    std::unique_ptr<GameWindow> window = GameWindow::open("Pelletworks test", wanted);
+    if (!window) {
+        GTEST_SKIP() << "no display";
+    }
+    const WindowPlacement opened = window->placement();
+    EXPECT_EQ(opened.width, 600);
+    EXPECT_EQ(opened.height, 800);
+    window->toggleFullScreen();
+    EXPECT_EQ(window->placement().width, opened.width);
+    EXPECT_EQ(window->placement().height, opened.height);
+    window->toggleFullScreen();
+    EXPECT_FALSE(window->isFullScreen());
+}
+
+TEST(WindowPlacement, IsKeptInItsFileAndANonsenseSizeIsNotTaken) {
+    const TemporaryDirectory temporary;
+    const auto file = temporary.path() / WindowPlacement::fileName;
+    EXPECT_FALSE(WindowPlacement::load(file));
+    ASSERT_TRUE((WindowPlacement{-50, 20, 700, 900}.save(file)));
+    const std::optional<WindowPlacement> loaded = WindowPlacement::load(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->x, -50);
+    EXPECT_EQ(loaded->y, 20);
+    EXPECT_EQ(loaded->width, 700);
+    EXPECT_EQ(loaded->height, 900);
+    for (const WindowPlacement& nonsense : {WindowPlacement{0, 0, 0, 900}, WindowPlacement{0, 0, 700, 100000}}) {
+        ASSERT_TRUE(nonsense.save(file));
+        EXPECT_FALSE(WindowPlacement::load(file));
+    }
+    TemporaryDirectory::writeText(file, "not a placement");
+    EXPECT_FALSE(WindowPlacement::load(file));
 }
 
 }  // namespace

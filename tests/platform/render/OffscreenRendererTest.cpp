@@ -1,6 +1,7 @@
 #include "platform/ImageSize.h"
 #include "platform/Sprite.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/PortraitColumn.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/SceneDrawer.h"
@@ -290,6 +291,33 @@ TEST_F(OffscreenRendererTest, SavesThePictureAsPngAndReportsAFolderThatIsNot) {
 TEST(OffscreenRendererSize, APictureWithoutAreaIsRefused) {
     EXPECT_THROW(OffscreenRenderer(0, 10), RenderError);
     EXPECT_THROW(OffscreenRenderer(10, -1), RenderError);
+}
+
+TEST(PortraitColumn, APortraitFrameIsShownWholeAndAWideOneAsAPhoneShapedColumnInTheMiddle) {
+    const struct {
+        int width, height, left, columnWidth;
+    } cases[] = {
+        {540, 960, 0, 540}, {1080, 2400, 0, 1080}, {900, 900, 0, 900}, {1600, 900, 547, 506}, {1920, 1080, 656, 608},
+    };
+    for (const auto& c : cases) {
+        const PortraitColumn column = PortraitColumn::of(c.width, c.height);
+        EXPECT_EQ(column.left, c.left) << c.width << " x " << c.height;
+        EXPECT_EQ(column.width, c.columnWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(column.height, c.height);
+    }
+}
+
+TEST_F(OffscreenRendererTest, AWideFrameShowsTheGameInItsMiddleColumnWithTheBackdropColourBeside) {
+    OffscreenRenderer wide(160, 90);
+    scene.setScreenSize(wide.screenSize());
+    EXPECT_EQ(wide.screenSize(), (Vector2{51.0f, 90.0f}));
+    addSprite("white", {0.0f, 0.0f}, {100.0f, 100.0f}, red);
+    wide.render(scene);
+    EXPECT_TRUE(near(wide.pixel(10, 45), sky));
+    EXPECT_TRUE(near(wide.pixel(150, 45), sky));
+    EXPECT_TRUE(near(wide.pixel(80, 45), red));
+    EXPECT_TRUE(near(wide.pixel(55, 45), red));
+    EXPECT_TRUE(near(wide.pixel(53, 45), sky));
 }
 
 }  // namespace

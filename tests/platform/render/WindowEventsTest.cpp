@@ -98,6 +98,18 @@ TEST_F(WindowEventsTest, TheLeftButtonAndTheFirstFingerMoveThePointerInPixelsFro
     }
 }
 
+TEST_F(WindowEventsTest, InAWideWindowPositionsAreGivenWithinTheGamesMiddleColumn) {
+    events.setSizes({1600.0f, 900.0f}, {1600.0f, 900.0f});
+    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 800, 100));
+    push(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    events.pump();
+    std::vector<PointerEvent> collected;
+    events.collect(0, collected);
+    ASSERT_EQ(collected.size(), 2u);
+    EXPECT_EQ(collected[0].position, (Vector2{253.0f, 800.0f}));
+    EXPECT_EQ(collected[1].position, (Vector2{253.0f, 450.0f}));
+}
+
 TEST_F(WindowEventsTest, WindowChangesBecomePauseFocusAndQuitNotificationsOnlyWhenTheyChange) {
     struct Case {
         SDL_Event event;
@@ -136,6 +148,28 @@ TEST_F(WindowEventsTest, PointerEventsReachTheSceneInTheNextFrame) {
     EXPECT_TRUE(scene.input().pointer().isDown);
     EXPECT_TRUE(scene.input().pointer().pressedThisFrame);
     EXPECT_EQ(scene.input().pointer().position, (Vector2{270.0f, 480.0f}));
+}
+
+TEST_F(WindowEventsTest, EscapeIsTheBackActionOfTheNextFrameAndF11AsksForTheFullScreen) {
+    int fullScreenRequests = 0;
+    events.onToggleFullScreen = [&] { ++fullScreenRequests; };
+    const auto key = [](SDL_Keycode code, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = code;
+        return event;
+    };
+    push(key(SDLK_ESCAPE));
+    push(key(SDLK_ESCAPE, 1));
+    push(key(SDLK_F11));
+    hooksAfterAFrame();
+    EXPECT_TRUE(scene.input().backPressedThisFrame());
+    EXPECT_FALSE(scene.input().pointer().pressedThisFrame);
+    EXPECT_EQ(fullScreenRequests, 1);
+    hooksAfterAFrame();
+    EXPECT_FALSE(scene.input().backPressedThisFrame());
 }
 
 }  // namespace
