@@ -123,6 +123,9 @@ void LaunchOptions::applyOverrides(ServiceSettings& settings) const {
     if (signInSucceeds) {
         settings.leaderboard.signInSucceeds = *signInSucceeds;
     }
+    if (adSimulatedViewer) {
+        settings.advertising.simulatedViewer = *adSimulatedViewer;
+    }
 }
 
 std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exitCode) {
@@ -152,6 +155,12 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->group(play);
     app.add_flag("--autoplay", options.autoplay,
                  "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first")
+        ->group(play);
+    std::string watchAdverts = "on";
+    app.add_option("--autoplay-adverts", watchAdverts,
+                   "Whether the scripted player watches the rewarded adverts it is offered")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str()
         ->group(play);
     app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
         ->check(CLI::ExistingDirectory)
@@ -227,6 +236,12 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(share)
         ->default_str(number(advertising.earlyCloseRate))
         ->group(services);
+    std::string viewer;
+    app.add_option("--ad-viewer", viewer,
+                   "Who closes full-screen adverts: the player at the window, or the stand-in itself (the default "
+                   "without a window or with --autoplay)")
+        ->check(CLI::IsMember({"player", "simulated"}))
+        ->group(services);
     std::string signIn;
     app.add_option("--sign-in", signIn, "Outcome of leaderboard sign-ins")
         ->check(CLI::IsMember({"succeed", "cancel"}))
@@ -246,6 +261,10 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     if (sizeOption->count() > 0) {
         parseSize(size, options.screenshotWidth, options.screenshotHeight);
     }
+    if (!viewer.empty()) {
+        options.adSimulatedViewer = viewer == "simulated";
+    }
+    options.autoplayWatchesAdverts = watchAdverts == "on";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";
     }

@@ -18,19 +18,21 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> servicesFile;
     // A scripted player gathers the cash and buys upgrades.
     bool autoplay = false;
+    // The scripted player watches the rewarded adverts it is offered.
+    bool autoplayWatchesAdverts = true;
     // Where the run's summary goes on exit.
     std::optional<std::filesystem::path> summaryFile;
     // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // The screenshot's size in pixels.
+    int screenshotWidth = 540;
+    int screenshotHeight = 960;
     // Where the screenshot's camera centre stands: world y, 0 at the top of the factory, down
     // to about -338 at the bottom; none leaves the camera where the game has it.
     std::optional<double> cameraY;
     // A tab or an overlay the screenshot shows (see Panel::screenNames); none leaves the screens as the game has them.
     std::optional<std::string> screen;
-    // The screenshot's size in pixels.
-    int screenshotWidth = 540;
-    int screenshotHeight = 960;
     // Write the save as one line of text to this file, or install the save such a file holds,
     // and exit without playing.
     std::optional<std::filesystem::path> exportSave;
@@ -40,6 +42,8 @@ struct LaunchOptions {
     std::optional<ConsentApplicability> adConsent;
     std::optional<double> adFillRate;
     std::optional<double> adEarlyCloseRate;
+    // Whether the advertising stand-in plays the viewer itself.
+    std::optional<bool> adSimulatedViewer;
     std::optional<bool> signInSucceeds;
 
     void applyOverrides(ServiceSettings& settings) const;

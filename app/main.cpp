@@ -1,6 +1,7 @@
 #include "Display.h"
 #include "LaunchOptions.h"
 
+#include "model/Brain.h"
 #include "persistence/SaveTransfer.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
+#include "platform/services/ServiceScreens.h"
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/FontLibrary.h"
@@ -34,8 +36,11 @@
 #include "scene/GameScene.h"
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
+#include "services/Deployment.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -62,27 +67,41 @@ bool prepareDataDirectory(const std::filesystem::path& folder) {
     return true;
 }
 
-// The service stand-ins of this run.
+// The service stand-ins of this run. Their timers run in the game time of the platform's
+// delayed calls, and their callbacks wait in events until the frame loop drains it.
 struct Services {
-    std::unique_ptr<SimulatedAdvertising> advertising;
-    std::unique_ptr<LocalLeaderboard> leaderboard;
-    std::unique_ptr<WebBrowser> browser;
+    MainThreadQueue events;
+    std::shared_ptr<SimulatedAdvertising> advertising;
+    std::shared_ptr<LocalLeaderboard> leaderboard;
+    std::shared_ptr<WebBrowser> browser;
 };
 
-Services startServices(const LaunchOptions& options, const ServiceSettings& settings, const std::filesystem::path& data,
-                       FrameLoop& loop, std::uint64_t seed) {
-    Services services;
+void startServices(Services& services, const LaunchOptions& options, const ServiceSettings& settings,
+                   const std::filesystem::path& data, std::uint64_t seed) {
     // A seed of its own keeps advert outcomes from shifting the game's random numbers.
-    services.advertising = std::make_unique<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
-                                                                  loop.mainThread(), seed ^ 0x9E3779B97F4A7C15ull);
-    services.leaderboard = std::make_unique<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
-                                                              Platform::delayedCalls(), loop.mainThread());
+    services.advertising = std::make_shared<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
+                                                                  services.events, seed ^ 0x9E3779B97F4A7C15ull);
+    services.leaderboard = std::make_shared<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
+                                                              Platform::delayedCalls(), services.events);
     if (options.headless) {
-        services.browser = std::make_unique<LoggingWebBrowser>();
+        services.browser = std::make_shared<LoggingWebBrowser>();
     } else {
-        services.browser = std::make_unique<SystemWebBrowser>();
+        services.browser = std::make_shared<SystemWebBrowser>();
     }
-    return services;
+}
+
+// What the advertising network delivered this run, by event kind, and the player's score,
+// written to the data folder at the end of the run.
+void writeServiceReport(const Services& services, const std::filesystem::path& data) {
+    const nlohmann::json report = {{"advertEvents", services.advertising->deliveredEvents()},
+                                   {"score", Brain::world().getIndexFormattedForGameCenter()},
+                                   {"signedIn", services.leaderboard->isAuthenticated()}};
+    const std::string text = report.dump(2) + "\n";
+    const AtomicFile::Result written =
+        AtomicFile::write(data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written.ok()) {
+        Log::write("pelletworks: the services report could not be written: " + written.error);
+    }
 }
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
@@ -118,9 +137,12 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
 // Plays fixed frames up to the screenshot's game time, as fast as possible whether or not a
 // window shows them, so that the same seed gives the same picture; then renders the frame
 // offscreen. The run ends there; a picture that cannot be made or written throws RenderError.
-bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, ScreenLayer& ui) {
+bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display,
+                    const std::vector<ScreenLayer*>& layers) {
     OffscreenRenderer shot(options.screenshotWidth, options.screenshotHeight);
-    shot.addLayer(ui);
+    for (ScreenLayer* layer : layers) {
+        shot.addLayer(*layer);
+    }
     // The screen asked for opens a few frames early, so that it has drawn itself when the picture is taken.
     constexpr double screenLead = 0.1;
     bool screenShown = !options.screen;
@@ -224,26 +246,37 @@ int main(int argc, char** argv) {
         Log::write(std::string("pelletworks: ") + error.what());
         return startFailure;
     }
+    // A player at the window closes adverts; without one the network plays the viewer, and
+    // under the scripted player the viewer watches what the scripted player asked for.
+    settings.advertising.simulatedViewer = options.headless || options.autoplay;
     options.applyOverrides(settings);
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
     auto clock = std::make_shared<SystemClock>();
+    Services services;
+    startServices(services, options, settings, data, seed);
     GameSession session({.clock = clock,
                          .preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName),
                          .random = std::make_shared<SeededRandom>(seed),
                          .analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", *clock),
+                         .advertising = services.advertising,
+                         .leaderboard = services.leaderboard,
+                         .browser = services.browser,
                          .resources = std::make_shared<FileResourceLoader>(options.assetsDirectory),
                          .dataDirectory = data});
 
     Scene scene(content);
-    FrameLoop loop(scene, Platform::delayedCalls());
-    Services services = startServices(options, settings, data, loop, seed);
+    FrameLoop loop(scene, Platform::delayedCalls(), services.events);
+    services.advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
+    ServiceScreens serviceScreens(*services.advertising, *services.leaderboard, Deployment::leaderboardId());
+    loop.setPointerFilter(&serviceScreens);
     GameScene& game = SceneSetup::populate(scene);
     // The scripted player's finger, read beside the window's pointer.
     ScriptedInput autoplayFinger;
     if (options.autoplay) {
-        game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
+        game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger).watchesAdverts =
+            options.autoplayWatchesAdverts;
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);
@@ -261,11 +294,12 @@ int main(int argc, char** argv) {
         return startFailure;
     }
     display.renderer().addLayer(canvases);
+    display.renderer().addLayer(serviceScreens);
     FrameTimeStats frameTimes;
     bool succeeded = true;
     if (options.screenshot) {
         try {
-            succeeded = takeScreenshot(options, scene, loop, display, canvases);
+            succeeded = takeScreenshot(options, scene, loop, display, {&canvases, &serviceScreens});
         } catch (const RenderError& error) {
             Log::write(std::string("pelletworks: ") + error.what());
             succeeded = false;
@@ -279,6 +313,7 @@ int main(int argc, char** argv) {
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);
+    writeServiceReport(services, data);
     if (runSummary) {
         const std::string error = RunSummary::write(*options.summaryFile, runSummary->describe(frameTimes));
         if (!error.empty()) {

@@ -12,7 +12,7 @@ public:
     // Moves game time on by seconds and runs every call that has come due, earliest first.
     void advance(double seconds);
     std::size_t pending() const { return calls.size(); }
-    double now() const { return time; }
+    double now() const override { return time; }
 
 private:
     struct DelayedCall {

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/DelayedCallQueue.h"
 #include "platform/KeyValueStore.h"
 #include "platform/RandomSource.h"
 #include "platform/ResourceLoader.h"
+#include "platform/WebBrowser.h"
+#include "platform/services/AdvertisingSdk.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/LeaderboardService.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,7 +20,10 @@ public:
     static Clock& clock();
     static KeyValueStore& preferences();
     static RandomSource& random();
-    static AnalyticsSink& analytics();
+    static AnalyticsService& analytics();
+    static AdvertisingSdk& advertising();
+    static LeaderboardService& leaderboard();
+    static WebBrowser& browser();
     static ResourceLoader& resources();
     // Delayed calls in game time, advanced by the frame loop.
     static DelayedCallQueue& delayedCalls();
@@ -27,11 +33,15 @@ public:
     static void setClock(std::shared_ptr<Clock> clock);
     static void setPreferences(std::shared_ptr<KeyValueStore> store);
     static void setRandom(std::shared_ptr<RandomSource> random);
-    static void setAnalytics(std::shared_ptr<AnalyticsSink> sink);
+    static void setAnalytics(std::shared_ptr<AnalyticsService> analytics);
+    static void setAdvertising(std::shared_ptr<AdvertisingSdk> advertising);
+    static void setLeaderboard(std::shared_ptr<LeaderboardService> leaderboard);
+    static void setBrowser(std::shared_ptr<WebBrowser> browser);
     static void setResources(std::shared_ptr<ResourceLoader> loader);
     static void setDataDirectory(std::filesystem::path directory);
 
     // Back to the defaults: system clock, in-memory store, random seed from the machine,
-    // no analytics, no resources, an empty delayed-call queue, the default data directory.
+    // no analytics, no advertising, a leaderboard that never signs in, a browser that only
+    // logs the addresses, no resources, an empty delayed-call queue, the default data directory.
     static void reset();
 };

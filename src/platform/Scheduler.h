@@ -7,4 +7,6 @@ class Scheduler {
 public:
     virtual ~Scheduler() = default;
     virtual void callAfter(double seconds, std::function<void()> call) = 0;
+    // The scheduler's game time in seconds.
+    virtual double now() const = 0;
 };

@@ -27,6 +27,8 @@ public:
 
     std::int64_t purchases = 0;
     std::int64_t prestiges = 0;
+    // Takes the doubled gatherings and rewards a ready rewarded advert offers.
+    bool watchesAdverts = true;
 
 protected:
     void start() override;

@@ -1,7 +1,9 @@
 #include "scene/GameScene.h"
 
 #include "model/BankTimer.h"
+#include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/CameraScroller.h"
@@ -14,7 +16,9 @@
 #include "scene/SceneHooks.h"
 #include "scene/SceneLifecycle.h"
 #include "scene/SceneUi.h"
+#include "services/AdManager.h"
 #include "services/GameSession.h"
+#include "services/LeaderBoardManager.h"
 
 #include <algorithm>
 
@@ -55,6 +59,7 @@ void GameScene::start() {
     for (const std::string& name : uiTemplates) {
         scene().instantiate(name);
     }
+    scene().tasks().start(ShowGDPR(), scene().time(), refTo(gameObject()));
 }
 
 void GameScene::startServices() {
@@ -63,9 +68,33 @@ void GameScene::startServices() {
     scene().timing().targetFrameRate = 60.0;
     brain.start();
     saveData.Load();
-    bankTimer = std::make_unique<BankTimer>();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
     ModelHooks::install(std::make_shared<SceneHooks>(*this));
+    adManager = &gameObject().addComponent<AdManager>(saveData);
+    bankTimer = std::make_unique<BankTimer>();
+    adManager->startup();
+    leaderBoardManager = &gameObject().addComponent<LeaderBoardManager>();
+}
+
+TimedTask GameScene::ShowGDPR() {
+    co_await WaitUntil{[] {
+        const AdManager* ads = AdManager::self();
+        return ads && ads->AdSdkInitialised;
+    }};
+    if (Brain::hasChosenConsent() || !AdManager::self()->AdSdkShouldShowConsents) {
+        co_return;
+    }
+    setShowingStartupScreens(true);
+    SceneUi& ui = SceneUi::current();
+    if (ui.hasConsentOverlay()) {
+        ui.showConsentOverlay();
+        co_return;
+    }
+    // Without consent screens the start-up goes on as if the player had closed them unanswered;
+    // they are offered again at the next start.
+    Log::write("startup: no consent screens to show; adverts start now");
+    setShowingStartupScreens(false);
+    AdManager::initBannerAd();
 }
 
 void GameScene::buildFactory() {

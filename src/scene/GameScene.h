@@ -3,6 +3,7 @@
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
 #include "platform/Rgba.h"
+#include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
 #include "scene/FactoryFloor.h"
@@ -14,10 +15,12 @@
 #include <string>
 #include <vector>
 
+class AdManager;
 class BankTimer;
 class CameraScroller;
 class FactoryLayout;
 class FlowControl;
+class LeaderBoardManager;
 class SceneLifecycle;
 
 // The scene controller on the object named "GameScene": builds the factory from its templates
@@ -54,6 +57,9 @@ public:
     SaveData saveData;
     Brain brain;
     std::unique_ptr<BankTimer> bankTimer;
+    // The service components on this scene's object, added when the scene starts.
+    AdManager* adManager = nullptr;
+    LeaderBoardManager* leaderBoardManager = nullptr;
     int layerBallSmall = -1;
     int layerBallMedium = -1;
     float gravityMultiplierRelativeToViewWidth = 0.003f;
@@ -119,6 +125,8 @@ protected:
 
 private:
     void startServices();
+    // Waits for the advertising network, then puts up the consent screens if they are due.
+    TimedTask ShowGDPR();
     void buildFactory();
     void cleanArrays();
     void updateSecond();

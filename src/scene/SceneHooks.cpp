@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
+#include "services/LeaderBoardManager.h"
 
 void SceneHooks::setWorldGravity(float y) { scene.scene().physics().setGravity({0.0f, y}); }
 
@@ -15,3 +16,5 @@ void SceneHooks::refreshCurrentPanel() { SceneUi::current().refreshCurrentPanel(
 void SceneHooks::forceRefreshBallsAndUpgradesTabs() { SceneUi::current().forceRefreshBallsAndUpgradesTabs(); }
 
 double SceneHooks::IPSForAd() { return SceneUi::current().IPSForAd(); }
+
+void SceneHooks::SaveHighScore(int score) { LeaderBoardManager::SaveHighScore(score); }

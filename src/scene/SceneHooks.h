@@ -4,9 +4,9 @@
 
 class GameScene;
 
-// The factory's answers to the model: the physics gravity, rebuilding the machines after a
-// prestige, and whether a lucky ball is in the factory; the panel's questions go on to the
-// panel's installed SceneUi.
+// The game's answers to the model: the physics gravity, rebuilding the machines after a
+// prestige and whether a lucky ball is in the factory; the panel's questions go on to the
+// panel's installed SceneUi, the score to the leaderboard.
 class SceneHooks : public ModelHooks {
 public:
     explicit SceneHooks(GameScene& scene) : scene(scene) {}
@@ -17,6 +17,7 @@ public:
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
     double IPSForAd() override;
+    void SaveHighScore(int score) override;
 
 private:
     GameScene& scene;

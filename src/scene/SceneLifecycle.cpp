@@ -45,7 +45,10 @@ void SceneLifecycle::onExit() {
     saveData.waitUntilWritten();
 }
 
-void SceneLifecycle::pause() { saveData.Save(); }
+void SceneLifecycle::pause() {
+    ++pauseCount;
+    saveData.Save();
+}
 
 void SceneLifecycle::resume() {
     if (!absentSince) {

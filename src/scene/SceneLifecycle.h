@@ -19,12 +19,16 @@ public:
     // Once per frame: the idle-income check, a few frames after a return.
     void showCollectVC();
 
+    // How many times the game has gone into the background (or lost focus) this run.
+    long long pauses() const { return pauseCount; }
+
     // Frames until the idle-income check; -1 when none is pending.
     int shouldShowCollect = -1;
     bool appExited = false;
 
 private:
     SaveData& saveData;
+    long long pauseCount = 0;
     // The last moment the game was known to run, taken when a return arms the check, so that a
     // model step in the frames before the check cannot shorten the absence.
     std::optional<std::int32_t> absentSince;

@@ -23,6 +23,22 @@ public:
     virtual void forceRefreshBallsAndUpgradesTabs() {}
     // Income per second noted by the boosts tab when the cash-drop advert was started.
     virtual double IPSForAd() const { return 0.0; }
+    // A rewarded advert is ready: the Lucky and Collect overlays enable their advert buttons,
+    // shown or hidden.
+    virtual void luckyDidLoadAd() {}
+    virtual void collectDidLoadAd() {}
+    // A rewarded advert went up: the Collect overlay greys its advert button.
+    virtual void collectDidStartAd() {}
+    // Names the boost an advert just paid for.
+    virtual void showBoostsCollectOverlay() {}
+    // Whether the panel has the consent screens; without them start-up goes on as if the
+    // player had closed them.
+    virtual bool hasConsentOverlay() const { return false; }
+    virtual void showConsentOverlay() {}
+    // The top bar sits this many canvas units lower, leaving room for the banner.
+    virtual void setTopBarYConstraint(float units) { (void)units; }
+    // The settings tab redraws its cells at its next update.
+    virtual void forceRefreshSettingsTab() {}
 
     static SceneUi& current();
     // Installs the panel's answers; null restores these.

@@ -37,6 +37,15 @@ GameSession::InstalledServices::InstalledServices(const Services& services) {
     if (services.analytics) {
         Platform::setAnalytics(services.analytics);
     }
+    if (services.advertising) {
+        Platform::setAdvertising(services.advertising);
+    }
+    if (services.leaderboard) {
+        Platform::setLeaderboard(services.leaderboard);
+    }
+    if (services.browser) {
+        Platform::setBrowser(services.browser);
+    }
     if (services.resources) {
         Platform::setResources(services.resources);
     }

@@ -16,11 +16,14 @@
 #include <memory>
 #include <optional>
 
-class AnalyticsSink;
+class AdManager;
+class AdvertisingSdk;
+class AnalyticsService;
 class BankTimer;
 class Clock;
 class GameScene;
 class KeyValueStore;
+class LeaderboardService;
 class ModelHooks;
 class OverlayCollect;
 class Panel;
@@ -28,6 +31,7 @@ class RandomSource;
 class ResourceLoader;
 class SceneUi;
 class ScorePanel;
+class WebBrowser;
 
 // Owner of every piece of the game's class-level state for one run: the platform services,
 // the live game record, the model's components and flags, the scene's class-level fields and
@@ -41,7 +45,10 @@ public:
         std::shared_ptr<Clock> clock = nullptr;
         std::shared_ptr<KeyValueStore> preferences = nullptr;
         std::shared_ptr<RandomSource> random = nullptr;
-        std::shared_ptr<AnalyticsSink> analytics = nullptr;
+        std::shared_ptr<AnalyticsService> analytics = nullptr;
+        std::shared_ptr<AdvertisingSdk> advertising = nullptr;
+        std::shared_ptr<LeaderboardService> leaderboard = nullptr;
+        std::shared_ptr<WebBrowser> browser = nullptr;
         std::shared_ptr<ResourceLoader> resources = nullptr;
         std::optional<std::filesystem::path> dataDirectory = std::nullopt;
     };
@@ -109,6 +116,14 @@ public:
         // How far the top bar sits below its authored height, leaving room for a banner.
         int yConstraint = 55;
     } screens;
+    // Class-level fields of the advertising bridge.
+    struct Advertising {
+        bool ShowConsentsButton = false;
+        bool adManagerInitialised = false;
+        bool adManagerCrossPromoInitialised = false;
+        // The banner has been shown; the top bar sits lower for it.
+        bool bannerShowing = false;
+    } advertising;
 
     // The single instances, registered by their constructors and cleared by their destructors.
     GameScene* gameScene = nullptr;
@@ -116,6 +131,7 @@ public:
     Panel* panel = nullptr;
     ScorePanel* scorePanel = nullptr;
     OverlayCollect* overlayCollect = nullptr;
+    AdManager* adManager = nullptr;
 
     // The seams between the model and the presentation; the defaults answer as a game
     // without scene and panel would.

@@ -49,6 +49,17 @@ Outcome run(const std::string& program, const std::vector<std::string>& argument
 
 Outcome runGame(const std::vector<std::string>& arguments) { return run(PELLETWORKS_EXECUTABLE, arguments); }
 
+// Moves the time stamp of the save in data seconds back, as if the game had been closed that long;
+// the save as it is now.
+GameState backdateSave(const std::filesystem::path& data, std::int32_t seconds) {
+    const SaveData saveData;
+    const std::filesystem::path save = data / "pelletworks.dat";
+    GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value_or(GameState{});
+    state.lastTimeStamp -= seconds;
+    TemporaryDirectory::write(save, saveData.encode(state));
+    return state;
+}
+
 } // namespace
 
 TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
@@ -209,12 +220,8 @@ TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) 
         ASSERT_GT(bankAtExit, 0.0);
 
         // The player comes back an hour after the first run ended.
-        const SaveData saveData;
-        const std::filesystem::path save = data / "pelletworks.dat";
-        GameState state = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        const GameState state = backdateSave(data, 3600);
         ASSERT_GT(state.incomePerSecond, 0.0);
-        state.lastTimeStamp -= 3600;
-        TemporaryDirectory::write(save, saveData.encode(state));
 
         std::vector<std::string> arguments{"--seconds", "0.1", "--seed", "5", "--data-dir", data.string(),
                                            "--summary", (data / "second.json").string()};
@@ -225,7 +232,8 @@ TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) 
         ASSERT_EQ(second.exitCode, 0) << second.output;
         EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << headless << second.output;
         EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit) << headless;
-        const GameState after = saveData.decode(TemporaryDirectory::read(save)).gameState.value();
+        const GameState after =
+            SaveData().decode(TemporaryDirectory::read(data / "pelletworks.dat")).gameState.value_or(GameState{});
         EXPECT_GE(after.lastTimeStamp, state.lastTimeStamp + 3600) << headless;
     }
 }
@@ -305,6 +313,27 @@ TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneCh
     EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
 }
 
+TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeThroughTheCollectOverlay) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path();
+    const auto lifetimeBank = [&](const char* name) {
+        return nlohmann::json::parse(TemporaryDirectory::readText(data / name))["economy"]["lifetimeBank"].get<double>();
+    };
+    const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "40", "--seed", "8", "--data-dir",
+                                   data.string(), "--summary", (data / "first.json").string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const GameState state = backdateSave(data, 3600);
+    ASSERT_GT(state.incomePerSecond, 0.0);
+
+    const Outcome second = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "8", "--data-dir",
+                                    data.string(), "--summary", (data / "second.json").string()});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << second.output;
+    EXPECT_GE(lifetimeBank("second.json") - lifetimeBank("first.json"), state.incomePerSecond * 3600.0);
+    const nlohmann::json report = nlohmann::json::parse(TemporaryDirectory::readText(data / "services.json"));
+    EXPECT_GT(report["score"].get<int>(), 0);
+}
+
 TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
     const Outcome help = run("env", {"XDG_DATA_HOME=/somewhere/data", PELLETWORKS_EXECUTABLE, "--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -312,6 +341,7 @@ TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
                              "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--screen",
                              "--size TEXT:WxH=540x960", "--autoplay",
                              "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
+                             "--autoplay-adverts TEXT:{on,off}=on", "--ad-viewer",
                              "=until the game is closed"}) {
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }

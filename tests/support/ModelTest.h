@@ -4,6 +4,8 @@
 #include "model/Brain.h"
 #include "model/Utilities.h"
 #include "platform/MemoryKeyValueStore.h"
+#include "support/FakeAdvertising.h"
+#include "support/FakeLeaderboard.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"
@@ -18,7 +20,7 @@
 #include <string>
 #include <vector>
 
-// A fresh game session at a known time with recording services: a new record, a started Brain,
+// A fresh game session at a known time with recording and fake services: a new record, a started Brain,
 // a bank timer, and hooks, analytics and log lines the test can inspect.
 class ModelTest : public ::testing::Test {
 protected:
@@ -38,12 +40,16 @@ protected:
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
+    std::shared_ptr<FakeAdvertising> advertising = std::make_shared<FakeAdvertising>();
+    std::shared_ptr<FakeLeaderboard> leaderboard = std::make_shared<FakeLeaderboard>();
     // The data folder of the session, empty to begin with.
     TemporaryDirectory data;
     GameSession session{{.clock = clock,
                          .preferences = preferences,
                          .random = random,
                          .analytics = analytics,
+                         .advertising = advertising,
+                         .leaderboard = leaderboard,
                          .dataDirectory = data.path()}};
     std::unique_ptr<BankTimer> bankTimer;
     LogCapture log;

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "platform/AnalyticsSink.h"
+#include "platform/services/AnalyticsService.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-// Keeps every event sent, in order.
-class RecordingAnalytics : public AnalyticsSink {
+// Keeps every event sent, in order, and how the network was started.
+class RecordingAnalytics : public AnalyticsService {
 public:
     struct Event {
         std::string name;
         std::map<std::string, std::string> parameters;
     };
+    void setDeveloperKey(const std::string& key) override { developerKey = key; }
+    void setApplicationId(const std::string& id) override { applicationId = id; }
+    void initialise(const std::string& key, const std::string& receiver) override {
+        initialisedWithKey = key;
+        callbackReceiver = receiver;
+    }
     void sendEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
         events.push_back({name, parameters});
     }
@@ -24,4 +30,8 @@ public:
         return result;
     }
     std::vector<Event> events;
+    std::string developerKey;
+    std::string applicationId;
+    std::string initialisedWithKey;
+    std::string callbackReceiver;
 };

@@ -13,11 +13,17 @@ constexpr double stepTolerance = 1e-9;
 
 FrameLoop::FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls) : scene(scene), delayedCalls(delayedCalls) {}
 
+FrameLoop::FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls, MainThreadQueue& queue)
+    : scene(scene), delayedCalls(delayedCalls), queue(&queue) {}
+
 void FrameLoop::frame(double realSeconds) {
-    queue.drain();
+    queue->drain();
     events.clear();
     if (input) {
         input->collect(scene.time_.frameCount_, events);
+    }
+    if (pointerFilter) {
+        pointerFilter->filter(events, scene.screenSize());
     }
     scene.input().beginFrame(events);
     advanceTime(realSeconds);
@@ -66,11 +72,11 @@ void FrameLoop::runPhysics() {
 }
 
 void FrameLoop::notifyPause(bool paused) {
-    queue.post([this, paused] { scene.sendApplicationPause(paused); });
+    queue->post([this, paused] { scene.sendApplicationPause(paused); });
 }
 
 void FrameLoop::notifyFocus(bool focused) {
-    queue.post([this, focused] { scene.sendApplicationFocus(focused); });
+    queue->post([this, focused] { scene.sendApplicationFocus(focused); });
 }
 
 void FrameLoop::quit() {
@@ -78,7 +84,7 @@ void FrameLoop::quit() {
         return;
     }
     quitSent = true;
-    queue.drain();
+    queue->drain();
     scene.sendApplicationQuit();
     scene.flushDestroyed();
 }

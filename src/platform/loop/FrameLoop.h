@@ -2,26 +2,33 @@
 
 #include "platform/DelayedCallQueue.h"
 #include "platform/input/InputSource.h"
+#include "platform/input/PointerFilter.h"
 #include "platform/loop/MainThreadQueue.h"
 
 #include <cstdint>
 
 class Scene;
 
-// Drives a scene frame by frame. Each frame: queued calls and notifications, input,
-// starts, the user interface's presses, drags and clicks, the physics steps the accumulated
-// time allows (capped), taps on the world, update, timed tasks, delayed calls, the user
-// interface's layout pass, removal of destroyed objects. Everything runs on the calling thread.
+// Drives a scene frame by frame. Each frame: queued calls and notifications, input (less what
+// the pointer filter takes), starts, the user interface's presses, drags and clicks, the
+// physics steps the accumulated time allows (capped), taps on the world, update, timed tasks,
+// delayed calls, the user interface's layout pass, removal of destroyed objects. Everything
+// runs on the calling thread.
 class FrameLoop {
 public:
     static constexpr double headlessFrameSeconds = 1.0 / 60.0;
 
     // delayedCalls is advanced in game time once per frame.
     FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls);
+    // The same, draining calls from a queue made before the loop (where services that
+    // outlive it post their callbacks).
+    FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls, MainThreadQueue& queue);
 
     // Where pointer events come from; none means the pointer never moves.
     void setInputSource(InputSource* source) { input = source; }
-    MainThreadQueue& mainThread() { return queue; }
+    // What sees the pointer before the scene; none lets every event through.
+    void setPointerFilter(PointerFilter* filter) { pointerFilter = filter; }
+    MainThreadQueue& mainThread() { return *queue; }
 
     // Runs one frame after realSeconds of real time.
     void frame(double realSeconds);
@@ -46,7 +53,9 @@ private:
     Scene& scene;
     DelayedCallQueue& delayedCalls;
     InputSource* input = nullptr;
-    MainThreadQueue queue;
+    PointerFilter* pointerFilter = nullptr;
+    MainThreadQueue ownQueue;
+    MainThreadQueue* queue = &ownQueue;
     std::vector<PointerEvent> events;
     double accumulator = 0.0;
     int stepsLastFrame = 0;

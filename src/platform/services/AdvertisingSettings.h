@@ -15,8 +15,11 @@ struct AdvertisingSettings {
     double fillRate = 0.8;
     // Share of shows that fail to display.
     double displayFailureRate = 0.05;
-    // Game seconds a full-screen advert stays up when watched to the end.
+    // Game seconds a full-screen advert runs before its reward is earned.
     double advertSeconds = 5.0;
+    // Whether the network itself plays the viewer, closing and clicking adverts by the shares
+    // below; otherwise an advert stays up until the player presses its close control.
+    bool simulatedViewer = true;
     // Share of rewarded adverts the simulated viewer closes halfway, before the reward.
     double earlyCloseRate = 0.2;
     // Share of full-screen adverts the simulated viewer clicks.

@@ -34,6 +34,7 @@ void readAdvertising(const ContentObject& s, AdvertisingSettings& a) {
     a.fillRate = share(s, "fillRate", a.fillRate);
     a.displayFailureRate = share(s, "displayFailureRate", a.displayFailureRate);
     a.advertSeconds = seconds(s, "advertSeconds", a.advertSeconds);
+    a.simulatedViewer = s.choice("viewer", {"player", "simulated"}, a.simulatedViewer ? 1 : 0) == 1;
     a.earlyCloseRate = share(s, "earlyCloseRate", a.earlyCloseRate);
     a.clickRate = share(s, "clickRate", a.clickRate);
     a.bannerRefreshSeconds = seconds(s, "bannerRefreshSeconds", a.bannerRefreshSeconds);

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/services/AdvertisingError.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string rewardLabel = "reward";
@@ -14,10 +16,11 @@ SimulatedAdvertising::SimulatedAdvertising(AdvertisingSettings settings, Schedul
                                            std::uint64_t seed)
     : settings(settings), timers(timers), mainThread(mainThread), random(seed) {}
 
-void SimulatedAdvertising::post(std::function<void(AdvertisingEvents&)> event) {
+void SimulatedAdvertising::post(std::string kind, std::function<void(AdvertisingEvents&)> event) {
     std::weak_ptr<int> alive = lifetime;
-    mainThread.post([this, alive, event = std::move(event)] {
+    mainThread.post([this, alive, kind = std::move(kind), event = std::move(event)] {
         if (!alive.expired()) {
+            ++delivered[kind];
             event(events_);
         }
     });
@@ -46,7 +49,7 @@ void SimulatedAdvertising::initialise() {
     after(settings.initialiseSeconds, [this] {
         initialised = true;
         const ConsentApplicability verdict = settings.consentApplicability;
-        post([verdict](AdvertisingEvents& e) {
+        post("sdkInitialised", [verdict](AdvertisingEvents& e) {
             if (e.sdkInitialised) {
                 e.sdkInitialised(verdict);
             }
@@ -63,7 +66,8 @@ void SimulatedAdvertising::load(const std::string& unit, bool rewarded) {
     after(settings.loadSeconds, [this, unit, rewarded] {
         const bool filled = roll(settings.fillRate);
         unitFor(unit, rewarded).state = filled ? State::Ready : State::Idle;
-        post([unit, rewarded, filled](AdvertisingEvents& e) {
+        post(std::string(rewarded ? "rewarded" : "interstitial") + (filled ? "Loaded" : "LoadFailed"),
+             [unit, rewarded, filled](AdvertisingEvents& e) {
             const auto& loaded = rewarded ? e.rewardedLoaded : e.interstitialLoaded;
             const auto& failed = rewarded ? e.rewardedLoadFailed : e.interstitialLoadFailed;
             if (filled && loaded) {
@@ -83,7 +87,7 @@ bool SimulatedAdvertising::isReady(const std::string& unit, bool rewarded) const
 void SimulatedAdvertising::show(const std::string& unit, bool rewarded) {
     Unit& slot = unitFor(unit, rewarded);
     const auto failToDisplay = [this, unit, rewarded](int error) {
-        post([unit, rewarded, error](AdvertisingEvents& e) {
+        post(rewarded ? "rewardedDisplayFailed" : "interstitialDisplayFailed", [unit, rewarded, error](AdvertisingEvents& e) {
             const auto& failed = rewarded ? e.rewardedDisplayFailed : e.interstitialDisplayFailed;
             if (failed) {
                 failed(unit, error);
@@ -100,14 +104,23 @@ void SimulatedAdvertising::show(const std::string& unit, bool rewarded) {
         return;
     }
     slot.state = State::Showing;
-    current = ShowingAdvert{unit, rewarded, false};
+    current = ShowingAdvert{unit, rewarded, false, timers.now(), timers.now() + settings.advertSeconds};
     const std::uint64_t show = ++showCount;
-    post([unit, rewarded](AdvertisingEvents& e) {
+    changeFocus(false);
+    post(rewarded ? "rewardedDisplayed" : "interstitialDisplayed", [unit, rewarded](AdvertisingEvents& e) {
         const auto& displayed = rewarded ? e.rewardedDisplayed : e.interstitialDisplayed;
         if (displayed) {
             displayed(unit);
         }
     });
+    if (settings.simulatedViewer) {
+        simulateViewer(show, rewarded);
+        return;
+    }
+    after(settings.advertSeconds, [this, show] { grantReward(show); });
+}
+
+void SimulatedAdvertising::simulateViewer(std::uint64_t show, bool rewarded) {
     const bool clicks = roll(settings.clickRate);
     const bool leavesEarly = rewarded && roll(settings.earlyCloseRate);
     if (clicks) {
@@ -129,16 +142,36 @@ void SimulatedAdvertising::show(const std::string& unit, bool rewarded) {
     });
 }
 
-void SimulatedAdvertising::finishShow(std::uint64_t show) {
+void SimulatedAdvertising::grantReward(std::uint64_t show) {
     if (current && current->rewarded && !current->rewardGranted && showCount == show) {
         current->rewardGranted = true;
-        post([unit = current->unit](AdvertisingEvents& e) {
+        post("rewardedReceivedReward", [unit = current->unit](AdvertisingEvents& e) {
             if (e.rewardedReceivedReward) {
                 e.rewardedReceivedReward(unit, rewardLabel, rewardAmount);
             }
         });
     }
+}
+
+void SimulatedAdvertising::finishShow(std::uint64_t show) {
+    grantReward(show);
     closeAdvert();
+}
+
+double SimulatedAdvertising::secondsLeft() const { return current ? std::max(0.0, current->endsAt - timers.now()) : 0.0; }
+
+void SimulatedAdvertising::changeFocus(bool focused) {
+    if (focusListener) {
+        focusListener(focused);
+    }
+}
+
+void SimulatedAdvertising::tapCrossPromotion() {
+    if (!crossPromotion) {
+        return;
+    }
+    changeFocus(false);
+    after(crossPromotionVisitSeconds, [this] { changeFocus(true); });
 }
 
 void SimulatedAdvertising::closeAdvert() {
@@ -148,19 +181,21 @@ void SimulatedAdvertising::closeAdvert() {
     const ShowingAdvert closed = *current;
     current.reset();
     unitFor(closed.unit, closed.rewarded).state = State::Idle;
-    post([closed](AdvertisingEvents& e) {
+    post(closed.rewarded ? "rewardedHidden" : "interstitialHidden", [closed](AdvertisingEvents& e) {
         const auto& hidden = closed.rewarded ? e.rewardedHidden : e.interstitialHidden;
         if (hidden) {
             hidden(closed.unit);
         }
     });
+    changeFocus(true);
 }
 
 void SimulatedAdvertising::clickAdvert() {
     if (!current) {
         return;
     }
-    post([unit = current->unit, rewarded = current->rewarded](AdvertisingEvents& e) {
+    post(current->rewarded ? "rewardedClicked" : "interstitialClicked",
+         [unit = current->unit, rewarded = current->rewarded](AdvertisingEvents& e) {
         const auto& clicked = rewarded ? e.rewardedClicked : e.interstitialClicked;
         if (clicked) {
             clicked(unit);
@@ -178,7 +213,7 @@ void SimulatedAdvertising::createBanner(const std::string& unit, BannerPosition)
 
 void SimulatedAdvertising::loadBanner() {
     if (roll(settings.fillRate)) {
-        post([unit = *bannerUnit](AdvertisingEvents& e) {
+        post("bannerLoaded", [unit = *bannerUnit](AdvertisingEvents& e) {
             if (e.bannerLoaded) {
                 e.bannerLoaded(unit);
             }

@@ -20,7 +20,12 @@ public:
         std::string unit;
         bool rewarded = false;
         bool rewardGranted = false;
+        // Game times at which the advert went up and at which it has run its length.
+        double startedAt = 0.0;
+        double endsAt = 0.0;
     };
+    // Game seconds a tap on the cross-promotion view keeps the player away from the game.
+    static constexpr double crossPromotionVisitSeconds = 2.0;
 
     SimulatedAdvertising(AdvertisingSettings settings, Scheduler& timers, MainThreadQueue& mainThread,
                          std::uint64_t seed);
@@ -44,6 +49,10 @@ public:
     void showCrossPromotion(const ScreenPercentRect& area, float rotationDegrees) override;
     void hideCrossPromotion() override { crossPromotion.reset(); }
 
+    // Told when the application loses focus to a full-screen advert (false) and gets it back
+    // (true), as a device does around one.
+    void setFocusListener(std::function<void(bool focused)> listener) { focusListener = std::move(listener); }
+
     // What a renderer draws and a player may act on.
     bool isInitialised() const { return initialised; }
     bool hasUserConsent() const { return userConsent; }
@@ -54,6 +63,13 @@ public:
     void closeAdvert();
     // The viewer clicks the advert on screen.
     void clickAdvert();
+    // How many events of each kind (such as "rewardedLoaded") have been delivered.
+    const std::map<std::string, int>& deliveredEvents() const { return delivered; }
+    // Game seconds until the advert on screen has run its length; 0 when none is up.
+    double secondsLeft() const;
+    // The player taps the cross-promotion view: the game loses focus while the promoted page
+    // is visited, then gets it back.
+    void tapCrossPromotion();
 
 private:
     enum class State { Idle, Loading, Ready, Showing };
@@ -65,8 +81,13 @@ private:
     bool isReady(const std::string& unit, bool rewarded) const;
     void show(const std::string& unit, bool rewarded);
     void finishShow(std::uint64_t show);
+    // The advert has run its length: a rewarded one grants its reward.
+    void grantReward(std::uint64_t show);
+    void simulateViewer(std::uint64_t show, bool rewarded);
+    void changeFocus(bool focused);
     void loadBanner();
-    void post(std::function<void(AdvertisingEvents&)> event);
+    // Delivers an event of a kind on the main thread, counting it.
+    void post(std::string kind, std::function<void(AdvertisingEvents&)> event);
     void after(double seconds, std::function<void()> call);
     bool roll(double chance);
     Unit& unitFor(const std::string& unit, bool rewarded);
@@ -87,4 +108,6 @@ private:
     std::uint64_t showCount = 0;
     bool crossPromotionReady = false;
     std::optional<ScreenPercentRect> crossPromotion;
+    std::function<void(bool)> focusListener;
+    std::map<std::string, int> delivered;
 };

@@ -1,0 +1,326 @@
+#include "services/AdManager.h"
+
+#include "model/Brain.h"
+#include "persistence/SaveData.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/scene/GameObject.h"
+#include "scene/GameScene.h"
+#include "scene/SceneLifecycle.h"
+#include "scene/SceneUi.h"
+#include "services/AnalyticsEvents.h"
+#include "services/Deployment.h"
+#include "services/GameSession.h"
+
+namespace {
+
+const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+
+GameSession::Advertising& flags() { return GameSession::current().advertising; }
+
+AdvertisingSdk& sdk() { return Platform::advertising(); }
+
+void log(const std::string& line) { Log::write("AdManager: " + line); }
+
+} // namespace
+
+const std::string& AdManager::AdUnitIds::banner() { return Deployment::bannerUnit(); }
+const std::string& AdManager::AdUnitIds::interstitial() { return Deployment::interstitialUnit(); }
+const std::string& AdManager::AdUnitIds::reward() { return Deployment::rewardUnit(); }
+
+AdManager* AdManager::self() { return GameSession::current().adManager; }
+bool AdManager::ShowConsentsButton() { return flags().ShowConsentsButton; }
+bool AdManager::adManagerInitialised() { return flags().adManagerInitialised; }
+bool AdManager::adManagerCrossPromoInitialised() { return flags().adManagerCrossPromoInitialised; }
+bool AdManager::bannerShowing() { return flags().bannerShowing; }
+
+AdManager::AdManager(SaveData& saveData) : saveData(saveData), alive(std::make_shared<AdManager*>(this)) {
+    GameSession::current().adManager = this;
+}
+
+AdManager::~AdManager() {
+    GameSession& session = GameSession::current();
+    if (session.adManager == this) {
+        session.adManager = nullptr;
+        // The network's handlers reach this manager; none may outlive it.
+        sdk().events() = AdvertisingEvents{};
+    }
+}
+
+void AdManager::later(double seconds, void (AdManager::*call)()) {
+    std::weak_ptr<AdManager*> manager = alive;
+    Platform::delayedCalls().callAfter(seconds, [manager, call] {
+        if (auto live = manager.lock()) {
+            ((*live)->*call)();
+        }
+    });
+}
+
+void AdManager::startup() {
+    log("starting the advertising SDK");
+    sdk().events().sdkInitialised = [this](ConsentApplicability state) { onSdkInitialised(state); };
+    sdk().setSdkKey(Deployment::advertisingKey());
+    sdk().initialise();
+    AnalyticsService& analytics = Platform::analytics();
+    analytics.setDeveloperKey(Deployment::analyticsKey());
+    analytics.setApplicationId(Deployment::applicationId());
+    analytics.initialise(Deployment::analyticsKey(), analyticsReceiver);
+    flags().adManagerInitialised = true;
+}
+
+void AdManager::onSdkInitialised(ConsentApplicability state) {
+    AdSdkInitialised = true;
+    log("SDK initialised, consent applicability: " + std::to_string(static_cast<int>(state)));
+    if (state == ConsentApplicability::DoesNotApply) {
+        Brain::setAdConsent(true);
+        Brain::setAnalyticConsent(true);
+    } else if (state == ConsentApplicability::Applies) {
+        flags().ShowConsentsButton = true;
+        if (!Brain::hasChosenConsent()) {
+            AdSdkShouldShowConsents = true;
+        }
+    }
+    sdk().events().bannerLoaded = [](const std::string&) { addBannerAd(); };
+    if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
+        initBannerAd();
+    }
+    sdk().initialiseCrossPromotion();
+    flags().adManagerCrossPromoInitialised = true;
+}
+
+void AdManager::initBannerAd() {
+    AdManager* manager = self();
+    if (!manager) {
+        return;
+    }
+    // The network hears the player's choice before it fills its first advert.
+    sdk().setHasUserConsent(Brain::adConsent());
+    if (!Brain::world().noAdsPurchased()) {
+        sdk().createBanner(AdUnitIds::banner(), BannerPosition::TopCenter);
+    }
+    manager->InitializeInterstitialAds();
+    manager->InitializeRewardedAds();
+}
+
+void AdManager::addBannerAd() {
+    if (Brain::world().noAdsPurchased()) {
+        return;
+    }
+    sdk().showBanner(AdUnitIds::banner());
+    flags().bannerShowing = true;
+    SceneUi::current().setTopBarYConstraint(bannerYConstraint);
+}
+
+void AdManager::InitializeInterstitialAds() {
+    AdvertisingEvents& events = sdk().events();
+    events.interstitialLoaded = [this](const std::string& unit) { OnInterstitialLoadedEvent(unit); };
+    events.interstitialLoadFailed = [this](const std::string& unit, int) { OnInterstitialFailedEvent(unit); };
+    events.interstitialDisplayFailed = [this](const std::string&, int) { InterstitialFailedToDisplayEvent(); };
+    events.interstitialHidden = [this](const std::string&) { OnInterstitialDismissedEvent(); };
+    events.interstitialDisplayed = [this](const std::string& unit) { OnInterstitialDisplayedEvent(unit); };
+    events.interstitialClicked = [this](const std::string& unit) { OnInterstitialClickedEvent(unit); };
+    LoadInterstitial();
+}
+
+void AdManager::InitializeRewardedAds() {
+    AdvertisingEvents& events = sdk().events();
+    events.rewardedLoaded = [this](const std::string& unit) { OnRewardedAdLoadedEvent(unit); };
+    events.rewardedHidden = [this](const std::string&) { OnRewardedAdDismissedEvent(); };
+    events.rewardedLoadFailed = [this](const std::string& unit, int) { OnRewardedAdFailedEvent(unit); };
+    events.rewardedDisplayFailed = [this](const std::string&, int) { RewardedAdFailedToDisplayEvent(); };
+    events.rewardedDisplayed = [this](const std::string&) { OnRewardedAdDisplayedEvent(); };
+    events.rewardedReceivedReward = [this](const std::string& unit, const std::string&, int) {
+        OnRewardedAdReceivedRewardEvent(unit);
+    };
+    events.rewardedClicked = [this](const std::string& unit) { OnRewardedAdClickedEvent(unit); };
+    LoadRewardedAd();
+}
+
+void AdManager::LoadInterstitial() {
+    log("LoadInterstitial");
+    sdk().loadInterstitial(AdUnitIds::interstitial());
+}
+
+void AdManager::LoadRewardedAd() {
+    log("LoadRewardedAd");
+    sdk().loadRewarded(AdUnitIds::reward());
+}
+
+void AdManager::showInterstitial() {
+    log("showInterstitial");
+    AdManager* manager = self();
+    if (!manager) {
+        return;
+    }
+    manager->saveData.Save();
+    if (Brain::world().noAdsPurchased() || !sdk().isInterstitialReady(AdUnitIds::interstitial())) {
+        return;
+    }
+    manager->expectReturn();
+    sdk().showInterstitial(AdUnitIds::interstitial());
+}
+
+bool AdManager::IsRewardedVideoReady() {
+    return adManagerInitialised() && sdk().isRewardedReady(AdUnitIds::reward());
+}
+
+void AdManager::showVideo() {
+    AdManager* manager = self();
+    if (!manager) {
+        return;
+    }
+    manager->saveData.Save();
+    log("showVideo");
+    if (!IsRewardedVideoReady()) {
+        return;
+    }
+    log("showVideo Ready");
+    manager->expectReturn();
+    sdk().showRewarded(AdUnitIds::reward());
+}
+
+void AdManager::showCrossPromotion(float left, float top, float width, float height) {
+    AdManager* manager = self();
+    if (!manager || !adManagerCrossPromoInitialised()) {
+        return;
+    }
+    manager->expectReturn();
+    sdk().showCrossPromotion({left, top, width, height}, 0.0f);
+}
+
+void AdManager::hideCrossPromotion() {
+    sdk().hideCrossPromotion();
+    if (AdManager* manager = self()) {
+        manager->forgetReturnUnlessPaused();
+    }
+}
+
+void AdManager::expectReturn() {
+    GameScene::setAppWasPausedByVideo(true);
+    GameScene* game = GameScene::self();
+    pausesWhenShown = game ? game->lifecycle().pauses() : -1;
+}
+
+void AdManager::forgetReturnUnlessPaused() {
+    GameScene* game = GameScene::self();
+    if (game && pausesWhenShown >= 0 && game->lifecycle().pauses() == pausesWhenShown) {
+        // The game never went into the background while it was up, so no return is on its way.
+        forgetAdvertReturn();
+    }
+    pausesWhenShown = -1;
+}
+
+void AdManager::forgetAdvertReturn() {
+    pausesWhenShown = -1;
+    if (GameScene::AppWasPausedByVideo()) {
+        log("no advert showed, so the next return to the game counts");
+        GameScene::setAppWasPausedByVideo(false);
+    }
+}
+
+void AdManager::OnInterstitialLoadedEvent(const std::string& unit) {
+    log("OnInterstitialLoadedEvent");
+    AnalyticsEvents::interstitialCached(unit);
+}
+
+void AdManager::OnInterstitialFailedEvent(const std::string& unit) {
+    log("OnInterstitialFailedEvent");
+    later(retrySeconds, &AdManager::LoadInterstitial);
+    AnalyticsEvents::interstitialFailedToCache(unit);
+}
+
+void AdManager::InterstitialFailedToDisplayEvent() {
+    log("InterstitialFailedToDisplayEvent");
+    forgetAdvertReturn();
+    LoadInterstitial();
+}
+
+void AdManager::OnInterstitialDismissedEvent() {
+    log("OnInterstitialDismissedEvent");
+    forgetReturnUnlessPaused();
+    LoadInterstitial();
+    Brain::world().stopUpdateAds = false;
+}
+
+void AdManager::OnInterstitialDisplayedEvent(const std::string& unit) {
+    log("OnInterstitialDisplayedEvent");
+    AnalyticsEvents::interstitialViewed(unit);
+    Brain::world().stopUpdateAds = true;
+}
+
+void AdManager::OnInterstitialClickedEvent(const std::string& unit) {
+    log("OnInterstitialClickedEvent");
+    AnalyticsEvents::interstitialClicked(unit);
+}
+
+void AdManager::OnRewardedAdLoadedEvent(const std::string& unit) {
+    log("OnRewardedAdLoadedEvent");
+    AnalyticsEvents::videoCached(unit);
+    rewardedVideoDidLoadAd();
+}
+
+void AdManager::OnRewardedAdFailedEvent(const std::string& unit) {
+    log("OnRewardedAdFailedEvent");
+    later(retrySeconds, &AdManager::LoadRewardedAd);
+    AnalyticsEvents::videoFailedToCache(unit);
+}
+
+void AdManager::RewardedAdFailedToDisplayEvent() {
+    log("RewardedAdFailedToDisplayEvent");
+    log("RewardedAdFailedToDisplayEvent");
+    forgetAdvertReturn();
+    LoadRewardedAd();
+}
+
+void AdManager::OnRewardedAdDisplayedEvent() {
+    log("OnRewardedAdDisplayedEvent");
+    rewardedVideoDidPresent();
+    Brain::world().stopUpdateAds = true;
+}
+
+void AdManager::OnRewardedAdReceivedRewardEvent(const std::string& unit) {
+    log("OnRewardedAdReceivedRewardEvent");
+    AnalyticsEvents::videoViewed(unit);
+    shouldGetReward = true;
+}
+
+void AdManager::OnRewardedAdClickedEvent(const std::string& unit) {
+    log("OnRewardedAdClickedEvent");
+    AnalyticsEvents::videoClicked(unit);
+}
+
+void AdManager::OnRewardedAdDismissedEvent() {
+    Brain::world().stopUpdateAds = false;
+    log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
+    forgetReturnUnlessPaused();
+    LoadRewardedAd();
+    if (shouldGetReward) {
+        rewardedVideoDidFinish();
+    }
+    shouldGetReward = false;
+}
+
+void AdManager::rewardedVideoDidLoadAd() {
+    log("rewardedVideoDidLoadAd");
+    SceneUi::current().luckyDidLoadAd();
+    SceneUi::current().collectDidLoadAd();
+}
+
+void AdManager::rewardedVideoDidPresent() { SceneUi::current().collectDidStartAd(); }
+
+void AdManager::rewardedVideoDidFinish() {
+    Components::boost& boost = Brain::boost();
+    log(std::string("rewarded video ad did finish  isAchievementRW:") + trueOrFalse(Brain::isAchievementRW()) +
+        "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) + " boost.lastIndex:" + std::to_string(boost.lastIndex));
+    if (Brain::isAchievementRW()) {
+        Brain::achievement().collectDoubleAdFinished();
+    } else if (Brain::isBoostRW()) {
+        boost.adDidFinish();
+        if (boost.lastIndex == Components::boost::cashDropIndex || boost.lastIndex == Components::boost::doubleIncomeIndex) {
+            SceneUi::current().showBoostsCollectOverlay();
+        }
+    } else {
+        Brain::luckyball().collect();
+        Brain::setIsBoostRW(true);
+    }
+}

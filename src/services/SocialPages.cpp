@@ -1,0 +1,30 @@
+#include "services/SocialPages.h"
+
+#include "model/Brain.h"
+#include "persistence/PreferenceKeys.h"
+#include "platform/Platform.h"
+#include "services/AnalyticsEvents.h"
+#include "services/Deployment.h"
+
+namespace {
+
+const char* keyOf(SocialPages::Page page) {
+    return page == SocialPages::Page::Facebook ? PreferenceKeys::facebook : PreferenceKeys::twitter;
+}
+
+} // namespace
+
+bool SocialPages::hasVisited(Page page) { return Platform::preferences().getInt(keyOf(page), 0) != 0; }
+
+bool SocialPages::visit(Page page) {
+    if (!hasVisited(page)) {
+        Brain::world().addToGold(firstVisitGold);
+        Platform::preferences().setInt(keyOf(page), 1);
+        if (page == Page::Facebook) {
+            AnalyticsEvents::likedFacebook();
+        } else {
+            AnalyticsEvents::followedTwitter();
+        }
+    }
+    return Platform::browser().open(page == Page::Facebook ? Deployment::facebookPage() : Deployment::twitterPage());
+}
