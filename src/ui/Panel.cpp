@@ -11,7 +11,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Selectable.h"
 #include "scene/GameScene.h"
+#include "services/AdManager.h"
 #include "scene/SceneUi.h"
 #include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
@@ -304,13 +307,31 @@ void Panel::closeOverlay() {
     currentOverlay = Overlay::num;
     if (GameScene::showingStartupScreens()) {
         GameScene::setShowingStartupScreens(false);
-        // The banner advert starts here once adverts are part of the game.
+        AdManager::initBannerAd();
     }
 }
 
 void Panel::update() {
+    if (scene().input().backPressedThisFrame()) {
+        pressCloseOfShownOverlay();
+    }
     updateMultiplierReadout();
     updateGoldReadout();
+}
+
+void Panel::pressCloseOfShownOverlay() {
+    GameObject* shown = isShowingOverlay() ? overlayObject(currentOverlay) : nullptr;
+    if (!shown) {
+        return;
+    }
+    for (const char* name : {"ButtonClose", "ButtonCancel"}) {
+        GameObject* button = shown->find(name);
+        auto* control = button && button->activeInHierarchy() ? button->getComponent<Selectable>() : nullptr;
+        if (control) {
+            control->click();
+            return;
+        }
+    }
 }
 
 void Panel::updateMultiplierReadout() {

@@ -84,6 +84,8 @@ protected:
 
 private:
     void loadSprites();
+    // The back action (Escape) presses the shown overlay's close or cancel button, if it has one.
+    void pressCloseOfShownOverlay();
     void updateMultiplierReadout();
     void updateGoldReadout();
     void place(GameObject& overlayRoot, const ObjectRef<GameObject>& origin);

@@ -62,3 +62,5 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
     PanelBalls::forceRefresh() = true;
     PanelUpgrades::forceRefresh() = true;
 }
+
+void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }

@@ -25,6 +25,7 @@ public:
     void forceRefreshBallsTab() override;
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
+    void setTopBarYConstraint(float units) override;
 
 private:
     ObjectRef<Panel> panel;

@@ -62,6 +62,15 @@ TEST_F(OverlayPrestigeTest, ConfirmingResetsTheFactoryIntoTheNextTheme) {
     EXPECT_EQ(first.find("TextLevel")->getComponent<Label>()->text(), "Locked");
 }
 
+TEST_F(OverlayPrestigeTest, TheBackActionCancelsAsTheCancelButtonDoes) {
+    const GameState before = SaveData::gameState();
+    input.push({PointerEvent::Kind::Back, {}});
+    frames(1);
+    EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num);
+    EXPECT_EQ(SaveData::gameState().prestigeLevel, before.prestigeLevel);
+    EXPECT_EQ(SaveData::gameState().ballLevel, before.ballLevel);
+}
+
 TEST_F(OverlayPrestigeTest, CancellingOrARefusedPrestigeChangesNothing) {
     const GameState before = SaveData::gameState();
     ASSERT_TRUE(press(std::string(overlayPath) + "/ButtonCancel"));
