@@ -31,14 +31,29 @@ void BankTimer::addToBankWithTimer(float, double valueToAdd) {
 }
 
 void BankTimer::bankTimerLoop() {
-    if (iterations == 0 || Brain::world().stopUpdateAds || Brain::world().stopUpdate) {
+    if (iterations == 0) {
         return;
     }
-    iterations -= 1;
-    Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement));
+    // While paused the ticks keep coming and credit nothing, so the top-up goes on from
+    // where it stopped as soon as the pause ends.
+    if (!Brain::world().stopUpdateAds && !Brain::world().stopUpdate) {
+        iterations -= 1;
+        Brain::world().setBank(Utilities::clampDouble(Brain::world().bank() + valueIncrement));
+    }
+    if (iterations > 0) {
+        scheduleTick();
+    }
+}
+
+void BankTimer::scheduleTick() {
+    if (tickScheduled) {
+        return;
+    }
+    tickScheduled = true;
     std::weak_ptr<BankTimer*> timer = alive;
     Platform::delayedCalls().callAfter(tickSeconds, [timer] {
         if (auto owner = timer.lock()) {
+            (*owner)->tickScheduled = false;
             (*owner)->bankTimerLoop();
         }
     });

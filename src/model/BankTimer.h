@@ -4,7 +4,7 @@
 #include <memory>
 
 // Animates additions to the bank: a tenth at once, the rest in ticks 0.04 s apart, paused
-// while an overlay or a full-screen advert shows.
+// while an overlay or a full-screen advert shows and going on when the pause ends.
 class BankTimer {
 public:
     static constexpr double tickSeconds = 0.04;
@@ -23,12 +23,16 @@ public:
 
     // Starts crediting valueToAdd over ten ticks; time is not used.
     void addToBankWithTimer(float time, double valueToAdd);
-    // One tick, rescheduled while ticks remain and nothing pauses the animation.
+    // One tick, crediting nothing while the animation is paused; rescheduled while ticks remain.
     void bankTimerLoop();
     // Credits every pending tick at once, so that a save holds the whole bank.
     void creditPendingTicks();
 
 private:
+    // The next tick, unless one is on its way already.
+    void scheduleTick();
+
+    bool tickScheduled = false;
     // Lets scheduled ticks notice that their timer is gone.
     std::shared_ptr<BankTimer*> alive;
 };

@@ -31,6 +31,8 @@ public:
     std::int32_t lastIndex = 0;
     std::string recentBoostTitleDisplay;
     std::string recentBoostInfoDisplay;
+    // The boost last announced pays a lump of cash (a time warp) rather than a multiple.
+    bool recentBoostIsDrop = false;
 
     float getDoubleIncomeTimeLeftSeconds() const;
     // Extends running double income by seconds, or starts it.

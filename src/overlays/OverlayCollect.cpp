@@ -1,23 +1,20 @@
 #include "overlays/OverlayCollect.h"
 
 #include "model/Brain.h"
+#include "model/Utilities.h"
+#include "overlays/OverlayWidgets.h"
 #include "platform/Log.h"
-#include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "scene/GameScene.h"
+#include "services/AdManager.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
 
+using OverlayWidgets::setLabel;
+
 namespace {
 
-void setLabel(const ObjectRef<GameObject>& object, const std::string& text) {
-    if (auto* label = object ? object->getComponent<Label>() : nullptr; label && label->text() != text) {
-        label->setText(text);
-    }
-}
+bool crossPromotionShown() { return AdManager::adManagerCrossPromoInitialised() && !Brain::world().noAdsPurchased(); }
 
 } // namespace
 
@@ -37,12 +34,10 @@ void OverlayCollect::awake() {
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         GameObject& child = root.child(i);
         if (child.name() == "ButtonGather") {
-            if (auto* button = child.getComponent<Button>()) {
-                button->onClickEvent().removeAllListeners();
-                button->onClickEvent().addListener([this] { gatherPressed(); });
-            }
+            OverlayWidgets::wire(child, [this] { gatherPressed(); });
         } else if (child.name() == "ButtonGather2x") {
             ButtonGather2x = refTo(child);
+            OverlayWidgets::wire(child, [this] { gather2xPressed(); });
             if (GameObject* caption = child.find("TextButtonGather2x")) {
                 TextButtonGather2x = refTo(*caption);
             }
@@ -64,7 +59,14 @@ void OverlayCollect::onEnable() {
     }
     Brain::world().stopUpdate = true;
     Log::detail("StopUpdate: true overlayCollect.onEnable");
-    disable2X();
+    if (AdManager::IsRewardedVideoReady()) {
+        didLoadAd();
+    } else {
+        disable2X();
+    }
+    if (crossPromotionShown()) {
+        AdManager::showCrossPromotion(crossPromotionLeft, crossPromotionTop, crossPromotionWidth, crossPromotionHeight);
+    }
 }
 
 void OverlayCollect::onDisable() {
@@ -83,25 +85,72 @@ void OverlayCollect::update() {
     }
 }
 
+void OverlayCollect::didLoadAd() {
+    if (TextButtonGather2x && ImagePadlock) {
+        const bool fullConsent = Brain::adConsent() && Brain::analyticConsent();
+        setLabel(TextButtonGather2x, fullConsent ? "Gather 2x" : "Gather 1.5x");
+        ImagePadlock->SetActive(!fullConsent);
+    }
+    OverlayWidgets::setButtonState(ButtonGather2x, true, GameScene::GlobalUIConstants::buttonColorActive);
+}
+
 void OverlayCollect::disable2X() {
     setLabel(TextButtonGather2x, "Loading...");
-    if (GameObject* button = ButtonGather2x.get()) {
-        if (auto* control = button->getComponent<Button>()) {
-            control->setInteractable(false);
-        }
-        if (auto* image = button->getComponent<Image>()) {
-            const Rgba c = GameScene::GlobalUIConstants::buttonColorInactiveAlphad;
-            image->setColor(Color::fromBytes(c.r, c.g, c.b, c.a));
-        }
+    OverlayWidgets::setButtonState(ButtonGather2x, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+}
+
+bool OverlayCollect::showing() {
+    const Panel* panel = Panel::self();
+    return panel && panel->shownOverlay() == Panel::Overlay::Collect;
+}
+
+void OverlayCollect::hideCrossPromotion() {
+    if (crossPromotionShown()) {
+        AdManager::hideCrossPromotion();
     }
 }
 
-void OverlayCollect::gatherPressed() {
-    Panel* panel = Panel::self();
-    // A second press that arrives after the first closed the overlay pays nothing more.
-    if (!panel || panel->shownOverlay() != Panel::Overlay::Collect) {
+void OverlayCollect::interstitialCheck() {
+    if (!isSecondCollect) {
+        isSecondCollect = true;
         return;
     }
+    const std::int32_t now = Utilities::timeSince1970();
+    if (static_cast<std::int64_t>(lastCollectStamp) + interstitialSpacingSeconds >= now) {
+        return;
+    }
+    lastCollectStamp = now;
+    AdManager::showInterstitial();
+}
+
+void OverlayCollect::gather2xPressed() {
+    // A second press that arrives after the first closed the overlay starts nothing more.
+    if (!showing()) {
+        return;
+    }
+    hideCrossPromotion();
+    Log::detail("StopUpdate: false overlayCollect.gather2xPressed");
+    Components::world& world = Brain::world();
+    world.stopUpdate = false;
+    Brain::setIsBoostRW(true);
+    if (world.canGetIdleIncomeToCollect()) {
+        Brain::boost().didStartDoubleIdleAd();
+    } else {
+        Brain::boost().didStartDoubleCashAd();
+    }
+    Brain::achievement().increment(Components::achievement::type::gather, 1);
+    Log::detail("attempting to show ad");
+    AdManager::showVideo();
+    Panel::self()->closeOverlay();
+}
+
+void OverlayCollect::gatherPressed() {
+    // A second press that arrives after the first closed the overlay pays nothing more.
+    if (!showing()) {
+        return;
+    }
+    Panel* panel = Panel::self();
+    hideCrossPromotion();
     Components::world& world = Brain::world();
     world.stopUpdate = false;
     Log::detail("StopUpdate: false overlayCollect.gatherPressed");
@@ -111,6 +160,7 @@ void OverlayCollect::gatherPressed() {
         world.convertCashToBank();
     }
     Brain::achievement().increment(Components::achievement::type::gather, 1);
+    interstitialCheck();
     panel->closeOverlay();
     panel->refreshCurrentPanel();
 }

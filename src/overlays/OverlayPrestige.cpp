@@ -1,30 +1,21 @@
 #include "overlays/OverlayPrestige.h"
 
+#include "overlays/OverlayWidgets.h"
+
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "ui/Panel.h"
 
-#include <functional>
-
-namespace {
-
-void wire(GameObject& root, const char* name, std::function<void()> handler) {
-    GameObject* child = root.find(name);
-    if (auto* button = child ? child->getComponent<Button>() : nullptr) {
-        button->onClickEvent().removeAllListeners();
-        button->onClickEvent().addListener(std::move(handler));
-    }
-}
-
-} // namespace
-
 void OverlayPrestige::awake() {
-    wire(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
-    wire(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
+    if (GameObject* confirm = gameObject().find("ButtonConfirm")) {
+        OverlayWidgets::wire(*confirm, [this] { confirmPressed(); });
+    }
+    if (GameObject* cancel = gameObject().find("ButtonCancel")) {
+        OverlayWidgets::wire(*cancel, [this] { cancelPressed(); });
+    }
 }
 
 void OverlayPrestige::confirmPressed() {

@@ -84,6 +84,7 @@ void AdManager::onSdkInitialised(ConsentApplicability state) {
     if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
         initBannerAd();
     }
+    sdk().events().crossPromotionClicked = [this] { OnCrossPromotionClickedEvent(); };
     sdk().initialiseCrossPromotion();
     flags().adManagerCrossPromoInitialised = true;
 }
@@ -180,12 +181,17 @@ void AdManager::showVideo() {
 }
 
 void AdManager::showCrossPromotion(float left, float top, float width, float height) {
-    AdManager* manager = self();
-    if (!manager || !adManagerCrossPromoInitialised()) {
+    if (!self() || !adManagerCrossPromoInitialised()) {
         return;
     }
-    manager->expectReturn();
+    // Only a tap on the view takes the player away; leaving the game with it merely on
+    // screen is a return like any other.
     sdk().showCrossPromotion({left, top, width, height}, 0.0f);
+}
+
+void AdManager::OnCrossPromotionClickedEvent() {
+    log("OnCrossPromotionClickedEvent");
+    expectReturn();
 }
 
 void AdManager::hideCrossPromotion() {

@@ -55,8 +55,9 @@ public:
     static bool IsRewardedVideoReady();
     static void showVideo();
     // The cross-promotion view goes up over the given part of the screen (percent of its
-    // size); a return caused by a tap on it does not count as a return to the game. Hiding
-    // it without such a return forgets that again.
+    // size); a return caused by a tap on it does not count as a return to the game, while a
+    // return from leaving the game with it merely on screen does. Hiding it without such a
+    // return forgets the tap again.
     static void showCrossPromotion(float left, float top, float width, float height);
     static void hideCrossPromotion();
 
@@ -79,6 +80,7 @@ public:
     void OnRewardedAdDisplayedEvent();
     void OnRewardedAdReceivedRewardEvent(const std::string& unit);
     void OnRewardedAdClickedEvent(const std::string& unit);
+    void OnCrossPromotionClickedEvent();
     void rewardedVideoDidLoadAd();
     void rewardedVideoDidPresent();
     // Routes the reward of a rewarded advert to the achievement, boost or lucky-ball model.

@@ -26,7 +26,9 @@ class KeyValueStore;
 class LeaderboardService;
 class ModelHooks;
 class OverlayCollect;
+class OverlayLucky;
 class Panel;
+class PanelBoosts;
 class RandomSource;
 class ResourceLoader;
 class SceneUi;
@@ -131,6 +133,8 @@ public:
     Panel* panel = nullptr;
     ScorePanel* scorePanel = nullptr;
     OverlayCollect* overlayCollect = nullptr;
+    OverlayLucky* overlayLucky = nullptr;
+    PanelBoosts* panelBoosts = nullptr;
     AdManager* adManager = nullptr;
 
     // The seams between the model and the presentation; the defaults answer as a game

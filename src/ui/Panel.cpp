@@ -73,13 +73,15 @@ struct NamedScreen {
     Panel::Overlay overlay;
 };
 
-const std::array<NamedScreen, 6> namedScreens{{
+const std::array<NamedScreen, 8> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
     {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
     {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
     {"settings", Panel::PanelType::Settings, Panel::Overlay::num},
     {"collect", std::nullopt, Panel::Overlay::Collect},
     {"prestige", std::nullopt, Panel::Overlay::Prestige},
+    {"lucky", std::nullopt, Panel::Overlay::Lucky},
+    {"boosts-collect", std::nullopt, Panel::Overlay::BoostsCollect},
 }};
 
 } // namespace
@@ -141,8 +143,12 @@ std::shared_ptr<const Sprite> Panel::GetSpriteImage(PanelSprite sprite) {
     if (index >= panelSprites.size()) {
         return nullptr;
     }
-    if (!panelSprites[index]) {
+    // A sprite that failed to load is tried again only after a while, not on every frame.
+    const double now = scene().time().time();
+    double& failedAt = spriteFailedAt[index];
+    if (!panelSprites[index] && !(now - failedAt < spriteRetrySeconds)) {
         panelSprites[index] = Platform::resources().loadSprite("Sprites/" + std::string(panelSpriteNames[index]));
+        failedAt = panelSprites[index] ? -spriteRetrySeconds : now;
     }
     return panelSprites[index];
 }

@@ -36,6 +36,8 @@ public:
     static constexpr int overlayCount = static_cast<int>(Overlay::num);
     using PanelSprite = ::PanelSprite;
     static constexpr int spriteCount = static_cast<int>(PanelSprite::Num);
+    // Game seconds before a sprite that failed to load is tried again.
+    static constexpr double spriteRetrySeconds = 1.0;
 
     // The scene path of each overlay's root under the panel, in Overlay order.
     static const std::array<std::string_view, overlayCount> overlayPaths;
@@ -50,7 +52,8 @@ public:
     Panel();
     ~Panel() override;
 
-    // The shared sprite, loaded again if an earlier load failed; null when it cannot be had.
+    // The shared sprite, loaded again if an earlier load failed at least spriteRetrySeconds
+    // ago; null when it cannot be had.
     std::shared_ptr<const Sprite> GetSpriteImage(PanelSprite sprite);
     // The panel's top edge in screen pixels from the bottom.
     float getPanelYPos() const;
@@ -94,6 +97,12 @@ private:
     ObjectRef<GameObject> goldPanel;
     PanelType currentActive = PanelType::Balls;
     std::array<std::shared_ptr<const Sprite>, spriteCount> panelSprites{};
+    // Game time of each sprite's last failed load.
+    std::array<double, spriteCount> spriteFailedAt = [] {
+        std::array<double, spriteCount> never{};
+        never.fill(-spriteRetrySeconds);
+        return never;
+    }();
     float panelHeight = 0.0f;
     Overlay currentOverlay = Overlay::num;
     std::array<ObjectRef<GameObject>, overlayCount> overlayObjects{};

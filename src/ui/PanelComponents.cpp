@@ -1,11 +1,14 @@
 #include "ui/PanelComponents.h"
 
+#include "overlays/OverlayBoostsCollect.h"
 #include "overlays/OverlayCollect.h"
+#include "overlays/OverlayLucky.h"
 #include "overlays/OverlayPrestige.h"
 #include "platform/scene/GameObject.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
+#include "ui/PanelBoosts.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
 
@@ -31,6 +34,9 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     });
     registry.add("PanelBalls", tab<PanelBalls>(referenced));
     registry.add("PanelUpgrades", tab<PanelUpgrades>(referenced));
+    registry.add("PanelBoosts", tab<PanelBoosts>(referenced));
     registry.addPlain<OverlayCollect>("OverlayCollect");
     registry.addPlain<OverlayPrestige>("OverlayPrestige");
+    registry.addPlain<OverlayLucky>("OverlayLucky");
+    registry.addPlain<OverlayBoostsCollect>("OverlayBoostsCollect");
 }

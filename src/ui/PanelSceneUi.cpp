@@ -1,8 +1,11 @@
 #include "ui/PanelSceneUi.h"
 
+#include "overlays/OverlayCollect.h"
+#include "overlays/OverlayLucky.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
+#include "ui/PanelBoosts.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
 
@@ -64,3 +67,32 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
 }
 
 void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }
+
+double PanelSceneUi::IPSForAd() const {
+    const PanelBoosts* boosts = PanelBoosts::self();
+    return boosts ? boosts->IPSForAd : SceneUi::IPSForAd();
+}
+
+void PanelSceneUi::luckyDidLoadAd() {
+    if (OverlayLucky* lucky = OverlayLucky::self()) {
+        lucky->didLoadAd();
+    }
+}
+
+void PanelSceneUi::collectDidLoadAd() {
+    if (OverlayCollect* collect = OverlayCollect::self()) {
+        collect->didLoadAd();
+    }
+}
+
+void PanelSceneUi::collectDidStartAd() {
+    if (OverlayCollect* collect = OverlayCollect::self()) {
+        collect->didStartAd();
+    }
+}
+
+void PanelSceneUi::showBoostsCollectOverlay() {
+    if (panel) {
+        panel->showOverlay(Panel::Overlay::BoostsCollect);
+    }
+}

@@ -26,6 +26,11 @@ public:
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
     void setTopBarYConstraint(float units) override;
+    double IPSForAd() const override;
+    void luckyDidLoadAd() override;
+    void collectDidLoadAd() override;
+    void collectDidStartAd() override;
+    void showBoostsCollectOverlay() override;
 
 private:
     ObjectRef<Panel> panel;

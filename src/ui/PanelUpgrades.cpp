@@ -3,7 +3,6 @@
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Image.h"
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
@@ -80,17 +79,13 @@ double PanelUpgrades::cellCost(int index) {
 }
 
 void PanelUpgrades::start() {
-    Panel* panel = Panel::self();
     for (int i = 0; i < numButtons; ++i) {
         GameObject* copy = addCell(i, [this](const std::string& message) { upgradeButtonPressed(message); });
         if (!copy) {
             continue;
         }
         setText(*copy, "TextTitle", getTitle(i));
-        GameObject* picture = copy->find("Image");
-        if (auto* image = picture ? picture->getComponent<Image>() : nullptr; image && panel) {
-            image->setSprite(panel->GetSpriteImage(images[static_cast<std::size_t>(i)]));
-        }
+        setPicture(*copy, images[static_cast<std::size_t>(i)]);
         Refresh(i);
     }
     cacheLayout();

@@ -143,6 +143,14 @@ void TabGrid::hideButtonImage(GameObject& cell) {
     }
 }
 
+void TabGrid::setPicture(GameObject& cell, PanelSprite sprite) {
+    GameObject* picture = cell.find("Image");
+    Panel* panel = Panel::self();
+    if (auto* image = picture ? picture->getComponent<Image>() : nullptr; image && panel) {
+        image->setSprite(panel->GetSpriteImage(sprite));
+    }
+}
+
 bool TabGrid::fullRedrawDue(bool& forceRefresh, float periodSeconds) {
     refreshTimer -= static_cast<float>(scene().time().deltaTime());
     if (refreshTimer < 0.0f) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/Insets.h"
 #include "platform/ui/LayoutPassListener.h"
+#include "ui/PanelSprite.h"
 
 #include <functional>
 #include <string>
@@ -54,6 +55,8 @@ protected:
     // The price or verb on the cell's button and the button's colour.
     static void setButton(GameObject& cell, const std::string& text, bool active);
     static void hideButtonImage(GameObject& cell);
+    // The cell's "Image" shows the panel's shared sprite.
+    static void setPicture(GameObject& cell, PanelSprite sprite);
     // Counts the periodic redraw down by this frame's time, setting forceRefresh when it runs
     // out; true (and the flag cleared) when every cell is to be redrawn now.
     bool fullRedrawDue(bool& forceRefresh, float periodSeconds);

@@ -192,7 +192,7 @@ TEST_F(WorldTest, TheBankRunsUpOverTenTicks) {
     EXPECT_EQ(bankTimer->iterations, 0);
 }
 
-TEST_F(WorldTest, AnOverlayPausesTheAnimationAndTheNextAdditionCreditsThePendingTicks) {
+TEST_F(WorldTest, AnOverlayPausesTheAnimationWhichGoesOnWhenThePauseEnds) {
     world.addToBank(1000);
     world.stopUpdate = true;
     runTicks(1.0);
@@ -204,10 +204,8 @@ TEST_F(WorldTest, AnOverlayPausesTheAnimationAndTheNextAdditionCreditsThePending
     EXPECT_EQ(world.bank(), 1200);
     world.stopUpdate = false;
     runTicks(1.0);
-    EXPECT_EQ(world.bank(), 1200) << "a paused animation is not rescheduled";
-
-    bankTimer->creditPendingTicks();
-    EXPECT_EQ(world.bank(), 1300);
+    EXPECT_EQ(world.bank(), 1300) << "the top-up goes on from where it stopped";
+    EXPECT_EQ(bankTimer->iterations, 0);
 }
 
 TEST_F(WorldTest, AFullScreenAdvertPausesTheAnimationFromTheStart) {

@@ -106,14 +106,23 @@ TEST_F(AdvertReturnTest, AnAdvertThatNeverTookTheGameIntoTheBackgroundDoesNotSwa
 
 TEST_F(AdvertReturnTest, ACrossPromotionViewNobodyTappedDoesNotSwallowTheNextReturn) {
     AdManager::showCrossPromotion(10.0f, 40.0f, 80.0f, 20.0f);
-    EXPECT_TRUE(GameScene::AppWasPausedByVideo());
     AdManager::hideCrossPromotion();
     leaveAndReturn(3600.0);
     EXPECT_EQ(ui->collectOverlays, 1);
 }
 
+TEST_F(AdvertReturnTest, LeavingTheGameWithTheCrossPromotionViewUpButUntappedIsAReturnToTheGame) {
+    AdManager::showCrossPromotion(10.0f, 40.0f, 80.0f, 20.0f);
+    EXPECT_FALSE(GameScene::AppWasPausedByVideo());
+    leaveAndReturn(3600.0);
+    EXPECT_EQ(ui->collectOverlays, 1);
+    EXPECT_EQ(returnsSkipped(), 0);
+    EXPECT_GT(Brain::world().idleIncome, 0.0);
+}
+
 TEST_F(AdvertReturnTest, ATapOnTheCrossPromotionViewIsNotAReturnToTheGame) {
     AdManager::showCrossPromotion(10.0f, 40.0f, 80.0f, 20.0f);
+    advertising->events().crossPromotionClicked();
     leaveAndReturn(600.0);
     AdManager::hideCrossPromotion();
     EXPECT_EQ(ui->collectOverlays, 0);

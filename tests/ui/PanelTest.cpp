@@ -105,7 +105,7 @@ const std::vector<Sequence> sequences{
       {K::Change, static_cast<int>(Overlay::Prestige), PanelType::Balls, Overlay::Prestige},
       {K::Close, 0, PanelType::Balls, Overlay::num}}},
     {"an overlay root with nothing in it yet is not shown",
-     {{K::Show, static_cast<int>(Overlay::Lucky), PanelType::Balls, Overlay::num},
+     {{K::Show, static_cast<int>(Overlay::GDPRWarning), PanelType::Balls, Overlay::num},
       {K::PressTab, 2, PanelType::Boosts, Overlay::num}}},
 };
 

@@ -27,4 +27,6 @@ struct AdvertisingEvents {
     // The viewer has earned the reward; the advert is still on screen.
     std::function<void(const std::string& unit, const std::string& label, int amount)> rewardedReceivedReward;
     UnitEvent rewardedHidden;
+    // The player tapped the cross-promotion view and is taken out of the game to its page.
+    std::function<void()> crossPromotionClicked;
 };

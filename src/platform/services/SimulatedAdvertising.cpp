@@ -170,6 +170,11 @@ void SimulatedAdvertising::tapCrossPromotion() {
     if (!crossPromotion) {
         return;
     }
+    post("crossPromotionClicked", [](AdvertisingEvents& e) {
+        if (e.crossPromotionClicked) {
+            e.crossPromotionClicked();
+        }
+    });
     changeFocus(false);
     after(crossPromotionVisitSeconds, [this] { changeFocus(true); });
 }

@@ -1,0 +1,59 @@
+#include "overlays/OverlayBoostsCollect.h"
+
+#include "model/Brain.h"
+#include "overlays/OverlayWidgets.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "ui/Panel.h"
+
+void OverlayBoostsCollect::awake() {
+    GameObject& root = gameObject();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        GameObject& child = root.child(i);
+        if (child.name() == "ButtonOkay") {
+            OverlayWidgets::wire(child, [this] { buttonPressed(); });
+        } else if (child.name() == "TextTitle") {
+            TextTitle = refTo(child);
+        } else if (child.name() == "TextInfo") {
+            TextInfo = refTo(child);
+        } else if (child.name() == "ImageBoost") {
+            ImageBoost = refTo(child);
+        }
+    }
+    initialised = true;
+}
+
+void OverlayBoostsCollect::onEnable() {
+    if (!initialised) {
+        return;
+    }
+    Brain::world().stopUpdate = true;
+    Log::detail("StopUpdate: true overlayboost.onEnable");
+}
+
+void OverlayBoostsCollect::onDisable() {
+    Brain::world().stopUpdate = false;
+    Log::detail("StopUpdate: false overlayboost.onDisable");
+}
+
+void OverlayBoostsCollect::update() {
+    const Components::boost& boost = Brain::boost();
+    OverlayWidgets::setLabel(TextTitle, boost.recentBoostTitleDisplay);
+    OverlayWidgets::setLabel(TextInfo, boost.recentBoostInfoDisplay);
+    Panel* panel = Panel::self();
+    if (auto* image = ImageBoost && panel ? ImageBoost->getComponent<Image>() : nullptr) {
+        image->setSprite(panel->GetSpriteImage(boost.recentBoostIsDrop ? Panel::PanelSprite::BoostsClock
+                                                                        : Panel::PanelSprite::BoostsLightning));
+    }
+}
+
+void OverlayBoostsCollect::buttonPressed() {
+    Panel* panel = Panel::self();
+    if (!panel || panel->shownOverlay() != Panel::Overlay::BoostsCollect) {
+        return;
+    }
+    Brain::world().stopUpdate = false;
+    Log::detail("StopUpdate: false overlayboost.buttonPressed");
+    panel->closeOverlay();
+}

@@ -1,0 +1,96 @@
+#include "overlays/OverlayLucky.h"
+
+#include "model/Brain.h"
+#include "overlays/OverlayWidgets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "scene/GameScene.h"
+#include "services/AdManager.h"
+#include "services/GameSession.h"
+#include "ui/Panel.h"
+
+using OverlayWidgets::setLabel;
+
+OverlayLucky* OverlayLucky::self() { return GameSession::current().overlayLucky; }
+
+OverlayLucky::OverlayLucky() { GameSession::current().overlayLucky = this; }
+
+OverlayLucky::~OverlayLucky() {
+    GameSession& session = GameSession::current();
+    if (session.overlayLucky == this) {
+        session.overlayLucky = nullptr;
+    }
+}
+
+void OverlayLucky::awake() {
+    GameObject& root = gameObject();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        GameObject& child = root.child(i);
+        if (child.name() == "TextTitle") {
+            TextTitle = refTo(child);
+        } else if (child.name() == "TextInfo") {
+            TextInfo = refTo(child);
+        } else if (child.name() == "ImageType") {
+            ImageType = refTo(child);
+        } else if (child.name() == "ButtonClose") {
+            OverlayWidgets::wire(child, [this] { closePressed(); });
+        } else if (child.name() == "ButtonWatch") {
+            OverlayWidgets::wire(child, [this] { watchPressed(); });
+            if (GameObject* caption = child.find("TextButton")) {
+                TextButtonText = refTo(*caption);
+            }
+            ButtonWatch = refTo(child);
+        }
+    }
+    initialised = true;
+}
+
+void OverlayLucky::onEnable() {
+    if (!initialised) {
+        return;
+    }
+    if (AdManager::IsRewardedVideoReady()) {
+        didLoadAd();
+    } else {
+        disable2X();
+    }
+}
+
+void OverlayLucky::update() {
+    const Components::luckyball& lucky = Brain::luckyball();
+    setLabel(TextInfo, lucky.getInfo());
+    setLabel(TextTitle, lucky.getTitle());
+    Panel* panel = Panel::self();
+    if (auto* image = ImageType && panel ? ImageType->getComponent<Image>() : nullptr) {
+        image->setSprite(panel->GetSpriteImage(lucky.getLuckyImage()));
+    }
+}
+
+void OverlayLucky::didLoadAd() {
+    setLabel(TextButtonText, "Watch");
+    OverlayWidgets::setButtonState(ButtonWatch, true, GameScene::GlobalUIConstants::buttonColorActive);
+}
+
+void OverlayLucky::disable2X() {
+    setLabel(TextButtonText, "Loading...");
+    OverlayWidgets::setButtonState(ButtonWatch, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+}
+
+void OverlayLucky::closePressed() {
+    Panel* panel = Panel::self();
+    if (panel && panel->shownOverlay() == Panel::Overlay::Lucky) {
+        panel->closeOverlay();
+    }
+}
+
+void OverlayLucky::watchPressed() {
+    Panel* panel = Panel::self();
+    // A press that arrives after the overlay closed asks for nothing.
+    if (!panel || panel->shownOverlay() != Panel::Overlay::Lucky) {
+        return;
+    }
+    disable2X();
+    Brain::setIsBoostRW(false);
+    AdManager::showVideo();
+    panel->closeOverlay();
+}

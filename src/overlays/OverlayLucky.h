@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+// The overlay a tapped lucky ball opens: names its prize (gold, a 4x or 8x income multiple
+// for a while, or an hour of cash) and offers to watch a rewarded video for it, or to close
+// and forfeit it. The prize is paid when the video has been watched to its end.
+class OverlayLucky : public Component {
+public:
+    // The overlay of the current session, or null.
+    static OverlayLucky* self();
+
+    OverlayLucky();
+    ~OverlayLucky() override;
+
+    // A rewarded video is ready: the watch button is enabled ("Watch"), shown or hidden.
+    void didLoadAd();
+    // No video can be watched now: the watch button is disabled ("Loading...").
+    void disable2X();
+    void closePressed();
+    // Asks for the video, whose reward goes to the lucky ball, and closes.
+    void watchPressed();
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+private:
+    ObjectRef<GameObject> TextTitle;
+    ObjectRef<GameObject> TextInfo;
+    ObjectRef<GameObject> ButtonWatch;
+    ObjectRef<GameObject> TextButtonText;
+    ObjectRef<GameObject> ImageType;
+    bool initialised = false;
+};

@@ -1,0 +1,254 @@
+#include "ui/PanelBoosts.h"
+
+#include "model/Brain.h"
+#include "platform/Log.h"
+#include "platform/math/Color.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "scene/GameScene.h"
+#include "services/AdManager.h"
+#include "services/GameSession.h"
+#include "ui/DecimalMessage.h"
+
+namespace {
+
+// A cell's fixed texts and price; the advert cells' duration line is worked out as it runs.
+struct BoostCell {
+    const char* title;
+    const char* duration;
+    int goldCost;
+};
+
+constexpr std::array<BoostCell, PanelBoosts::numButtons> boostCells{{
+    {"Fast Cash", "2 Hour", 0},
+    {"Fast Cash", "24 Hour", 50},
+    {"Fast Cash", "3 Day", 125},
+    {"Fast Cash", "7 Day", 200},
+    {"x2 Cash", "2 Hour", 0},
+    {"x4 Cash", "Permanent", 450},
+    {"x8 Cash", "Permanent", 825},
+    {"x16 Cash", "Permanent", 1475},
+}};
+
+// What a gold time warp pays, in hours of income, and the words for it.
+struct TimeWarp {
+    double hours;
+    const char* words;
+};
+
+constexpr std::array<TimeWarp, 4> timeWarps{{{2, "2 hours"}, {24, "24 hours"}, {72, "3 days"}, {168, "7 days"}}};
+
+// What a gold multiple multiplies the permanent multiplier by.
+constexpr std::array<float, 3> multiples{4.0f, 8.0f, 16.0f};
+constexpr int firstMultipleCell = 5;
+
+const BoostCell* boostCell(int index) {
+    return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Color colourOf(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
+
+void colourButton(GameObject& cell, bool active) {
+    GameObject* button = cell.find("Button");
+    if (auto* image = button ? button->getComponent<Image>() : nullptr) {
+        image->setColor(colourOf(active ? GameScene::GlobalUIConstants::buttonColorActive
+                                        : GameScene::GlobalUIConstants::buttonColorInactive));
+    }
+}
+
+} // namespace
+
+const std::array<Panel::PanelSprite, PanelBoosts::numButtons> PanelBoosts::images{
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning,
+    Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning};
+
+PanelBoosts* PanelBoosts::self() { return GameSession::current().panelBoosts; }
+
+bool& PanelBoosts::forceRefresh() {
+    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Boosts)];
+}
+
+PanelBoosts::PanelBoosts(std::string cellTemplate) : TabGrid(std::move(cellTemplate)) {
+    GameSession::current().panelBoosts = this;
+}
+
+PanelBoosts::~PanelBoosts() {
+    GameSession& session = GameSession::current();
+    if (session.panelBoosts == this) {
+        session.panelBoosts = nullptr;
+    }
+}
+
+std::string PanelBoosts::getNameDisplay(int index) {
+    const BoostCell* boost = boostCell(index);
+    return boost ? boost->title : "";
+}
+
+std::string PanelBoosts::getInfo(int index) {
+    const BoostCell* boost = boostCell(index);
+    if (!boost) {
+        return "";
+    }
+    const Components::boost& model = Brain::boost();
+    if (index == cashDropCell && model.getTimeTillNextAdDropSeconds() > 0.0f) {
+        return Brain::formatTime(model.getTimeTillNextAdDropSeconds());
+    }
+    if (index == doubleIncomeCell && model.getDoubleIncomeTimeLeftSeconds() > 0.0f) {
+        return Brain::formatTime(model.getDoubleIncomeTimeLeftSeconds());
+    }
+    return boost->duration;
+}
+
+std::string PanelBoosts::getCostDisplay(int index) {
+    const BoostCell* boost = boostCell(index);
+    return boost && boost->goldCost > 0 ? std::to_string(boost->goldCost) + " Gold" : "";
+}
+
+int PanelBoosts::getCostValue(int index) {
+    const BoostCell* boost = boostCell(index);
+    return boost ? boost->goldCost : 0;
+}
+
+bool PanelBoosts::canBuy(int index) {
+    if (!boostCell(index)) {
+        return false;
+    }
+    if (index == doubleIncomeCell) {
+        return Brain::boost().getDoubleIncomeTimeLeftSeconds() < doubleIncomeTopUpLimitSeconds;
+    }
+    if (index == cashDropCell) {
+        return Brain::boost().getTimeTillNextAdDropSeconds() <= 0.0f;
+    }
+    return Brain::world().getGoldValue() >= getCostValue(index);
+}
+
+void PanelBoosts::start() {
+    for (int i = 0; i < numButtons; ++i) {
+        GameObject* copy = addCell(i, [this](const std::string& message) { buttonPressed(message); });
+        if (!copy) {
+            continue;
+        }
+        setText(*copy, "TextTitle", getNameDisplay(i));
+        setButton(*copy, getCostDisplay(i), true);
+        setPicture(*copy, images[static_cast<std::size_t>(i)]);
+        setText(*copy, "TextLevel", getInfo(i));
+        SetImage(i);
+    }
+    cacheLayout();
+}
+
+void PanelBoosts::update() {
+    if (forceRefresh()) {
+        forceRefresh() = false;
+        for (int i = 0; i < numButtons; ++i) {
+            SetImage(i);
+        }
+    }
+    UpdateTimers(cashDropCell);
+    UpdateTimers(doubleIncomeCell);
+}
+
+void PanelBoosts::SetImage(int index) {
+    GameObject* target = cell(index);
+    if (!target) {
+        return;
+    }
+    const bool advert = isAdvertCell(index);
+    if (advert) {
+        colourButton(*target, AdManager::IsRewardedVideoReady());
+    }
+    if (GameObject* badge = target->find("Button/ImageButton")) {
+        badge->SetActive(advert);
+        if (auto* image = advert ? badge->getComponent<Image>() : nullptr; image && Panel::self()) {
+            image->setSprite(Panel::self()->GetSpriteImage(Panel::PanelSprite::PlayVideo));
+        }
+    }
+}
+
+void PanelBoosts::UpdateTimers(int index) {
+    GameObject* target = cell(index);
+    if (!target) {
+        return;
+    }
+    setText(*target, "TextLevel", getInfo(index));
+    colourButton(*target, AdManager::IsRewardedVideoReady() && canBuy(index));
+}
+
+void PanelBoosts::buttonPressed(const std::string& message) {
+    if (pressIgnored()) {
+        return;
+    }
+    buyBoost(parseDecimalMessage(message));
+}
+
+bool PanelBoosts::buyBoost(int index) {
+    // Checked first: an advert cell that cannot show its advert must not disturb the reward
+    // that an earlier advert may still owe (such as the second share of a doubled gather).
+    if (isAdvertCell(index) && !AdManager::IsRewardedVideoReady()) {
+        return false;
+    }
+    if (!buy(index)) {
+        return false;
+    }
+    if (isAdvertCell(index)) {
+        AdManager::showVideo();
+    } else if (Panel* panel = Panel::self()) {
+        panel->showOverlay(Panel::Overlay::BoostsCollect);
+    }
+    FlashCell(index);
+    return true;
+}
+
+bool PanelBoosts::buy(int index) {
+    if (!canBuy(index)) {
+        return false;
+    }
+    Brain::setIsBoostRW(true);
+    Brain::boost().lastIndex = index;
+    if (!isAdvertCell(index)) {
+        Components::world& world = Brain::world();
+        world.setGold(world.gold() - getCostValue(index));
+    }
+    activateBoost(index);
+    return true;
+}
+
+void PanelBoosts::activateBoost(int index) {
+    Components::boost& boost = Brain::boost();
+    Components::world& world = Brain::world();
+    const double ips = world.incomePerSecond();
+    boost.recentBoostTitleDisplay = "Time Warp!";
+    if (index >= 0 && index < static_cast<int>(timeWarps.size())) {
+        const TimeWarp& warp = timeWarps[static_cast<std::size_t>(index)];
+        const double lump = ips * 60 * 60 * warp.hours;
+        if (index == cashDropCell) {
+            IPSForAd = ips; // paid when the advert has been watched
+        } else {
+            world.addToBank(lump);
+        }
+        boost.recentBoostIsDrop = true;
+        boost.recentBoostInfoDisplay = std::string("<color=\"white\">") + warp.words + " of cash\n<color=#FFA800>" +
+                                       Brain::convertValueToDisplay(lump);
+        return;
+    }
+    if (index == doubleIncomeCell) {
+        boost.recentBoostIsDrop = false;
+        boost.recentBoostTitleDisplay = "Cash Multiple!";
+        boost.recentBoostInfoDisplay = "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
+        return;
+    }
+    const int multiple = index - firstMultipleCell;
+    if (multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
+        const float factor = multiples[static_cast<std::size_t>(multiple)];
+        boost.setGlobalMultiplier(boost.globalMultiplier() * factor);
+        const std::string times = std::to_string(static_cast<int>(factor));
+        boost.recentBoostIsDrop = false;
+        boost.recentBoostTitleDisplay = "Cash Multiple!";
+        boost.recentBoostInfoDisplay =
+            "<color=\"white\">Permanent <color=#FFA800>x" + times + "\n<color=\"white\">cash boost";
+        return;
+    }
+    Log::write("boost for selected index does not exist");
+    boost.recentBoostInfoDisplay = "";
+}
