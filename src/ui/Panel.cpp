@@ -18,6 +18,7 @@
 #include "scene/SceneUi.h"
 #include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
+#include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
 
 #include <cctype>
@@ -71,7 +72,12 @@ struct NamedScreen {
     const char* name;
     std::optional<Panel::PanelType> tab;
     Panel::Overlay overlay;
+    // Gives the overlay something to show, as the game would before opening it; may be null.
+    void (*prepare)() = nullptr;
 };
+
+// The boost notice as after buying a day's time warp.
+void announceTimeWarp() { PanelBoosts::announce(1, Brain::world().incomePerSecond()); }
 
 const std::array<NamedScreen, 8> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
@@ -81,7 +87,7 @@ const std::array<NamedScreen, 8> namedScreens{{
     {"collect", std::nullopt, Panel::Overlay::Collect},
     {"prestige", std::nullopt, Panel::Overlay::Prestige},
     {"lucky", std::nullopt, Panel::Overlay::Lucky},
-    {"boosts-collect", std::nullopt, Panel::Overlay::BoostsCollect},
+    {"boosts-collect", std::nullopt, Panel::Overlay::BoostsCollect, announceTimeWarp},
 }};
 
 } // namespace
@@ -106,6 +112,9 @@ bool Panel::showScreen(std::string_view name) {
             const int tab = static_cast<int>(*screen.tab);
             SetActive(*screen.tab, tab);
         } else {
+            if (screen.prepare) {
+                screen.prepare();
+            }
             showOverlay(screen.overlay);
         }
         return true;

@@ -215,21 +215,27 @@ bool PanelBoosts::buy(int index) {
 }
 
 void PanelBoosts::activateBoost(int index) {
-    Components::boost& boost = Brain::boost();
     Components::world& world = Brain::world();
     const double ips = world.incomePerSecond();
+    if (index == cashDropCell) {
+        IPSForAd = ips; // paid when the advert has been watched
+    } else if (index > cashDropCell && index < static_cast<int>(timeWarps.size())) {
+        world.addToBank(ips * 60 * 60 * timeWarps[static_cast<std::size_t>(index)].hours);
+    } else if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
+        Components::boost& boost = Brain::boost();
+        boost.setGlobalMultiplier(boost.globalMultiplier() * multiples[static_cast<std::size_t>(multiple)]);
+    }
+    announce(index, ips);
+}
+
+void PanelBoosts::announce(int index, double incomePerSecond) {
+    Components::boost& boost = Brain::boost();
     boost.recentBoostTitleDisplay = "Time Warp!";
     if (index >= 0 && index < static_cast<int>(timeWarps.size())) {
         const TimeWarp& warp = timeWarps[static_cast<std::size_t>(index)];
-        const double lump = ips * 60 * 60 * warp.hours;
-        if (index == cashDropCell) {
-            IPSForAd = ips; // paid when the advert has been watched
-        } else {
-            world.addToBank(lump);
-        }
         boost.recentBoostIsDrop = true;
         boost.recentBoostInfoDisplay = std::string("<color=\"white\">") + warp.words + " of cash\n<color=#FFA800>" +
-                                       Brain::convertValueToDisplay(lump);
+                                       Brain::convertValueToDisplay(incomePerSecond * 60 * 60 * warp.hours);
         return;
     }
     if (index == doubleIncomeCell) {
@@ -238,11 +244,8 @@ void PanelBoosts::activateBoost(int index) {
         boost.recentBoostInfoDisplay = "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
         return;
     }
-    const int multiple = index - firstMultipleCell;
-    if (multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
-        const float factor = multiples[static_cast<std::size_t>(multiple)];
-        boost.setGlobalMultiplier(boost.globalMultiplier() * factor);
-        const std::string times = std::to_string(static_cast<int>(factor));
+    if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
+        const std::string times = std::to_string(static_cast<int>(multiples[static_cast<std::size_t>(multiple)]));
         boost.recentBoostIsDrop = false;
         boost.recentBoostTitleDisplay = "Cash Multiple!";
         boost.recentBoostInfoDisplay =

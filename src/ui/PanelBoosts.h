@@ -48,6 +48,8 @@ public:
     bool buy(int index);
     // Applies the boost and prepares the notice's texts.
     void activateBoost(int index);
+    // Prepares the notice's title, text and picture for the cell's boost at an income rate.
+    static void announce(int index, double incomePerSecond);
     void UpdateTimers(int index);
     void SetImage(int index);
 

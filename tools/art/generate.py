@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
 import factory_mock  # noqa: E402
+import rewards_art  # noqa: E402
 from svgkit import greyed  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -32,6 +33,7 @@ TAG_TINTS = [
     "ff8ad8",
 ]
 LOCKED_TINT = "424242"
+SCREEN_PIECES = catalogue.PANEL_PIECES + rewards_art.PIECES
 TINTED_IMAGES = ["Circle/Circle", "Circle/CircleIcon", "Square/Square"]
 
 
@@ -54,7 +56,7 @@ def generate(sprites):
         write(os.path.join(sprites, name + ".svg"), draw().text())
     for name, draw in catalogue.FACTORY_PIECES:
         write(os.path.join(sprites, "Factory", name + ".svg"), draw().text())
-    for name, draw in catalogue.PANEL_PIECES:
+    for name, draw in SCREEN_PIECES:
         write(os.path.join(sprites, "UI", name + ".svg"), draw().text())
     return written
 
@@ -100,7 +102,7 @@ def main():
         write_manifests(os.path.abspath(args.assets), written, args.manifests)
     print(
         f"{len(written)} ball images (normal and grey), {len(catalogue.UI_SPRITES)} UI sprites, "
-        f"{len(catalogue.FACTORY_PIECES)} factory pieces, {len(catalogue.PANEL_PIECES)} screen pieces written to {args.assets}"
+        f"{len(catalogue.FACTORY_PIECES)} factory pieces, {len(SCREEN_PIECES)} screen pieces written to {args.assets}"
     )
 
 
