@@ -1,10 +1,17 @@
 #include "scene/Autoplayer.h"
 
 #include "model/Brain.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "scene/Ball.h"
+#include "scene/GameScene.h"
+#include "scene/SceneUi.h"
 #include "ui/PanelBalls.h"
+#include "ui/PanelBoosts.h"
 #include "ui/PanelUpgrades.h"
 
 #include <algorithm>
@@ -64,6 +71,101 @@ std::optional<Autoplayer::Offer> Autoplayer::cheapestOffer() {
     return best;
 }
 
+std::optional<Autoplayer::Offer> Autoplayer::nextOffer() {
+    // A prestige, once affordable, comes before any purchase that would spend its price; gold
+    // goes on boosts while it pays for the best of them; then the bank is spent, cheapest first.
+    if (Brain::prestige().canPrestige()) {
+        return Offer{0.0, Panel::PanelType::Balls, PanelBalls::numBallsButtons - 1};
+    }
+    if (std::optional<Offer> boost = bestGoldBoost()) {
+        return boost;
+    }
+    return cheapestOffer();
+}
+
+std::optional<Autoplayer::Offer> Autoplayer::bestGoldBoost() {
+    // Hours of income each gold cell gives: the time warps their length, the multiples a day
+    // for every step of the multiple above one.
+    static constexpr std::array<double, PanelBoosts::numButtons> hours{0,  24, 72, 168, 0, 3 * multipleHorizonHours,
+                                                                       7 * multipleHorizonHours,
+                                                                       15 * multipleHorizonHours};
+    if (Brain::world().incomePerSecond() <= 0.0) {
+        return std::nullopt;
+    }
+    std::optional<Offer> best;
+    double bestValue = 0.0;
+    for (int i = 0; i < PanelBoosts::numButtons; ++i) {
+        const int cost = PanelBoosts::getCostValue(i);
+        if (PanelBoosts::isAdvertCell(i) || !PanelBoosts::canBuy(i) || cost <= 0) {
+            continue;
+        }
+        const double value = hours[static_cast<std::size_t>(i)] / cost;
+        if (value > bestValue) {
+            bestValue = value;
+            best = Offer{static_cast<double>(cost), Panel::PanelType::Boosts, i};
+        }
+    }
+    return best;
+}
+
+bool Autoplayer::canPress(Panel::Overlay overlay, const char* child) const {
+    const Panel* panel = Panel::self();
+    GameObject* root = panel && panel->shownOverlay() == overlay ? panel->overlayObject(overlay) : nullptr;
+    GameObject* button = root ? root->find(child) : nullptr;
+    const auto* control = button ? button->getComponent<Selectable>() : nullptr;
+    return control && control->interactable() && finger.reach(*button);
+}
+
+bool Autoplayer::gather() {
+    if (watchesAdverts && canPress(Panel::Overlay::Collect, "ButtonGather2x") &&
+        tapOverlayButton(Panel::Overlay::Collect, "ButtonGather2x")) {
+        ++doubledGathersStarted;
+        return true;
+    }
+    return tapOverlayButton(Panel::Overlay::Collect, "ButtonGather");
+}
+
+bool Autoplayer::tapLuckyBall() {
+    const Panel* panel = Panel::self();
+    const GameScene* game = GameScene::self();
+    const Ball* ball = game ? game->findLuckyBall() : nullptr;
+    const Camera* camera = scene().mainCamera();
+    if (!panel || panel->isShowingOverlay() || !ball || !camera) {
+        return false;
+    }
+    const Vector3 at = ball->position();
+    const Vector2 pixel = camera->worldToScreen({at.x, at.y}, scene().screenSize());
+    const Vector2 screen = scene().screenSize();
+    const SceneUi& ui = SceneUi::current();
+    if (pixel.x < 0.0f || pixel.x > screen.x || pixel.y < ui.getPanelYPos() || pixel.y > screen.y - ui.topBarHeight()) {
+        return false;
+    }
+    pointer.push({PointerEvent::Kind::Down, pixel});
+    pointer.push({PointerEvent::Kind::Up, pixel});
+    return true;
+}
+
+bool Autoplayer::answerLuckyOverlay() {
+    const Panel* panel = Panel::self();
+    const double now = scene().time().time();
+    if (!panel || panel->shownOverlay() != Panel::Overlay::Lucky) {
+        luckyShownSince = -1.0;
+        return false;
+    }
+    if (luckyShownSince < 0.0) {
+        luckyShownSince = now;
+    }
+    if (watchesAdverts && canPress(Panel::Overlay::Lucky, "ButtonWatch") &&
+        tapOverlayButton(Panel::Overlay::Lucky, "ButtonWatch")) {
+        ++luckyAdvertsStarted;
+        return true;
+    }
+    if (watchesAdverts && now - luckyShownSince < secondsToWaitForLuckyAdvert) {
+        return false;
+    }
+    return tapOverlayButton(Panel::Overlay::Lucky, "ButtonClose");
+}
+
 bool Autoplayer::tapPath(const char* path) {
     GameObject* object = scene().find(path);
     return object && finger.tap(*object);
@@ -116,7 +218,20 @@ Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) 
 TimedTask Autoplayer::play() {
     for (;;) {
         const double turnAt = scene().time().time() + secondsBetweenTurns;
-        co_await WaitUntil{[this, turnAt] { return scene().time().time() + 1e-9 >= turnAt; }};
+        while (scene().time().time() + 1e-9 < turnAt) {
+            const double lookAt = std::min(turnAt, scene().time().time() + secondsBetweenLooks);
+            co_await WaitUntil{[this, lookAt] { return scene().time().time() + 1e-9 >= lookAt; }};
+            if (tapLuckyBall()) {
+                ++luckyBallsTapped;
+                // The tap lands in the next frame and the overlay opens in the one after.
+                co_await NextFrame{};
+                co_await NextFrame{};
+                co_await NextFrame{};
+            }
+            if (answerLuckyOverlay()) {
+                co_await NextFrame{};
+            }
+        }
         const Panel* panel = Panel::self();
         if (!panel) {
             continue;
@@ -126,19 +241,17 @@ TimedTask Autoplayer::play() {
             co_await NextFrame{};
             co_await NextFrame{};
         }
-        if (tapOverlayButton(Panel::Overlay::Collect, "ButtonGather")) {
+        if (gather()) {
             co_await NextFrame{};
         }
         co_await WaitSeconds{secondsToCredit};
         for (int press = 0; press < pressesPerTurn; ++press) {
-            // A prestige, once affordable, comes before any purchase that would spend its price.
-            const std::optional<Offer> offer = Brain::prestige().canPrestige()
-                                                   ? Offer{0.0, Panel::PanelType::Balls, PanelBalls::numBallsButtons - 1}
-                                                   : cheapestOffer();
+            const std::optional<Offer> offer = nextOffer();
             if (!offer) {
                 break;
             }
             int frames = 1;
+            const double gold = Brain::world().gold();
             const double bank = Brain::world().bank();
             const Step step = stepTowards(*offer, frames);
             if (step == Step::Stuck) {
@@ -148,6 +261,19 @@ TimedTask Autoplayer::play() {
                 co_await NextFrame{};
             }
             if (step != Step::Pressed) {
+                continue;
+            }
+            if (offer->tab == Panel::PanelType::Boosts) {
+                // Each boost bought is announced by a notice, which opens in the next frame.
+                co_await NextFrame{};
+                if (Brain::world().gold() < gold) {
+                    ++boostsBought;
+                    goldSpent += static_cast<std::int64_t>(gold - Brain::world().gold());
+                }
+                if (!tapOverlayButton(Panel::Overlay::BoostsCollect, "ButtonOkay")) {
+                    break;
+                }
+                co_await NextFrame{};
                 continue;
             }
             if (Panel::self() && Panel::self()->shownOverlay() == Panel::Overlay::Prestige) {

@@ -11,9 +11,12 @@
 class ScriptedInput;
 
 // A scripted player that plays through the screens as a finger does. Every few seconds it
-// presses the cash and the Collect overlay's gather button, then buys whatever the bank
-// affords, cheapest first, by pressing the tab buttons and the cells (dragging the strip to
-// bring a cell into view); a prestige, whenever one can be had, it confirms first.
+// presses the cash and the Collect overlay's gather button (the doubled one when it watches
+// adverts and one is offered), spends its gold on the boost that gives the most hours of
+// income per gold, then buys whatever the bank affords, cheapest first, by pressing the tab
+// buttons and the cells (dragging the strip to bring a cell into view); a prestige, whenever
+// one can be had, it confirms first. Between turns it taps the lucky balls it sees and
+// watches their adverts, or closes their overlays when it does not watch adverts.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
@@ -23,10 +26,22 @@ public:
     static constexpr int pressesPerTurn = 400;
 
     // pointer: a scripted source the frame loop reads.
-    Autoplayer(Scene& scene, ScriptedInput& pointer) : finger(scene, pointer) {}
+    Autoplayer(Scene& scene, ScriptedInput& pointer) : finger(scene, pointer), pointer(pointer) {}
+
+    // Seconds between looks for a lucky ball while waiting for the next turn.
+    static constexpr double secondsBetweenLooks = 0.25;
+    // Hours of income a permanent multiple of m is reckoned to be worth, per unit of m - 1.
+    static constexpr double multipleHorizonHours = 24.0;
+    // How long a lucky overlay is left open for its advert to load before it is closed.
+    static constexpr double secondsToWaitForLuckyAdvert = 10.0;
 
     std::int64_t purchases = 0;
     std::int64_t prestiges = 0;
+    std::int64_t boostsBought = 0;
+    std::int64_t goldSpent = 0;
+    std::int64_t luckyBallsTapped = 0;
+    std::int64_t luckyAdvertsStarted = 0;
+    std::int64_t doubledGathersStarted = 0;
     // Takes the doubled gatherings and rewards a ready rewarded advert offers.
     bool watchesAdverts = true;
 
@@ -45,11 +60,27 @@ private:
 
     TimedTask play();
     static std::optional<Offer> cheapestOffer();
+    // What to press for next: a prestige, the best gold boost, or the cheapest purchase.
+    static std::optional<Offer> nextOffer();
     // Gets one step nearer to pressing the offer's cell: selects its tab, drags the strip or
     // presses the cell; framesToWait says how long the step takes.
     Step stepTowards(const Offer& offer, int& framesToWait);
     bool tapPath(const char* path);
     bool tapOverlayButton(Panel::Overlay overlay, const char* child);
+    // The overlay's button, if it shows and can be pressed now.
+    bool canPress(Panel::Overlay overlay, const char* child) const;
+    // Gathers through the Collect overlay, doubled when an advert is offered and watched.
+    bool gather();
+    // The gold cell worth most hours of income per gold that the gold pays for; none without income.
+    static std::optional<Offer> bestGoldBoost();
+    // Taps a lucky ball in view above the panel and below the top bar; true when one was tapped.
+    bool tapLuckyBall();
+    // Takes the shown lucky overlay's prize by watching its advert, or closes it when adverts
+    // are not watched or none has loaded for a while.
+    bool answerLuckyOverlay();
 
     Finger finger;
+    ScriptedInput& pointer;
+    // Game time since which the lucky overlay has shown; negative while it does not.
+    double luckyShownSince = -1.0;
 };

@@ -4,9 +4,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/loop/FrameCosts.h"
 #include "platform/scene/Scene.h"
+#include "scene/Autoplayer.h"
 #include "scene/FactoryStats.h"
 #include "scene/FlowControl.h"
 #include "scene/GameScene.h"
+#include "services/GameSession.h"
 
 #include <vector>
 
@@ -56,6 +58,26 @@ nlohmann::json economy(double now) {
             {"incomePerSecond", Brain::world().incomePerSecond()}};
 }
 
+nlohmann::json rewards(const FactoryStats& stats, const Autoplayer* player) {
+    const GameSession::Advertising::RewardsPaid& paid = GameSession::current().advertising.rewardsPaid;
+    const std::int64_t goldSpent = player ? player->goldSpent : 0;
+    nlohmann::json result{{"gold", Brain::world().gold()},
+                          {"goldEarned", Brain::world().gold() + static_cast<double>(goldSpent)},
+                          {"luckyBallsTapped", stats.luckyBallsTapped},
+                          {"luckyRewardsPaid", paid.lucky},
+                          {"boostAdvertRewardsPaid", paid.boosts},
+                          {"doubledGathersPaid", paid.doubledGathers},
+                          {"achievementAdvertRewardsPaid", paid.achievements},
+                          {"globalMultiplier", Brain::boost().globalMultiplier()}};
+    if (player) {
+        result["boostsBoughtWithGold"] = player->boostsBought;
+        result["goldSpentOnBoosts"] = player->goldSpent;
+        result["luckyAdvertsStarted"] = player->luckyAdvertsStarted;
+        result["doubledGathersStarted"] = player->doubledGathersStarted;
+    }
+    return result;
+}
+
 nlohmann::json frameTimes(const FrameTimeStats& frames) {
     constexpr double ms = 1000.0;
     return {{"frames", frames.count()},
@@ -84,6 +106,7 @@ nlohmann::json RunSummary::describe(const FrameCosts& frames) const {
             {"hammerStops", stops(stats.hammers, now)},
             {"economy", economy(now)},
             {"economyEveryMinute", economyOverTime},
+            {"rewards", rewards(stats, game.gameObject().getComponent<Autoplayer>())},
             {"levels", levels()},
             {"frameTimes", frameTimes(frames.whole)},
             {"drawingTimes", frameTimes(frames.drawing)},

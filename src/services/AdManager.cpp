@@ -318,14 +318,18 @@ void AdManager::rewardedVideoDidFinish() {
     Components::boost& boost = Brain::boost();
     log(std::string("rewarded video ad did finish  isAchievementRW:") + trueOrFalse(Brain::isAchievementRW()) +
         "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) + " boost.lastIndex:" + std::to_string(boost.lastIndex));
+    GameSession::Advertising::RewardsPaid& paid = flags().rewardsPaid;
     if (Brain::isAchievementRW()) {
+        ++paid.achievements;
         Brain::achievement().collectDoubleAdFinished();
     } else if (Brain::isBoostRW()) {
+        ++(boost.lastIndex < 0 ? paid.doubledGathers : paid.boosts);
         boost.adDidFinish();
         if (boost.lastIndex == Components::boost::cashDropIndex || boost.lastIndex == Components::boost::doubleIncomeIndex) {
             SceneUi::current().showBoostsCollectOverlay();
         }
     } else {
+        ++paid.lucky;
         Brain::luckyball().collect();
         Brain::setIsBoostRW(true);
     }

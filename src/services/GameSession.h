@@ -125,6 +125,13 @@ public:
         bool adManagerCrossPromoInitialised = false;
         // The banner has been shown; the top bar sits lower for it.
         bool bannerShowing = false;
+        // Rewarded adverts that paid, by where their reward went.
+        struct RewardsPaid {
+            long long lucky = 0;
+            long long boosts = 0;
+            long long doubledGathers = 0;
+            long long achievements = 0;
+        } rewardsPaid;
     } advertising;
 
     // The single instances, registered by their constructors and cleared by their destructors.
