@@ -29,6 +29,9 @@ public:
     std::int64_t prestiges = 0;
     // Takes the doubled gatherings and rewards a ready rewarded advert offers.
     bool watchesAdverts = true;
+    // Declines both consents on the consent screens instead of accepting them.
+    bool declinesConsent = false;
+    std::int64_t achievementsGathered = 0;
 
 protected:
     void start() override;
@@ -44,6 +47,16 @@ private:
     enum class Step { Pressed, Waiting, Stuck };
 
     TimedTask play();
+    TimedTask answerConsentScreens();
+    // Presses the next button of the consent screen showing on the way to the chosen answer.
+    bool answerConsentScreen(Panel::Overlay shown);
+    // Opens the Achievements overlay from the top bar when something can be gathered.
+    bool openAchievements();
+    // Presses the gather button (doubled when an advert is ready and watched) of the first
+    // achievement that can be gathered; false when none can.
+    bool gatherNextAchievement();
+    // Takes the achievements the overlay offers and closes it, waiting out a doubled gathering's advert.
+    TimedTask gatherAchievements();
     static std::optional<Offer> cheapestOffer();
     // Gets one step nearer to pressing the offer's cell: selects its tab, drags the strip or
     // presses the cell; framesToWait says how long the step takes.
@@ -52,4 +65,5 @@ private:
     bool tapOverlayButton(Panel::Overlay overlay, const char* child);
 
     Finger finger;
+    bool gatheringAchievements = false;
 };

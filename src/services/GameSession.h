@@ -25,7 +25,9 @@ class GameScene;
 class KeyValueStore;
 class LeaderboardService;
 class ModelHooks;
+class OverlayAchievementsGrid;
 class OverlayCollect;
+class PanelSettings;
 class Panel;
 class RandomSource;
 class ResourceLoader;
@@ -123,7 +125,15 @@ public:
         bool adManagerCrossPromoInitialised = false;
         // The banner has been shown; the top bar sits lower for it.
         bool bannerShowing = false;
+        // The banner and the full-screen adverts have been started.
+        bool advertsStarted = false;
     } advertising;
+
+    // How the consent selection was reached in this run.
+    struct Consent {
+        bool enteredFromSettingsPanel = false;
+        bool enteredFromStartup = false;
+    } consent;
 
     // The single instances, registered by their constructors and cleared by their destructors.
     GameScene* gameScene = nullptr;
@@ -132,6 +142,7 @@ public:
     ScorePanel* scorePanel = nullptr;
     OverlayCollect* overlayCollect = nullptr;
     AdManager* adManager = nullptr;
+    PanelSettings* panelSettings = nullptr;
 
     // The seams between the model and the presentation; the defaults answer as a game
     // without scene and panel would.

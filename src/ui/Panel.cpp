@@ -73,13 +73,19 @@ struct NamedScreen {
     Panel::Overlay overlay;
 };
 
-const std::array<NamedScreen, 6> namedScreens{{
+const std::array<NamedScreen, 12> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
     {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
     {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
     {"settings", Panel::PanelType::Settings, Panel::Overlay::num},
     {"collect", std::nullopt, Panel::Overlay::Collect},
     {"prestige", std::nullopt, Panel::Overlay::Prestige},
+    {"achievements", std::nullopt, Panel::Overlay::Achievements},
+    {"consent", std::nullopt, Panel::Overlay::GDPR},
+    {"consent2", std::nullopt, Panel::Overlay::GDPR2},
+    {"consent-selection", std::nullopt, Panel::Overlay::GDPRSelection},
+    {"consent-value", std::nullopt, Panel::Overlay::GDPRValue},
+    {"consent-warning", std::nullopt, Panel::Overlay::GDPRWarning},
 }};
 
 } // namespace

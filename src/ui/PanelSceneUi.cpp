@@ -1,8 +1,10 @@
 #include "ui/PanelSceneUi.h"
 
+#include "platform/scene/GameObject.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
+#include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
 
@@ -64,3 +66,16 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
 }
 
 void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }
+
+bool PanelSceneUi::hasConsentOverlay() const {
+    const GameObject* notice = panel ? panel->overlayObject(Panel::Overlay::GDPR) : nullptr;
+    return notice && notice->childCount() > 0;
+}
+
+void PanelSceneUi::showConsentOverlay() {
+    if (panel) {
+        panel->showOverlay(Panel::Overlay::GDPR);
+    }
+}
+
+void PanelSceneUi::forceRefreshSettingsTab() { PanelSettings::forceRefresh() = true; }

@@ -26,6 +26,9 @@ public:
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
     void setTopBarYConstraint(float units) override;
+    bool hasConsentOverlay() const override;
+    void showConsentOverlay() override;
+    void forceRefreshSettingsTab() override;
 
 private:
     ObjectRef<Panel> panel;

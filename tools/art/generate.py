@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
 import factory_mock  # noqa: E402
+import settings_art  # noqa: E402
 from svgkit import greyed  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -54,7 +55,7 @@ def generate(sprites):
         write(os.path.join(sprites, name + ".svg"), draw().text())
     for name, draw in catalogue.FACTORY_PIECES:
         write(os.path.join(sprites, "Factory", name + ".svg"), draw().text())
-    for name, draw in catalogue.PANEL_PIECES:
+    for name, draw in catalogue.PANEL_PIECES + settings_art.PIECES:
         write(os.path.join(sprites, "UI", name + ".svg"), draw().text())
     return written
 
