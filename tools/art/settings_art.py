@@ -59,10 +59,8 @@ def toggle_mark():
 
 
 def link_button():
-    """A policy link: a low steel strip with an arrow out at its right end."""
-    svg = _lipped_plate(56, 12, "#2f3a4a", "#252d3a", OUTLINE, 1.5, (10, 3, 1.5), "#aab6c6", 0.4)
-    svg.stroke("M38 34L46 26M40 26H46V32", "#8cc8ff", 2)
-    return svg
+    """A policy link: a low steel strip with a blue glint along its top, flat along its length."""
+    return _lipped_plate(56, 12, "#2f3a4a", "#252d3a", OUTLINE, 1.5, (10, 3, 1.5), "#8cc8ff", 0.45)
 
 
 PIECES = [
