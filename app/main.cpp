@@ -22,7 +22,7 @@
 #include "platform/input/MergedInput.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/SteadyPacingClock.h"
-#include "platform/loop/FrameTimeStats.h"
+#include "platform/loop/FrameCosts.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
@@ -108,7 +108,7 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
 }
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameTimeStats& frameTimes) {
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes) {
     using Clock = std::chrono::steady_clock;
     SteadyPacingClock steadyClock;
     FramePacer pacer(steadyClock);
@@ -129,7 +129,9 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         const Clock::time_point begun = Clock::now();
         loop.frame(elapsed);
         display.renderer().render(scene);
-        frameTimes.record(std::chrono::duration<double>(Clock::now() - begun).count());
+        frameTimes.whole.record(std::chrono::duration<double>(Clock::now() - begun).count());
+        frameTimes.drawing.record(display.renderer().lastDrawSeconds());
+        frameTimes.presenting.record(display.renderer().lastPresentSeconds());
     }
     loop.quit();
 }
@@ -296,7 +298,7 @@ int main(int argc, char** argv) {
     }
     display.renderer().addLayer(canvases);
     display.renderer().addLayer(serviceScreens);
-    FrameTimeStats frameTimes;
+    FrameCosts frameTimes;
     bool succeeded = true;
     if (options.screenshot) {
         try {

@@ -28,15 +28,25 @@ void PipeSpawner::speedup() {
 }
 
 bool PipeSpawner::doesContainPoint(Vector3 point) const {
-    const Vector2 size = SceneGeometry::renderedSize(gameObject());
+    const Mouth& box = mouth();
+    return point.y >= box.bottom && point.y <= box.top && point.x >= box.left && point.x <= box.right;
+}
+
+const PipeSpawner::Mouth& PipeSpawner::mouth() const {
     const Vector3 at = transform().position();
-    if (point.y < at.y - size.y / 2.0f || point.y > at.y + size.y / 2.0f) {
-        return false;
+    const Vector3 scale = transform().localScale();
+    if (measured && measured->position == at && measured->scale == scale) {
+        return *measured;
     }
-    if (Side == FactoryConstants::Side::Left) {
-        return point.x >= at.x - size.x / 2.0f && point.x <= at.x + size.x;
-    }
-    return point.x >= at.x - size.x && point.x <= at.x + size.x / 2.0f;
+    const Vector2 size = SceneGeometry::renderedSize(gameObject());
+    const bool left = Side == FactoryConstants::Side::Left;
+    measured = Mouth{at,
+                     scale,
+                     left ? at.x - size.x / 2.0f : at.x - size.x,
+                     left ? at.x + size.x : at.x + size.x / 2.0f,
+                     at.y - size.y / 2.0f,
+                     at.y + size.y / 2.0f};
+    return *measured;
 }
 
 void PipeSpawner::update() {

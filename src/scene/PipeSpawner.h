@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
 
+#include <optional>
+
 class FactoryFloor;
 
 // A generator box: drops a large ball every production period while its generator is
@@ -30,7 +32,18 @@ protected:
     void update() override;
 
 private:
+    // The box and its mouth in world units, for the box where and as large as it was measured.
+    struct Mouth {
+        Vector3 position;
+        Vector3 scale;
+        float left, right, bottom, top;
+    };
+
     void spawnAttempt(double now);
     bool spawnSuppressed() const;
     float spawnHeight(float radius) const;
+    // The mouth of the box as it stands, measured again only when the box has moved or grown.
+    const Mouth& mouth() const;
+
+    mutable std::optional<Mouth> measured;
 };

@@ -2,7 +2,7 @@
 
 #include "model/Brain.h"
 #include "platform/AtomicFile.h"
-#include "platform/loop/FrameTimeStats.h"
+#include "platform/loop/FrameCosts.h"
 #include "platform/scene/Scene.h"
 #include "scene/FactoryStats.h"
 #include "scene/FlowControl.h"
@@ -85,7 +85,7 @@ void RunSummary::update() {
     }
 }
 
-nlohmann::json RunSummary::describe(const FrameTimeStats& frames) const {
+nlohmann::json RunSummary::describe(const FrameCosts& frames) const {
     const double now = scene().time().time();
     const FactoryStats& stats = game.stats();
     return {{"gameSeconds", now},
@@ -95,7 +95,9 @@ nlohmann::json RunSummary::describe(const FrameTimeStats& frames) const {
             {"economy", economy(now)},
             {"economyEveryMinute", economyOverTime},
             {"levels", levels()},
-            {"frameTimes", frameTimes(frames)}};
+            {"frameTimes", frameTimes(frames.whole)},
+            {"drawingTimes", frameTimes(frames.drawing)},
+            {"presentTimes", frameTimes(frames.presenting)}};
 }
 
 std::string RunSummary::write(const std::filesystem::path& file, const nlohmann::json& summary) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class FrameTimeStats;
+struct FrameCosts;
 class GameScene;
 
 // Watches a run and tells what it did, as JSON: the balls' fates, the controllers' stops,
@@ -19,7 +19,7 @@ public:
 
     explicit RunSummary(GameScene& game) : game(game) {}
 
-    nlohmann::json describe(const FrameTimeStats& frames) const;
+    nlohmann::json describe(const FrameCosts& frames) const;
     // Writes the summary to file; the error text, or empty on success.
     static std::string write(const std::filesystem::path& file, const nlohmann::json& summary);
 

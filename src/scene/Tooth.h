@@ -38,6 +38,7 @@ protected:
     void start() override;
     void fixedUpdate() override;
     void onContactStay(const Contact& contact) override;
+    bool listensToContacts() const override { return true; }
 
 private:
     void moveTo(Vector2 point, float rotation);

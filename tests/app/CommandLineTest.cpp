@@ -72,12 +72,21 @@ TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
     EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
 }
 
-TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTime) {
+TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDrawingFromShowing) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();
-    const Outcome run = runGame({"--seconds", "0.2", "--data-dir", data.string()});
+    const Outcome run =
+        runGame({"--seconds", "0.2", "--data-dir", data.string(), "--summary", (data / "run.json").string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    for (const char* kind : {"frameTimes", "drawingTimes", "presentTimes"}) {
+        EXPECT_EQ(summary[kind]["frames"], summary["frameTimes"]["frames"]) << kind;
+    }
+    if (run.output.find("Window: drawing with") != std::string::npos) {
+        EXPECT_GT(summary["drawingTimes"]["meanMs"].get<double>(), 0.0);
+        EXPECT_LT(summary["drawingTimes"]["meanMs"].get<double>(), summary["frameTimes"]["meanMs"].get<double>());
+    }
 }
 
 TEST(CommandLine, TheWindowOpensAtTheSizeTheLastRunEndedWithAndKeepsItsPlacement) {

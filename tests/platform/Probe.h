@@ -42,6 +42,7 @@ protected:
     }
     void onDestroy() override { calls.push_back("destroy"); }
     void onTap() override { ++taps; }
+    bool listensToContacts() const override { return true; }
     void onContactStay(const Contact& contact) override {
         ++contacts;
         if (onContact) {

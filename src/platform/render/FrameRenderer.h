@@ -20,13 +20,23 @@ public:
     // scene's screen size.
     Vector2 screenSize() const;
 
+    // Wall-clock seconds the last render spent drawing, and showing what it drew.
+    double lastDrawSeconds() const { return drawSeconds; }
+    double lastPresentSeconds() const { return presentSeconds; }
+
     // The layer must outlive the renderer or be removed first.
     void addLayer(ScreenLayer& layer);
     void removeLayer(const ScreenLayer& layer);
 
 protected:
     const std::vector<ScreenLayer*>& layers() const { return layers_; }
+    void recordCosts(double drawing, double presenting) {
+        drawSeconds = drawing;
+        presentSeconds = presenting;
+    }
 
 private:
     std::vector<ScreenLayer*> layers_;
+    double drawSeconds = 0.0;
+    double presentSeconds = 0.0;
 };

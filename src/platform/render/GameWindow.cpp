@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace {
 
 // SDL falls back on drivers that show nothing when there is no display; they count as a
@@ -136,9 +138,14 @@ void GameWindow::render(const Scene& scene) {
         vSync = scene.timing().vSync;
         SDL_RenderSetVSync(renderer, vSync ? 1 : 0);
     }
+    using Clock = std::chrono::steady_clock;
     const Vector2 size = pixelSize();
+    const Clock::time_point begun = Clock::now();
     drawer->draw(scene, layers(), static_cast<int>(size.x), static_cast<int>(size.y));
+    const Clock::time_point drawn = Clock::now();
     SDL_RenderPresent(renderer);
+    recordCosts(std::chrono::duration<double>(drawn - begun).count(),
+                std::chrono::duration<double>(Clock::now() - drawn).count());
 }
 
 Vector2 GameWindow::pixelSize() const {

@@ -38,8 +38,10 @@ protected:
     virtual void onDestroy() {}
     // The primary pointer went down over this object's topmost collider.
     virtual void onTap() {}
-    // Called after every physics step in which one of this object's colliders touches another.
+    // Called after every physics step in which one of this object's colliders touches another,
+    // for components whose listensToContacts answers true.
     virtual void onContactStay(const Contact&) {}
+    virtual bool listensToContacts() const { return false; }
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}

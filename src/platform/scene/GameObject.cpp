@@ -97,6 +97,7 @@ void GameObject::collectSubtree(std::vector<GameObject*>& out) {
 
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
     component->owner = this;
+    contactListener = contactListener || component->listensToContacts();
     Component& added = *component;
     components_.push_back(std::move(component));
     scene_.registerComponent(added, type);

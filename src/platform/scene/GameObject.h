@@ -98,6 +98,8 @@ public:
         return nullptr;
     }
     std::size_t componentCount() const { return components_.size(); }
+    // Whether one of the components listens to contacts.
+    bool hasContactListener() const { return contactListener; }
     Component& component(std::size_t index) const { return *components_.at(index); }
 
     // World bounds of what the object shows: its renderer's, else its colliders' shapes;
@@ -123,6 +125,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    bool contactListener = false;
     bool active_ = true;
     bool destroyed_ = false;
     bool flushed = false;

@@ -205,6 +205,9 @@ void Scene::fixedStep(double seconds) {
 void Scene::dispatchContacts() {
     const auto tell = [](Collider& own, Collider& other, bool trigger) {
         GameObject& object = own.gameObject();
+        if (!object.hasContactListener()) {
+            return;
+        }
         for (std::size_t i = 0; i < object.componentCount(); ++i) {
             Component& component = object.component(i);
             if (own.gameObject().isDestroyed() || other.gameObject().isDestroyed()) {
