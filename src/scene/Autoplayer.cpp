@@ -267,7 +267,10 @@ TimedTask Autoplayer::gatherAchievements() {
         if (Brain::isAchievementRW()) {
             // Closing the overlay now would give up the advert's second payment.
             const double giveUpAt = scene().time().time() + secondsForAdvert;
-            co_await WaitUntil{[this, giveUpAt] { return !Brain::isAchievementRW() || scene().time().time() >= giveUpAt; }};
+            const auto late = [this, giveUpAt] { return scene().time().time() >= giveUpAt; };
+            // The advert goes up, then down again, paid or closed early.
+            co_await WaitUntil{[late] { return Brain::world().stopUpdateAds || !Brain::isAchievementRW() || late(); }};
+            co_await WaitUntil{[late] { return !Brain::world().stopUpdateAds || late(); }};
             co_await NextFrame{};
         }
     }
