@@ -4,7 +4,9 @@
 #include "overlays/OverlayButtons.h"
 #include "ui/Panel.h"
 
-void OverlayAchievements::awake() { wireOverlayButton(gameObject(), "ButtonClose", [this] { closePressed(); }); }
+void OverlayAchievements::awake() {
+    wireOverlayButton(gameObject(), "ButtonClose", [this] { closePressed(); });
+}
 
 void OverlayAchievements::closePressed() {
     if (Panel* panel = Panel::self()) {

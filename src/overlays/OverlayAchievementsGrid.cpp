@@ -53,7 +53,9 @@ void OverlayAchievementsGrid::onEnable() {
     }
 }
 
-void OverlayAchievementsGrid::update() { Refresh(); }
+void OverlayAchievementsGrid::update() {
+    Refresh();
+}
 
 void OverlayAchievementsGrid::Populate() {
     for (int i = 0; i < Brain::achievement().getAchievementCount(); ++i) {

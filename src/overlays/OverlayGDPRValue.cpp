@@ -8,6 +8,10 @@ void OverlayGDPRValue::awake() {
     wireOverlayButton(gameObject(), "ButtonUnderstand", [this] { UnderstandPressed(); });
 }
 
-void OverlayGDPRValue::FixPressed() { ConsentFlow::moveTo(Panel::Overlay::GDPRSelection); }
+void OverlayGDPRValue::FixPressed() {
+    ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);
+}
 
-void OverlayGDPRValue::UnderstandPressed() { ConsentFlow::leave(); }
+void OverlayGDPRValue::UnderstandPressed() {
+    ConsentFlow::leave();
+}

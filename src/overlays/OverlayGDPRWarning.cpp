@@ -9,7 +9,9 @@ void OverlayGDPRWarning::awake() {
     wireOverlayButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
 }
 
-void OverlayGDPRWarning::ClosePressed() { ConsentFlow::leave(); }
+void OverlayGDPRWarning::ClosePressed() {
+    ConsentFlow::leave();
+}
 
 void OverlayGDPRWarning::FixPressed() {
     GameSession::Consent& consent = GameSession::current().consent;

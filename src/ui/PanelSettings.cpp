@@ -28,19 +28,27 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
 }};
 
-const char* leaderboardLabel() { return LeaderBoardManager::LoggedIn() ? "Open" : "Sign In"; }
+const char* leaderboardLabel() {
+    return LeaderBoardManager::LoggedIn() ? "Open" : "Sign In";
+}
 
 } // namespace
 
-PanelSettings* PanelSettings::self() { return GameSession::current().panelSettings; }
+PanelSettings* PanelSettings::self() {
+    return GameSession::current().panelSettings;
+}
 
 bool& PanelSettings::forceRefresh() {
     return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Settings)];
 }
 
-bool PanelSettings::hasClickedFacebook() { return SocialPages::hasVisited(SocialPages::Page::Facebook); }
+bool PanelSettings::hasClickedFacebook() {
+    return SocialPages::hasVisited(SocialPages::Page::Facebook);
+}
 
-bool PanelSettings::hasClickedTwitter() { return SocialPages::hasVisited(SocialPages::Page::Twitter); }
+bool PanelSettings::hasClickedTwitter() {
+    return SocialPages::hasVisited(SocialPages::Page::Twitter);
+}
 
 PanelSettings::~PanelSettings() {
     GameSession& session = GameSession::current();
@@ -49,10 +57,14 @@ PanelSettings::~PanelSettings() {
     }
 }
 
-void PanelSettings::awake() { GameSession::current().panelSettings = this; }
+void PanelSettings::awake() {
+    GameSession::current().panelSettings = this;
+}
 
 // The cells are made in the first frame the tab shows, when the scene can make objects.
-void PanelSettings::onEnable() { rebuildDue = true; }
+void PanelSettings::onEnable() {
+    rebuildDue = true;
+}
 
 void PanelSettings::build() {
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
@@ -85,9 +97,13 @@ void PanelSettings::build() {
     cacheLayout();
 }
 
-GameObject* PanelSettings::cellOf(int entry) const {
+int PanelSettings::cellIndexOf(int entry) const {
     const auto found = std::find(entries.begin(), entries.end(), entry);
-    return found == entries.end() ? nullptr : cell(static_cast<int>(found - entries.begin()));
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+GameObject* PanelSettings::cellOf(int entry) const {
+    return cell(cellIndexOf(entry));
 }
 
 void PanelSettings::update() {
@@ -131,10 +147,7 @@ void PanelSettings::buttonPressed(const std::string& message) {
         return;
     }
     const int e = parseDecimalMessage(message);
-    const int cellIndex = [this, e] {
-        const auto found = std::find(entries.begin(), entries.end(), e);
-        return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
-    }();
+    const int cellIndex = cellIndexOf(e);
     switch (e) {
     case Leaderboard:
         FlashCell(cellIndex);
@@ -142,7 +155,8 @@ void PanelSettings::buttonPressed(const std::string& message) {
         break;
     case Facebook:
     case Twitter: {
-        const SocialPages::Page page = e == Facebook ? SocialPages::Page::Facebook : SocialPages::Page::Twitter;
+        const SocialPages::Page page =
+            e == Facebook ? SocialPages::Page::Facebook : SocialPages::Page::Twitter;
         if (!SocialPages::hasVisited(page)) {
             forceRefresh() = true;
         }

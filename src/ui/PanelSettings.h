@@ -32,6 +32,8 @@ protected:
 
 private:
     void build();
+    // The position of entry's cell in the strip, or -1.
+    int cellIndexOf(int entry) const;
     void SetText(int entry);
     void SetInfo(int entry);
 

@@ -350,7 +350,8 @@ TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
                              "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--screen",
                              "--size TEXT:WxH=540x960", "--autoplay",
                              "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
-                             "--autoplay-adverts TEXT:{on,off}=on", "--ad-viewer",
+                             "--autoplay-adverts TEXT:{on,off}=on", "--autoplay-consent TEXT:{accept,decline}=accept",
+                             "--ad-viewer",
                              "=until the game is closed"}) {
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }

@@ -33,8 +33,9 @@ protected:
 
     GameObject* row(int index) const {
         GameObject* list = overlay().find("List");
-        return list && static_cast<std::size_t>(index) < list->childCount() ? &list->child(static_cast<std::size_t>(index))
-                                                                            : nullptr;
+        return list && static_cast<std::size_t>(index) < list->childCount()
+                   ? &list->child(static_cast<std::size_t>(index))
+                   : nullptr;
     }
 
     std::string rowText(int index, const char* name) const {

@@ -1,3 +1,4 @@
+#include "ui/PanelSettings.h"
 #include "model/Brain.h"
 #include "platform/LoggingWebBrowser.h"
 #include "platform/MemoryKeyValueStore.h"
@@ -7,7 +8,6 @@
 #include "support/FakeLeaderboard.h"
 #include "support/HeadlessGame.h"
 #include "ui/Panel.h"
-#include "ui/PanelSettings.h"
 
 namespace {
 
