@@ -1,30 +1,17 @@
 #include "overlays/OverlayPrestige.h"
 
+#include "overlays/OverlayButtons.h"
+
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "ui/Panel.h"
 
-#include <functional>
-
-namespace {
-
-void wire(GameObject& root, const char* name, std::function<void()> handler) {
-    GameObject* child = root.find(name);
-    if (auto* button = child ? child->getComponent<Button>() : nullptr) {
-        button->onClickEvent().removeAllListeners();
-        button->onClickEvent().addListener(std::move(handler));
-    }
-}
-
-} // namespace
-
 void OverlayPrestige::awake() {
-    wire(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
-    wire(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
+    wireOverlayButton(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
+    wireOverlayButton(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
 }
 
 void OverlayPrestige::confirmPressed() {
