@@ -22,7 +22,7 @@ struct EntryText {
 };
 
 const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
-    {Panel::PanelSprite::GameCentre, "Google Play", "Ranking", "Sign In"},
+    {Panel::PanelSprite::GameCentre, "Leaderboard", "Ranking", "Sign In"},
     {Panel::PanelSprite::Facebook, "Facebook", "+25 gold", "Like"},
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
