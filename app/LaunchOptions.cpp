@@ -162,6 +162,11 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str()
         ->group(play);
+    std::string consentAnswer = "accept";
+    app.add_option("--autoplay-consent", consentAnswer, "How the scripted player answers the consent screens")
+        ->check(CLI::IsMember({"accept", "decline"}))
+        ->capture_default_str()
+        ->group(play);
     app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str()
@@ -265,6 +270,7 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         options.adSimulatedViewer = viewer == "simulated";
     }
     options.autoplayWatchesAdverts = watchAdverts == "on";
+    options.autoplayDeclinesConsent = consentAnswer == "decline";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";
     }

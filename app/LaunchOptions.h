@@ -20,6 +20,7 @@ struct LaunchOptions {
     bool autoplay = false;
     // The scripted player watches the rewarded adverts it is offered.
     bool autoplayWatchesAdverts = true;
+    bool autoplayDeclinesConsent = false;
     // Where the run's summary goes on exit.
     std::optional<std::filesystem::path> summaryFile;
     // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.

@@ -277,8 +277,9 @@ int main(int argc, char** argv) {
     // The scripted player's finger, read beside the window's pointer.
     ScriptedInput autoplayFinger;
     if (options.autoplay) {
-        game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger).watchesAdverts =
-            options.autoplayWatchesAdverts;
+        Autoplayer& player = game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
+        player.watchesAdverts = options.autoplayWatchesAdverts;
+        player.declinesConsent = options.autoplayDeclinesConsent;
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     std::signal(SIGINT, onQuitSignal);

@@ -1,10 +1,13 @@
 #include "SteadyFactory.h"
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/FlowControl.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -37,6 +40,28 @@ void BareSolverStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BareSolverStep)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// One simulated second of the settled factory in game frames of 1/60 s, beside the time Box2D's
+// own steps took within those same frames: the game's cost over the bare solver's, on one state.
+void GameSecondOverSolver(benchmark::State& state) {
+    SteadyFactory factory = settledFactory(state.range(0) != 0);
+    countBodies(state, factory);
+    const PhysicsWorld& physics = factory.scene->physics();
+    double solver = 0.0;
+    double game = 0.0;
+    for (auto _ : state) {
+        const double solverBefore = physics.solverSeconds();
+        const auto begun = std::chrono::steady_clock::now();
+        factory.loop->step(60, 1.0 / 60.0);
+        game += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        solver += physics.solverSeconds() - solverBefore;
+    }
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["gameMsPerSecond"] = 1000.0 * game / seconds;
+    state.counters["solverMsPerSecond"] = 1000.0 * solver / seconds;
+    state.counters["overSolver"] = solver > 0.0 ? game / solver : 0.0;
+}
+BENCHMARK(GameSecondOverSolver)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // One software-rendered 540 x 960 frame of the settled factory with a full shaft, the camera
 // at the given world y: -320 looks at the hammers and the grinders, -180 at the generators.

@@ -1,6 +1,7 @@
 #include "overlays/OverlayBoostsCollect.h"
 
 #include "model/Brain.h"
+#include "overlays/OverlayButtons.h"
 #include "overlays/OverlayWidgets.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -11,9 +12,7 @@ void OverlayBoostsCollect::awake() {
     GameObject& root = gameObject();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         GameObject& child = root.child(i);
-        if (child.name() == "ButtonOkay") {
-            OverlayWidgets::wire(child, [this] { buttonPressed(); });
-        } else if (child.name() == "TextTitle") {
+        if (child.name() == "TextTitle") {
             TextTitle = refTo(child);
         } else if (child.name() == "TextInfo") {
             TextInfo = refTo(child);
@@ -21,6 +20,7 @@ void OverlayBoostsCollect::awake() {
             ImageBoost = refTo(child);
         }
     }
+    wireOverlayButton(root, "ButtonOkay", [this] { buttonPressed(); });
     initialised = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "model/Utilities.h"
+#include "overlays/OverlayButtons.h"
 #include "overlays/OverlayWidgets.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -33,11 +34,8 @@ void OverlayCollect::awake() {
     GameObject& root = gameObject();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         GameObject& child = root.child(i);
-        if (child.name() == "ButtonGather") {
-            OverlayWidgets::wire(child, [this] { gatherPressed(); });
-        } else if (child.name() == "ButtonGather2x") {
+        if (child.name() == "ButtonGather2x") {
             ButtonGather2x = refTo(child);
-            OverlayWidgets::wire(child, [this] { gather2xPressed(); });
             if (GameObject* caption = child.find("TextButtonGather2x")) {
                 TextButtonGather2x = refTo(*caption);
             }
@@ -50,6 +48,8 @@ void OverlayCollect::awake() {
             TextTitle = refTo(child);
         }
     }
+    wireOverlayButton(root, "ButtonGather", [this] { gatherPressed(); });
+    wireOverlayButton(root, "ButtonGather2x", [this] { gather2xPressed(); });
     initialised = true;
 }
 

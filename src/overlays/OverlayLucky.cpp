@@ -1,6 +1,7 @@
 #include "overlays/OverlayLucky.h"
 
 #include "model/Brain.h"
+#include "overlays/OverlayButtons.h"
 #include "overlays/OverlayWidgets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -32,16 +33,15 @@ void OverlayLucky::awake() {
             TextInfo = refTo(child);
         } else if (child.name() == "ImageType") {
             ImageType = refTo(child);
-        } else if (child.name() == "ButtonClose") {
-            OverlayWidgets::wire(child, [this] { closePressed(); });
         } else if (child.name() == "ButtonWatch") {
-            OverlayWidgets::wire(child, [this] { watchPressed(); });
             if (GameObject* caption = child.find("TextButton")) {
                 TextButtonText = refTo(*caption);
             }
             ButtonWatch = refTo(child);
         }
     }
+    wireOverlayButton(root, "ButtonClose", [this] { closePressed(); });
+    wireOverlayButton(root, "ButtonWatch", [this] { watchPressed(); });
     initialised = true;
 }
 

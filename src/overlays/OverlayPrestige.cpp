@@ -1,6 +1,6 @@
 #include "overlays/OverlayPrestige.h"
 
-#include "overlays/OverlayWidgets.h"
+#include "overlays/OverlayButtons.h"
 
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
@@ -10,12 +10,8 @@
 #include "ui/Panel.h"
 
 void OverlayPrestige::awake() {
-    if (GameObject* confirm = gameObject().find("ButtonConfirm")) {
-        OverlayWidgets::wire(*confirm, [this] { confirmPressed(); });
-    }
-    if (GameObject* cancel = gameObject().find("ButtonCancel")) {
-        OverlayWidgets::wire(*cancel, [this] { cancelPressed(); });
-    }
+    wireOverlayButton(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
+    wireOverlayButton(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
 }
 
 void OverlayPrestige::confirmPressed() {

@@ -14,13 +14,6 @@ void setLabel(const ObjectRef<GameObject>& object, const std::string& text) {
     }
 }
 
-void wire(GameObject& button, std::function<void()> handler) {
-    if (auto* control = button.getComponent<Button>()) {
-        control->onClickEvent().removeAllListeners();
-        control->onClickEvent().addListener(std::move(handler));
-    }
-}
-
 void setButtonState(const ObjectRef<GameObject>& button, bool enabled, Rgba colour) {
     GameObject* object = button.get();
     if (!object) {

@@ -3,7 +3,6 @@
 #include "platform/Rgba.h"
 #include "platform/scene/Ref.h"
 
-#include <functional>
 #include <string>
 
 class GameObject;
@@ -13,8 +12,6 @@ namespace OverlayWidgets {
 
 // Sets the label's text, if the object has a label and the text differs.
 void setLabel(const ObjectRef<GameObject>& object, const std::string& text);
-// Makes handler the button's only tap listener, if the object is a button.
-void wire(GameObject& button, std::function<void()> handler);
 // Enables or disables the button and colours its image.
 void setButtonState(const ObjectRef<GameObject>& button, bool enabled, Rgba colour);
 

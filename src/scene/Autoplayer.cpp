@@ -7,9 +7,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
+#include "services/AdManager.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelUpgrades.h"
@@ -48,7 +50,10 @@ Vector2 centreOf(const GameObject& object) {
 
 } // namespace
 
-void Autoplayer::start() { scene().tasks().start(play(), scene().time(), refTo(gameObject())); }
+void Autoplayer::start() {
+    scene().tasks().start(play(), scene().time(), refTo(gameObject()));
+    scene().tasks().start(answerConsentScreens(), scene().time(), refTo(gameObject()));
+}
 
 std::optional<Autoplayer::Offer> Autoplayer::cheapestOffer() {
     std::optional<Offer> best;
@@ -236,6 +241,13 @@ TimedTask Autoplayer::play() {
         if (!panel) {
             continue;
         }
+        if (openAchievements()) {
+            co_await NextFrame{};
+            co_await NextFrame{};
+            gatheringAchievements = true;
+            scene().tasks().start(gatherAchievements(), scene().time(), refTo(gameObject()));
+            co_await WaitUntil{[this] { return !gatheringAchievements; }};
+        }
         if (!panel->isShowingOverlay() && tapPath("TopBar/Image/Button")) {
             // The overlay opens in the next frame and is placed at the end of it.
             co_await NextFrame{};
@@ -289,4 +301,107 @@ TimedTask Autoplayer::play() {
             }
         }
     }
+}
+
+namespace {
+
+constexpr std::array<Panel::Overlay, 5> consentScreens{Panel::Overlay::GDPR, Panel::Overlay::GDPR2,
+                                                       Panel::Overlay::GDPRSelection, Panel::Overlay::GDPRValue,
+                                                       Panel::Overlay::GDPRWarning};
+
+Panel::Overlay shownConsentScreen() {
+    const Panel* panel = Panel::self();
+    const Panel::Overlay shown = panel ? panel->shownOverlay() : Panel::Overlay::num;
+    return std::find(consentScreens.begin(), consentScreens.end(), shown) == consentScreens.end() ? Panel::Overlay::num
+                                                                                                   : shown;
+}
+
+// Frames a screen change takes to show and be placed.
+constexpr int framesToSettle = 3;
+// The longest a doubled gathering's advert is waited for.
+constexpr double secondsForAdvert = 60.0;
+
+} // namespace
+
+TimedTask Autoplayer::answerConsentScreens() {
+    for (;;) {
+        co_await WaitUntil{[] { return shownConsentScreen() != Panel::Overlay::num; }};
+        for (int i = 0; i < framesToSettle; ++i) {
+            co_await NextFrame{};
+        }
+        const Panel::Overlay shown = shownConsentScreen();
+        if (shown != Panel::Overlay::num && !answerConsentScreen(shown)) {
+            // Nothing to press: look again a little later rather than every frame.
+            co_await WaitSeconds{1.0};
+        }
+    }
+}
+
+bool Autoplayer::answerConsentScreen(Panel::Overlay shown) {
+    switch (shown) {
+    case Panel::Overlay::GDPR:
+    case Panel::Overlay::GDPR2:
+        return tapOverlayButton(shown, declinesConsent ? "ButtonSettings" : "ButtonAwesome");
+    case Panel::Overlay::GDPRSelection: {
+        const GameObject* root = Panel::self()->overlayObject(shown);
+        for (const char* path : {"TextStuff1/Toggle", "TextStuff2/Toggle"}) {
+            const GameObject* object = root ? root->find(path) : nullptr;
+            const auto* toggle = object ? object->getComponent<Toggle>() : nullptr;
+            if (toggle && toggle->isOn() == declinesConsent) {
+                return tapOverlayButton(shown, path);
+            }
+        }
+        return tapOverlayButton(shown, "ButtonAccept");
+    }
+    case Panel::Overlay::GDPRValue:
+        return tapOverlayButton(shown, declinesConsent ? "ButtonUnderstand" : "ButtonFix");
+    case Panel::Overlay::GDPRWarning:
+        return tapOverlayButton(shown, declinesConsent ? "ButtonClose" : "ButtonFix");
+    default:
+        return false;
+    }
+}
+
+bool Autoplayer::openAchievements() {
+    const Panel* panel = Panel::self();
+    return panel && !panel->isShowingOverlay() && Brain::achievement().isAvailable() &&
+           tapPath("TopBar/Image/ButtonAchievementOn");
+}
+
+bool Autoplayer::gatherNextAchievement() {
+    const Panel* panel = Panel::self();
+    GameObject* root = panel ? panel->overlayObject(Panel::Overlay::Achievements) : nullptr;
+    GameObject* list = root ? root->find("List") : nullptr;
+    if (!list || panel->shownOverlay() != Panel::Overlay::Achievements) {
+        return false;
+    }
+    for (int i = 0; i < Brain::achievement().getAchievementCount(); ++i) {
+        if (!Brain::achievement().canCollect(i) || static_cast<std::size_t>(i) >= list->childCount()) {
+            continue;
+        }
+        const bool doubled = watchesAdverts && AdManager::IsRewardedVideoReady();
+        GameObject* button = list->child(static_cast<std::size_t>(i)).find(doubled ? "ButtonGather2x" : "ButtonGather");
+        return button && finger.tap(*button);
+    }
+    return false;
+}
+
+TimedTask Autoplayer::gatherAchievements() {
+    for (int i = 0; i < Brain::achievement().getAchievementCount() * 8 && gatherNextAchievement(); ++i) {
+        co_await NextFrame{};
+        ++achievementsGathered;
+        if (Brain::isAchievementRW()) {
+            // Closing the overlay now would give up the advert's second payment.
+            const double giveUpAt = scene().time().time() + secondsForAdvert;
+            const auto late = [this, giveUpAt] { return scene().time().time() >= giveUpAt; };
+            // The advert goes up, then down again, paid or closed early.
+            co_await WaitUntil{[late] { return Brain::world().stopUpdateAds || !Brain::isAchievementRW() || late(); }};
+            co_await WaitUntil{[late] { return !Brain::world().stopUpdateAds || late(); }};
+            co_await NextFrame{};
+        }
+    }
+    if (tapOverlayButton(Panel::Overlay::Achievements, "ButtonClose")) {
+        co_await NextFrame{};
+    }
+    gatheringAchievements = false;
 }

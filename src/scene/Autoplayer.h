@@ -44,6 +44,9 @@ public:
     std::int64_t doubledGathersStarted = 0;
     // Takes the doubled gatherings and rewards a ready rewarded advert offers.
     bool watchesAdverts = true;
+    // Declines both consents on the consent screens instead of accepting them.
+    bool declinesConsent = false;
+    std::int64_t achievementsGathered = 0;
 
 protected:
     void start() override;
@@ -59,6 +62,16 @@ private:
     enum class Step { Pressed, Waiting, Stuck };
 
     TimedTask play();
+    TimedTask answerConsentScreens();
+    // Presses the next button of the consent screen showing on the way to the chosen answer.
+    bool answerConsentScreen(Panel::Overlay shown);
+    // Opens the Achievements overlay from the top bar when something can be gathered.
+    bool openAchievements();
+    // Presses the gather button (doubled when an advert is ready and watched) of the first
+    // achievement that can be gathered; false when none can.
+    bool gatherNextAchievement();
+    // Takes the achievements the overlay offers and closes it, waiting out a doubled gathering's advert.
+    TimedTask gatherAchievements();
     static std::optional<Offer> cheapestOffer();
     // What to press for next: a prestige, the best gold boost, or the cheapest purchase.
     static std::optional<Offer> nextOffer();
@@ -83,4 +96,5 @@ private:
     ScriptedInput& pointer;
     // Game time since which the lucky overlay has shown; negative while it does not.
     double luckyShownSince = -1.0;
+    bool gatheringAchievements = false;
 };

@@ -14,6 +14,13 @@
 
 namespace {
 
+// Every gathering raises one achievement's level by one.
+int achievementsGathered() {
+    const Components::achievement& a = Brain::achievement();
+    return a.ballsCrushedLevel() + a.ballsTappedLevel() + a.gatherLevel() + a.lifetimeMoneyLevel() +
+           a.minutesInAppLevel() + a.prestigeUnlockedLevel() + a.timeSpeedUpLevel();
+}
+
 nlohmann::json stops(const FactoryStats::Stops& stops, double now) {
     return {{"count", stops.count}, {"seconds", stops.secondsUpTo(now)}};
 }
@@ -47,7 +54,8 @@ nlohmann::json levels() {
             {"grinderTeethSize", Brain::grinder().getLevel(grinderType::teethSize)},
             {"grinderSize", Brain::grinder().getLevel(grinderType::size)},
             {"gravity", Brain::world().getLevel(worldType::gravity)},
-            {"production", Brain::world().getLevel(worldType::ballPeriod)}};
+            {"production", Brain::world().getLevel(worldType::ballPeriod)},
+            {"achievementsGathered", achievementsGathered()}};
 }
 
 nlohmann::json economy(double now) {
@@ -55,7 +63,9 @@ nlohmann::json economy(double now) {
             {"bank", Brain::world().bank()},
             {"lifetimeBank", Brain::world().lifetimeBank()},
             {"cash", Brain::world().getCashValue()},
-            {"incomePerSecond", Brain::world().incomePerSecond()}};
+            {"incomePerSecond", Brain::world().incomePerSecond()},
+            {"gold", Brain::world().gold()},
+            {"prestigeLevel", Brain::prestige().prestigeLevel()}};
 }
 
 nlohmann::json rewards(const FactoryStats& stats, const Autoplayer* player) {

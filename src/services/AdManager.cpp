@@ -80,6 +80,8 @@ void AdManager::onSdkInitialised(ConsentApplicability state) {
             AdSdkShouldShowConsents = true;
         }
     }
+    // The network hears the stored choice at every start, before any advert is asked for.
+    tellStoredConsent();
     sdk().events().bannerLoaded = [](const std::string&) { addBannerAd(); };
     if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
         initBannerAd();
@@ -95,13 +97,22 @@ void AdManager::initBannerAd() {
         return;
     }
     // The network hears the player's choice before it fills its first advert.
-    sdk().setHasUserConsent(Brain::adConsent());
+    tellStoredConsent();
+    flags().advertsStarted = true;
     if (!Brain::world().noAdsPurchased()) {
         sdk().createBanner(AdUnitIds::banner(), BannerPosition::TopCenter);
     }
     manager->InitializeInterstitialAds();
     manager->InitializeRewardedAds();
 }
+
+void AdManager::startAdvertsIfNotStarted() {
+    if (!flags().advertsStarted && self() && self()->AdSdkInitialised) {
+        initBannerAd();
+    }
+}
+
+void AdManager::tellStoredConsent() { sdk().setHasUserConsent(Brain::adConsent()); }
 
 void AdManager::addBannerAd() {
     if (Brain::world().noAdsPurchased()) {
@@ -177,6 +188,7 @@ void AdManager::showVideo() {
     }
     log("showVideo Ready");
     manager->expectReturn();
+    manager->rewardStartedForAchievement = Brain::isAchievementRW();
     sdk().showRewarded(AdUnitIds::reward());
 }
 
@@ -274,6 +286,7 @@ void AdManager::OnRewardedAdFailedEvent(const std::string& unit) {
 void AdManager::RewardedAdFailedToDisplayEvent() {
     log("RewardedAdFailedToDisplayEvent");
     log("RewardedAdFailedToDisplayEvent");
+    rewardStartedForAchievement = false;
     forgetAdvertReturn();
     LoadRewardedAd();
 }
@@ -300,7 +313,11 @@ void AdManager::OnRewardedAdDismissedEvent() {
     log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
     forgetReturnUnlessPaused();
     LoadRewardedAd();
-    if (shouldGetReward) {
+    const bool rewardGivenUp = rewardStartedForAchievement && !Brain::isAchievementRW();
+    rewardStartedForAchievement = false;
+    if (shouldGetReward && rewardGivenUp) {
+        log("the achievement this advert was for is no longer waiting; nothing is paid");
+    } else if (shouldGetReward) {
         rewardedVideoDidFinish();
     }
     shouldGetReward = false;

@@ -50,6 +50,11 @@ public:
     void startup();
     // Creates the banner (unless no-ads was bought) and starts loading the full-screen adverts.
     static void initBannerAd();
+    // Starts the adverts unless they run already: a consent flow completed in a run whose
+    // verdict left them unstarted.
+    static void startAdvertsIfNotStarted();
+    // Hands the stored advertising choice to the network.
+    static void tellStoredConsent();
     static void addBannerAd();
     static void showInterstitial();
     static bool IsRewardedVideoReady();
@@ -100,6 +105,9 @@ private:
 
     SaveData& saveData;
     std::shared_ptr<AdManager*> alive;
+    // The rewarded advert on screen was started for an achievement's second payment; if that
+    // wait is given up before it ends, the advert pays nothing.
+    bool rewardStartedForAchievement = false;
     // Pauses the lifecycle had seen when the last advert went up; negative when none is up.
     long long pausesWhenShown = -1;
 };

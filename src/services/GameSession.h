@@ -25,10 +25,12 @@ class GameScene;
 class KeyValueStore;
 class LeaderboardService;
 class ModelHooks;
+class OverlayAchievementsGrid;
 class OverlayCollect;
 class OverlayLucky;
 class Panel;
 class PanelBoosts;
+class PanelSettings;
 class RandomSource;
 class ResourceLoader;
 class SceneUi;
@@ -132,7 +134,15 @@ public:
             long long doubledGathers = 0;
             long long achievements = 0;
         } rewardsPaid;
+        // The banner and the full-screen adverts have been started.
+        bool advertsStarted = false;
     } advertising;
+
+    // How the consent selection was reached in this run.
+    struct Consent {
+        bool enteredFromSettingsPanel = false;
+        bool enteredFromStartup = false;
+    } consent;
 
     // The single instances, registered by their constructors and cleared by their destructors.
     GameScene* gameScene = nullptr;
@@ -143,6 +153,7 @@ public:
     OverlayLucky* overlayLucky = nullptr;
     PanelBoosts* panelBoosts = nullptr;
     AdManager* adManager = nullptr;
+    PanelSettings* panelSettings = nullptr;
 
     // The seams between the model and the presentation; the defaults answer as a game
     // without scene and panel would.

@@ -3,6 +3,7 @@
 #include "model/Brain.h"
 #include "persistence/PreferenceKeys.h"
 #include "platform/Platform.h"
+#include "scene/GameScene.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Deployment.h"
 
@@ -20,6 +21,10 @@ bool SocialPages::visit(Page page) {
     if (!hasVisited(page)) {
         Brain::world().addToGold(firstVisitGold);
         Platform::preferences().setInt(keyOf(page), 1);
+        // The gold goes to the save with its flag, so no end of the run can keep one without the other.
+        if (GameScene* game = GameScene::self()) {
+            game->saveData.Save();
+        }
         if (page == Page::Facebook) {
             AnalyticsEvents::likedFacebook();
         } else {

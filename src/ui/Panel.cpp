@@ -79,7 +79,7 @@ struct NamedScreen {
 // The boost notice as after buying a day's time warp.
 void announceTimeWarp() { PanelBoosts::announce(1, Brain::world().incomePerSecond()); }
 
-const std::array<NamedScreen, 8> namedScreens{{
+const std::array<NamedScreen, 14> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
     {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
     {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
@@ -88,6 +88,12 @@ const std::array<NamedScreen, 8> namedScreens{{
     {"prestige", std::nullopt, Panel::Overlay::Prestige},
     {"lucky", std::nullopt, Panel::Overlay::Lucky},
     {"boosts-collect", std::nullopt, Panel::Overlay::BoostsCollect, announceTimeWarp},
+    {"achievements", std::nullopt, Panel::Overlay::Achievements},
+    {"consent", std::nullopt, Panel::Overlay::GDPR},
+    {"consent2", std::nullopt, Panel::Overlay::GDPR2},
+    {"consent-selection", std::nullopt, Panel::Overlay::GDPRSelection},
+    {"consent-value", std::nullopt, Panel::Overlay::GDPRValue},
+    {"consent-warning", std::nullopt, Panel::Overlay::GDPRWarning},
 }};
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "overlays/OverlayCollect.h"
 #include "overlays/OverlayLucky.h"
+#include "platform/scene/GameObject.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
+#include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
 
@@ -96,3 +98,16 @@ void PanelSceneUi::showBoostsCollectOverlay() {
         panel->showOverlay(Panel::Overlay::BoostsCollect);
     }
 }
+
+bool PanelSceneUi::hasConsentOverlay() const {
+    const GameObject* notice = panel ? panel->overlayObject(Panel::Overlay::GDPR) : nullptr;
+    return notice && notice->childCount() > 0;
+}
+
+void PanelSceneUi::showConsentOverlay() {
+    if (panel) {
+        panel->showOverlay(Panel::Overlay::GDPR);
+    }
+}
+
+void PanelSceneUi::forceRefreshSettingsTab() { PanelSettings::forceRefresh() = true; }

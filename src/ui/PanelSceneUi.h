@@ -31,6 +31,9 @@ public:
     void collectDidLoadAd() override;
     void collectDidStartAd() override;
     void showBoostsCollectOverlay() override;
+    bool hasConsentOverlay() const override;
+    void showConsentOverlay() override;
+    void forceRefreshSettingsTab() override;
 
 private:
     ObjectRef<Panel> panel;

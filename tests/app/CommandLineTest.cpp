@@ -350,8 +350,33 @@ TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
                              "--seconds", "--seed", "--services", "--screenshot", "--at", "--camera-y", "--screen",
                              "--size TEXT:WxH=540x960", "--autoplay",
                              "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
-                             "--autoplay-adverts TEXT:{on,off}=on", "--ad-viewer",
+                             "--autoplay-adverts TEXT:{on,off}=on", "--autoplay-consent TEXT:{accept,decline}=accept",
+                             "--ad-viewer",
                              "=until the game is closed"}) {
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
+    }
+}
+
+TEST(CommandLine, AFreshAutoplayAnswersTheConsentScreensAsToldAndGathersAchievements) {
+    struct Case {
+        const char* answer;
+        const char* storedAdvertising;
+    };
+    for (const Case c : {Case{"accept", "adConsent 1"}, Case{"decline", "adConsent 0"}}) {
+        SCOPED_TRACE(c.answer);
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        const Outcome run = runGame({"--headless", "--autoplay", "--autoplay-consent", c.answer, "--seconds", "420",
+                                     "--seed", "11", "--ad-consent", "applies", "--data-dir", data.string(), "--summary",
+                                     (data / "summary.json").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string preferences = TemporaryDirectory::readText(data / "preferences.txt");
+        EXPECT_NE(preferences.find("hasShownConsent 1"), std::string::npos) << preferences;
+        EXPECT_NE(preferences.find(c.storedAdvertising), std::string::npos) << preferences;
+        const std::string log = TemporaryDirectory::readText(data / "pelletworks.log");
+        EXPECT_NE(log.find("AdManager: LoadRewardedAd"), std::string::npos);
+        const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "summary.json"));
+        EXPECT_GT(summary["levels"]["achievementsGathered"].get<int>(), 0);
+        EXPECT_GT(summary["economy"]["gold"].get<double>(), 0.0);
     }
 }

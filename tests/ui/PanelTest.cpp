@@ -104,9 +104,6 @@ const std::vector<Sequence> sequences{
      {{K::Show, static_cast<int>(Overlay::Collect), PanelType::Balls, Overlay::Collect},
       {K::Change, static_cast<int>(Overlay::Prestige), PanelType::Balls, Overlay::Prestige},
       {K::Close, 0, PanelType::Balls, Overlay::num}}},
-    {"an overlay root with nothing in it yet is not shown",
-     {{K::Show, static_cast<int>(Overlay::GDPRWarning), PanelType::Balls, Overlay::num},
-      {K::PressTab, 2, PanelType::Boosts, Overlay::num}}},
 };
 
 TEST_F(PanelTest, TabAndOverlaySequences) {
@@ -152,6 +149,20 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             EXPECT_EQ(panel().gameObject().find("Gold")->activeSelf(), step.tabAfter == PanelType::Boosts);
         }
     }
+}
+
+TEST_F(PanelTest, AnOverlayRootWithNothingInItIsNotShown) {
+    GameObject& lucky = overlay(Overlay::Lucky);
+    while (lucky.childCount() > 0) {
+        lucky.child(0).destroy();
+        frames(1);
+    }
+    panel().showOverlay(Overlay::Lucky);
+    frames(1);
+    EXPECT_EQ(panel().shownOverlay(), Overlay::num);
+    EXPECT_FALSE(lucky.activeSelf());
+    ASSERT_TRUE(press("Panel/ButtonBoosts")) << "nothing covers the tab bar";
+    EXPECT_EQ(panel().activeTab(), PanelType::Boosts);
 }
 
 TEST_F(PanelTest, TheCollectOverlayGoesHighWhileBannersShowAndChangedOverlaysStayAtTheNormalPlace) {

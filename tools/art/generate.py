@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
 import factory_mock  # noqa: E402
 import rewards_art  # noqa: E402
+import settings_art  # noqa: E402
 from svgkit import greyed  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -33,7 +34,7 @@ TAG_TINTS = [
     "ff8ad8",
 ]
 LOCKED_TINT = "424242"
-SCREEN_PIECES = catalogue.PANEL_PIECES + rewards_art.PIECES
+SCREEN_PIECES = catalogue.PANEL_PIECES + settings_art.PIECES + rewards_art.PIECES
 TINTED_IMAGES = ["Circle/Circle", "Circle/CircleIcon", "Square/Square"]
 
 

@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -285,7 +286,9 @@ void PhysicsWorld::step(double seconds) {
     }
     pushTransforms(seconds);
     applyEffectors();
+    const auto begun = std::chrono::steady_clock::now();
     world->Step(static_cast<float>(seconds), velocityIterations, positionIterations);
+    solverTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     pullTransforms();
 }
 

@@ -40,6 +40,8 @@ public:
     // Only the solver's step of the bodies as they stand: no transform sync, no effectors.
     // For measuring what the rest of a step costs beside it.
     void solverStep(double seconds);
+    // Wall-clock seconds the solver's own steps have taken so far, within step.
+    double solverSeconds() const { return solverTime; }
     // Collider pairs touching after the last step, solid or trigger, in a stable order.
     std::vector<TouchingPair> touchingPairs() const;
     // Tappable colliders (effector areas excluded) containing the world point, topmost first:
@@ -79,4 +81,5 @@ private:
     std::unique_ptr<b2World> world;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<AreaEffector*> effectors;
+    double solverTime = 0.0;
 };

@@ -103,6 +103,16 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
         return;
     }
     // The picture's y runs down, so a counter-clockwise turn in the world is clockwise there.
+    const RotatedSpriteCache::Copy copy = turned.copyOf(texture, static_cast<int>(std::lround(width)),
+                                                        static_cast<int>(std::lround(height)), -degrees, mirrored);
+    if (copy.texture != nullptr) {
+        SDL_SetTextureColorMod(copy.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(copy.texture, tint.a);
+        const float side = static_cast<float>(copy.side);
+        const SDL_FRect square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+        SDL_RenderCopyF(renderer, copy.texture, nullptr, &square);
+        return;
+    }
     SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

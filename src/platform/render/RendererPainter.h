@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/RotatedSpriteCache.h"
+
 struct SDL_Renderer;
 class MeshRenderer;
 class Renderer;
@@ -9,11 +11,13 @@ struct WorldView;
 
 // Draws one sprite or mesh renderer onto an SDL renderer's current target. Sprites that are
 // neither turned nor mirrored are copied straight, turned or mirrored ones are copied
-// rotated, and sheared ones are drawn as two textured triangles. What lies outside the view
+// rotated (in software from turned copies made once, RotatedSpriteCache), and sheared ones
+// are drawn as two textured triangles. What lies outside the view
 // or has a fully transparent tint is skipped.
 class RendererPainter {
 public:
-    RendererPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer(renderer), textures(textures) {}
+    RendererPainter(SDL_Renderer* renderer, TextureCache& textures)
+        : renderer(renderer), textures(textures), turned(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
 
@@ -23,4 +27,5 @@ private:
 
     SDL_Renderer* renderer;
     TextureCache& textures;
+    RotatedSpriteCache turned;
 };

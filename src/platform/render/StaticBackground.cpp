@@ -12,11 +12,18 @@
 
 StaticBackground::~StaticBackground() { discard(); }
 
-void StaticBackground::discard() {
-    if (picture != nullptr) {
-        SDL_DestroyTexture(picture);
-        picture = nullptr;
-    }
+void StaticBackground::discard() { dropBandsOutside(0, -1); }
+
+void StaticBackground::dropBandsOutside(int first, int last) {
+    std::erase_if(bands, [&](const Band& band) {
+        if (band.index >= first && band.index <= last) {
+            return false;
+        }
+        if (band.picture != nullptr) {
+            SDL_DestroyTexture(band.picture);
+        }
+        return true;
+    });
 }
 
 std::vector<StaticBackground::Stamp> StaticBackground::stampsOf(const std::vector<const Renderer*>& renderers) {
@@ -34,26 +41,39 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         return;
     }
     std::vector<Stamp> current = stampsOf(renderers);
-    const bool fresh = picture != nullptr && current == stamps && bakedPixelsPerUnit == view.pixelsPerUnit;
-    if (!fresh) {
+    if (current != stamps || bakedPixelsPerUnit != view.pixelsPerUnit) {
         stamps = std::move(current);
         bakedPixelsPerUnit = view.pixelsPerUnit;
-        if (!bake(renderers, view.pixelsPerUnit, painter)) {
+        discard();
+        planned = plan(renderers, view.pixelsPerUnit);
+        ++bakes;
+    }
+    const Rect visible = view.visibleWorld();
+    const int count = (pixelHeight + bandHeight - 1) / bandHeight;
+    const auto rowOf = [&](float y) { return static_cast<int>(std::floor((area.max.y - y) * bakeScale)); };
+    const int first = std::clamp(rowOf(visible.max.y) / bandHeight, 0, std::max(0, count - 1));
+    const int last = std::clamp(rowOf(visible.min.y) / bandHeight, 0, std::max(0, count - 1));
+    if (planned) {
+        dropBandsOutside(first - bandsKeptAround, last + bandsKeptAround);
+    }
+    for (int index = first; index <= last; ++index) {
+        SDL_Texture* picture = planned ? bandPicture(index, renderers, painter) : nullptr;
+        if (picture == nullptr) {
             // Without a picture to draw into, the renderers are drawn one by one.
             for (const Renderer* shown : renderers) {
                 painter.paint(*shown, view);
             }
             return;
         }
+        const Rect shown = bandArea(index);
+        const Vector2 topLeft = view.toPixels({shown.min.x, shown.max.y});
+        const SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit,
+                               shown.height() * view.pixelsPerUnit};
+        SDL_RenderCopyF(renderer, picture, nullptr, &target);
     }
-    const Vector2 topLeft = view.toPixels({area.min.x, area.max.y});
-    const SDL_FRect target{topLeft.x, topLeft.y, area.width() * view.pixelsPerUnit, area.height() * view.pixelsPerUnit};
-    SDL_RenderCopyF(renderer, picture, nullptr, &target);
 }
 
-bool StaticBackground::bake(const std::vector<const Renderer*>& renderers, float pixelsPerUnit,
-                            RendererPainter& painter) {
-    discard();
+bool StaticBackground::plan(const std::vector<const Renderer*>& renderers, float pixelsPerUnit) {
     if (!SDL_RenderTargetSupported(renderer) || pixelsPerUnit <= 0.0f) {
         return false;
     }
@@ -62,26 +82,55 @@ bool StaticBackground::bake(const std::vector<const Renderer*>& renderers, float
         area = area.united(shown->bounds());
     }
     const float longest = std::max({area.width(), area.height(), 1e-3f});
-    const float bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / longest);
-    const int width = std::max(1, static_cast<int>(std::ceil(area.width() * bakeScale)));
-    const int height = std::max(1, static_cast<int>(std::ceil(area.height() * bakeScale)));
-    // The picture's pixels cover the area exactly.
-    area.max = area.min + Vector2{width / bakeScale, height / bakeScale};
-    const WorldView bakeView{area.center(), bakeScale, {static_cast<float>(width), static_cast<float>(height)}};
+    bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / longest);
+    pixelWidth = std::max(1, static_cast<int>(std::ceil(area.width() * bakeScale)));
+    pixelHeight = std::max(1, static_cast<int>(std::ceil(area.height() * bakeScale)));
+    // The pictures' pixels cover the area exactly.
+    area.max = area.min + Vector2{pixelWidth / bakeScale, pixelHeight / bakeScale};
+    return true;
+}
+
+Rect StaticBackground::bandArea(int index) const {
+    const int top = index * bandHeight;
+    const int bottom = std::min(pixelHeight, top + bandHeight);
+    return {{area.min.x, area.max.y - static_cast<float>(bottom) / bakeScale},
+            {area.max.x, area.max.y - static_cast<float>(top) / bakeScale}};
+}
+
+SDL_Texture* StaticBackground::bandPicture(int index, const std::vector<const Renderer*>& renderers,
+                                           RendererPainter& painter) {
+    for (const Band& band : bands) {
+        if (band.index == index) {
+            return band.picture;
+        }
+    }
+    SDL_Texture* picture = bake(index, renderers, painter);
+    if (picture != nullptr) {
+        bands.push_back({index, picture});
+    }
+    return picture;
+}
+
+SDL_Texture* StaticBackground::bake(int index, const std::vector<const Renderer*>& renderers,
+                                    RendererPainter& painter) {
+    const Rect shown = bandArea(index);
+    const int height = std::max(1, static_cast<int>(std::lround(shown.height() * bakeScale)));
+    const WorldView bakeView{shown.center(), bakeScale, {static_cast<float>(pixelWidth), static_cast<float>(height)}};
     std::vector<Uint32> pixels = paintOffscreen(renderers, bakeView, painter);
     if (pixels.empty()) {
-        return false;
+        return nullptr;
     }
     undoPremultipliedAlpha(pixels);
-    picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixelWidth, height);
     if (picture == nullptr) {
-        return false;
+        return nullptr;
     }
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), width * static_cast<int>(sizeof(Uint32)));
+    SDL_UpdateTexture(picture, nullptr, pixels.data(), pixelWidth * static_cast<int>(sizeof(Uint32)));
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-    ++bakes;
-    return true;
+    ++bandBakes;
+    return picture;
 }
 
 std::vector<Uint32> StaticBackground::paintOffscreen(const std::vector<const Renderer*>& renderers,
@@ -92,7 +141,10 @@ std::vector<Uint32> StaticBackground::paintOffscreen(const std::vector<const Ren
         return {};
     }
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // The frame's own target and viewport come back as they were.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
     SDL_SetRenderTarget(renderer, canvas);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
@@ -102,6 +154,7 @@ std::vector<Uint32> StaticBackground::paintOffscreen(const std::vector<const Ren
     const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                            width * static_cast<int>(sizeof(Uint32))) == 0;
     SDL_SetRenderTarget(renderer, previous);
+    SDL_RenderSetViewport(renderer, &viewport);
     SDL_DestroyTexture(canvas);
     return read ? pixels : std::vector<Uint32>{};
 }

@@ -11,14 +11,18 @@ class Renderer;
 class RendererPainter;
 struct WorldView;
 
-// The static background renderers baked into one picture of the world, redrawn only when one
-// of them changes, moves, appears or goes, or when the pixels per unit change. Renderers
-// that do not fit the largest picture are baked at fewer pixels per unit. Translucent parts
-// stay translucent, so what lies behind (the camera's background) shows through as it would
-// without baking.
+// The static background renderers baked into pictures of the world, one for each band of
+// bandHeight pixel rows, made when the view first reaches a band and dropped when it is far
+// away; all are made afresh when a renderer changes, moves, appears or goes, or when the pixels
+// per unit change. Renderers that do not fit the largest picture are baked at fewer pixels per
+// unit. Translucent parts stay translucent, so what lies behind (the camera's background) shows
+// through as it would without baking.
 class StaticBackground {
 public:
     static constexpr int maxSide = 8192;
+    static constexpr int bandHeight = 512;
+    // Bands kept beyond those in view, on each side.
+    static constexpr int bandsKeptAround = 1;
 
     explicit StaticBackground(SDL_Renderer* renderer) : renderer(renderer) {}
     StaticBackground(const StaticBackground&) = delete;
@@ -27,8 +31,11 @@ public:
 
     // Shows the renderers, given in drawing order, as the view sees them.
     void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter);
-    // How many times the picture was drawn afresh.
+    // How many times the pictures were started afresh after a change.
     int bakeCount() const { return bakes; }
+    // How many band pictures are held now, and were made in all.
+    int bandsHeld() const { return static_cast<int>(bands.size()); }
+    int bandsMade() const { return bandBakes; }
 
 private:
     struct Stamp {
@@ -38,8 +45,18 @@ private:
         std::uint64_t transform;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
+    struct Band {
+        int index;
+        SDL_Texture* picture;
+    };
     static std::vector<Stamp> stampsOf(const std::vector<const Renderer*>& renderers);
-    bool bake(const std::vector<const Renderer*>& renderers, float pixelsPerUnit, RendererPainter& painter);
+    // Measures the area and the scale of the pictures; false when nothing can be baked.
+    bool plan(const std::vector<const Renderer*>& renderers, float pixelsPerUnit);
+    // The picture of one band; null when it cannot be made.
+    SDL_Texture* bandPicture(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
+    SDL_Texture* bake(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
+    // The world area of band index.
+    Rect bandArea(int index) const;
     // The renderers drawn onto a transparent picture and read back; empty on failure.
     std::vector<std::uint32_t> paintOffscreen(const std::vector<const Renderer*>& renderers, const WorldView& bakeView,
                                               RendererPainter& painter);
@@ -48,12 +65,19 @@ private:
     static void undoPremultipliedAlpha(std::vector<std::uint32_t>& pixels);
     // The longest side of a picture the renderer can draw.
     static int largestSide(SDL_Renderer* renderer);
+    // Drops the bands outside [first, last].
+    void dropBandsOutside(int first, int last);
     void discard();
 
     SDL_Renderer* renderer;
-    SDL_Texture* picture = nullptr;
+    std::vector<Band> bands;
     Rect area;
+    float bakeScale = 0.0f;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    bool planned = false;
     std::vector<Stamp> stamps;
     float bakedPixelsPerUnit = 0.0f;
     int bakes = 0;
+    int bandBakes = 0;
 };

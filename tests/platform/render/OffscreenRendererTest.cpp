@@ -221,6 +221,28 @@ TEST_F(OffscreenRendererTest, StaticBackgroundsAreBakedOnceBehindEverythingAndRe
     EXPECT_EQ(background.bakeCount(), 3);
 }
 
+TEST_F(OffscreenRendererTest, ATallStaticBackgroundIsBakedInBandsNearTheViewWithoutSeams) {
+    // 300 units high at 10 pixels a unit: six bands of 512 rows, of which the view shows one or two.
+    SpriteRenderer& wall = addSprite("white", {0.0f, -145.0f}, {10.0f, 300.0f}, blue);
+    wall.setStaticBackground(true);
+    const StaticBackground& background = picture.drawer().staticBackground();
+    picture.render(scene);
+    EXPECT_LE(background.bandsHeld(), 2);
+    EXPECT_TRUE(near(at({0.0f, 0.0f}), blue));
+    // The first band's lowest row is 51.2 units below the wall's top, at y = 5 - 51.2.
+    camera->transform().setPosition({0.0f, 5.0f - 51.2f, 0.0f});
+    picture.render(scene);
+    for (const int row : {45, 49, 50, 51, 55}) {
+        EXPECT_TRUE(near(picture.pixel(50, row), blue)) << "row " << row;
+    }
+    camera->transform().setPosition({0.0f, -250.0f, 0.0f});
+    picture.render(scene);
+    EXPECT_TRUE(near(picture.pixel(50, 50), blue));
+    EXPECT_LE(background.bandsHeld(), 3) << "bands far from the view are dropped";
+    EXPECT_EQ(background.bakeCount(), 1) << "moving the view bakes bands, not the whole afresh";
+    EXPECT_GE(background.bandsMade(), 3);
+}
+
 TEST_F(OffscreenRendererTest, TranslucentStaticBackgroundsBlendAsTheyWouldUnbaked) {
     SpriteRenderer& tile = addSprite("white", {0.0f, 0.0f}, {4.0f, 4.0f}, Rgba{255, 255, 255, 90});
     SpriteRenderer& shade = addSprite("white", {1.0f, 1.0f}, {4.0f, 4.0f}, Rgba{200, 0, 100, 160});

@@ -1,0 +1,21 @@
+#include "overlays/OverlayGDPRWarning.h"
+
+#include "overlays/ConsentFlow.h"
+#include "overlays/OverlayButtons.h"
+#include "services/GameSession.h"
+
+void OverlayGDPRWarning::awake() {
+    wireOverlayButton(gameObject(), "ButtonClose", [this] { ClosePressed(); });
+    wireOverlayButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
+}
+
+void OverlayGDPRWarning::ClosePressed() {
+    ConsentFlow::leave();
+}
+
+void OverlayGDPRWarning::FixPressed() {
+    GameSession::Consent& consent = GameSession::current().consent;
+    consent.enteredFromSettingsPanel = false;
+    consent.enteredFromStartup = false;
+    ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);
+}

@@ -1,0 +1,84 @@
+#include "platform/render/RotatedSpriteCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info;
+    used = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+RotatedSpriteCache::~RotatedSpriteCache() {
+    for (auto& [key, texture] : copies) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+}
+
+RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
+                                                    bool mirrored) {
+    if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
+        return {};
+    }
+    const float turns = degrees / 360.0f;
+    int step = static_cast<int>(std::lround((turns - std::floor(turns)) * stepsPerTurn)) % stepsPerTurn;
+    const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
+    const Key key{source, width, height, step, mirrored};
+    if (const auto found = copies.find(key); found != copies.end()) {
+        return {found->second, side};
+    }
+    const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
+    if (bytes + size > budgetBytes) {
+        return {};
+    }
+    SDL_Texture* made = make(source, width, height, side, step, mirrored);
+    copies.emplace(key, made);
+    if (made == nullptr) {
+        return {};
+    }
+    bytes += size;
+    return {made, side};
+}
+
+SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    // Drawing into the copy must leave the frame's own target and viewport as they were.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    Uint8 modR, modG, modB, modA;
+    SDL_GetTextureColorMod(source, &modR, &modG, &modB);
+    SDL_GetTextureAlphaMod(source, &modA);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(source, &blend);
+
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    // The copy takes the picture's pixels as they are, so that it blends as the picture would.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const SDL_FRect centred{(static_cast<float>(side) - static_cast<float>(width)) / 2.0f,
+                            (static_cast<float>(side) - static_cast<float>(height)) / 2.0f, static_cast<float>(width),
+                            static_cast<float>(height)};
+    SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetTextureColorMod(source, modR, modG, modB);
+    SDL_SetTextureAlphaMod(source, modA);
+    SDL_SetTextureBlendMode(source, blend);
+    return copy;
+}

@@ -1,0 +1,181 @@
+#include "ui/PanelSettings.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "services/AdManager.h"
+#include "services/GameSession.h"
+#include "services/LeaderBoardManager.h"
+#include "services/SocialPages.h"
+#include "ui/DecimalMessage.h"
+#include "ui/Panel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct EntryText {
+    Panel::PanelSprite image;
+    const char* title;
+    const char* info;
+    const char* button;
+};
+
+const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
+    {Panel::PanelSprite::GameCentre, "Leaderboard", "Ranking", "Sign In"},
+    {Panel::PanelSprite::Facebook, "Facebook", "+25 gold", "Like"},
+    {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
+    {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
+}};
+
+const char* leaderboardLabel() {
+    return LeaderBoardManager::LoggedIn() ? "Open" : "Sign In";
+}
+
+} // namespace
+
+PanelSettings* PanelSettings::self() {
+    return GameSession::current().panelSettings;
+}
+
+bool& PanelSettings::forceRefresh() {
+    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Settings)];
+}
+
+bool PanelSettings::hasClickedFacebook() {
+    return SocialPages::hasVisited(SocialPages::Page::Facebook);
+}
+
+bool PanelSettings::hasClickedTwitter() {
+    return SocialPages::hasVisited(SocialPages::Page::Twitter);
+}
+
+PanelSettings::~PanelSettings() {
+    GameSession& session = GameSession::current();
+    if (session.panelSettings == this) {
+        session.panelSettings = nullptr;
+    }
+}
+
+void PanelSettings::awake() {
+    GameSession::current().panelSettings = this;
+}
+
+// The cells are made in the first frame the tab shows, when the scene can make objects.
+void PanelSettings::onEnable() {
+    rebuildDue = true;
+}
+
+void PanelSettings::build() {
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+        gameObject().child(i).destroy();
+    }
+    buttonObjects.clear();
+    entries.clear();
+    Panel* panel = Panel::self();
+    for (int e = 0; e < entryCount; ++e) {
+        if (e == Privacy && !AdManager::ShowConsentsButton()) {
+            continue;
+        }
+        const EntryText& text = entryTexts[static_cast<std::size_t>(e)];
+        GameObject* copy = addCell(e, [this](const std::string& message) { buttonPressed(message); });
+        if (!copy) {
+            continue;
+        }
+        entries.push_back(e);
+        setText(*copy, "TextTitle", text.title);
+        setButton(*copy, e == Leaderboard ? leaderboardLabel() : text.button, true);
+        if (GameObject* image = copy->find("Image")) {
+            if (auto* picture = image->getComponent<Image>()) {
+                picture->setSprite(panel ? panel->GetSpriteImage(text.image) : nullptr);
+            }
+        }
+        setText(*copy, "TextLevel", text.info);
+        hideButtonImage(*copy);
+        Refresh(e);
+    }
+    cacheLayout();
+}
+
+int PanelSettings::cellIndexOf(int entry) const {
+    const auto found = std::find(entries.begin(), entries.end(), entry);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+GameObject* PanelSettings::cellOf(int entry) const {
+    return cell(cellIndexOf(entry));
+}
+
+void PanelSettings::update() {
+    if (rebuildDue) {
+        rebuildDue = false;
+        build();
+    }
+    if (forceRefresh()) {
+        forceRefresh() = false;
+        for (int e = 0; e < entryCount; ++e) {
+            Refresh(e);
+        }
+    }
+}
+
+void PanelSettings::Refresh(int entry) {
+    SetText(entry);
+    SetInfo(entry);
+}
+
+void PanelSettings::SetText(int entry) {
+    GameObject* target = entry == Leaderboard ? cellOf(entry) : nullptr;
+    if (target && target->find("Button")) {
+        setButton(*target, leaderboardLabel(), true);
+    }
+}
+
+void PanelSettings::SetInfo(int entry) {
+    if (entry != Facebook && entry != Twitter) {
+        return;
+    }
+    GameObject* target = cellOf(entry);
+    if (target && target->find("TextLevel")) {
+        const bool paid = entry == Facebook ? hasClickedFacebook() : hasClickedTwitter();
+        setText(*target, "TextLevel", paid ? "" : entryTexts[static_cast<std::size_t>(entry)].info);
+    }
+}
+
+void PanelSettings::buttonPressed(const std::string& message) {
+    if (pressIgnored()) {
+        return;
+    }
+    const int e = parseDecimalMessage(message);
+    const int cellIndex = cellIndexOf(e);
+    switch (e) {
+    case Leaderboard:
+        FlashCell(cellIndex);
+        LeaderBoardManager::ShowLeaderBoardOrSignIn();
+        break;
+    case Facebook:
+    case Twitter: {
+        const SocialPages::Page page =
+            e == Facebook ? SocialPages::Page::Facebook : SocialPages::Page::Twitter;
+        if (!SocialPages::hasVisited(page)) {
+            forceRefresh() = true;
+        }
+        FlashCell(cellIndex);
+        SocialPages::visit(page);
+        break;
+    }
+    case Privacy:
+        if (AdManager::ShowConsentsButton()) {
+            if (Panel* panel = Panel::self()) {
+                panel->showOverlay(Panel::Overlay::GDPRSelection);
+            }
+            GameSession::Consent& consent = GameSession::current().consent;
+            consent.enteredFromSettingsPanel = true;
+            consent.enteredFromStartup = false;
+        }
+        break;
+    default:
+        return;
+    }
+    Refresh(e);
+}

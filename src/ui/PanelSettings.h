@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/TabGrid.h"
+
+// The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
+// first visit to each pays 25 gold once) and, while consent rules apply to the player, the
+// privacy settings. Its cells are built again each time the tab shows, so that the privacy
+// entry appears once the advertising network has said that consent rules apply.
+class PanelSettings : public TabGrid {
+public:
+    enum Entry { Leaderboard = 0, Facebook = 1, Twitter = 2, Privacy = 3, entryCount = 4 };
+
+    // The tab of the current session, or null.
+    static PanelSettings* self();
+    // Redraw every cell at the tab's next frame; a class-level flag of the session.
+    static bool& forceRefresh();
+    static bool hasClickedFacebook();
+    static bool hasClickedTwitter();
+
+    using TabGrid::TabGrid;
+    ~PanelSettings() override;
+
+    void buttonPressed(const std::string& message);
+    void Refresh(int entry);
+    // The cell showing entry, or null (the privacy entry has none while it is not offered).
+    GameObject* cellOf(int entry) const;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void update() override;
+
+private:
+    void build();
+    // The position of entry's cell in the strip, or -1.
+    int cellIndexOf(int entry) const;
+    void SetText(int entry);
+    void SetInfo(int entry);
+
+    // The entry each cell shows, in cell order.
+    std::vector<int> entries;
+    bool rebuildDue = true;
+};

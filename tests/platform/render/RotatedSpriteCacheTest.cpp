@@ -1,0 +1,55 @@
+#include "platform/render/RotatedSpriteCache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A software renderer on a surface, and a picture to turn.
+class RotatedSpriteCacheTest : public ::testing::Test {
+protected:
+    RotatedSpriteCacheTest() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    }
+    ~RotatedSpriteCacheTest() override {
+        SDL_DestroyTexture(picture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;
+};
+
+TEST_F(RotatedSpriteCacheTest, EachStepOfATurnIsMadeOnceAtItsDrawnSizeAndLargePicturesAreNotCopied) {
+    RotatedSpriteCache cache(renderer);
+    ASSERT_TRUE(cache.isUsed());
+    const RotatedSpriteCache::Copy first = cache.copyOf(picture, 30, 40, 10.0f, false);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(first.side, 50) << "room for the picture at any turn";
+    EXPECT_EQ(cache.copyOf(picture, 30, 40, 10.0f + 1.0f, false).texture, first.texture) << "the same step";
+    EXPECT_EQ(cache.copyOf(picture, 30, 40, 10.0f + 360.0f, false).texture, first.texture) << "a whole turn on";
+    EXPECT_NE(cache.copyOf(picture, 30, 40, 10.0f + 360.0f / 64.0f, false).texture, first.texture);
+    EXPECT_NE(cache.copyOf(picture, 30, 40, 10.0f, true).texture, first.texture) << "mirrored";
+    EXPECT_NE(cache.copyOf(picture, 31, 40, 10.0f, false).texture, first.texture) << "another size";
+    EXPECT_EQ(cache.bytesInUse(), 3u * (50u * 50u * 4u) + 51u * 51u * 4u);
+    EXPECT_EQ(cache.copyOf(picture, RotatedSpriteCache::largestSide + 1, 40, 10.0f, false).texture, nullptr);
+}
+
+TEST_F(RotatedSpriteCacheTest, CopiesStopAtTheBudgetAndThePictureIsThenTurnedAsItIsDrawn) {
+    RotatedSpriteCache cache(renderer);
+    bool refused = false;
+    for (int width = 100; width <= RotatedSpriteCache::largestSide && !refused; ++width) {
+        for (int step = 0; step < RotatedSpriteCache::stepsPerTurn && !refused; ++step) {
+            refused = cache.copyOf(picture, width, width, static_cast<float>(step) * 360.0f / 64.0f, false).texture ==
+                      nullptr;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_LE(cache.bytesInUse(), RotatedSpriteCache::budgetBytes);
+}
+
+} // namespace
