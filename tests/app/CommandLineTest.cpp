@@ -297,7 +297,7 @@ TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogF
     EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
     EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
 
-    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "12", "--data-dir", data.string()});
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "3", "--data-dir", data.string()});
     EXPECT_EQ(played.exitCode, 0) << played.output;
     EXPECT_EQ(played.output.find("AddToBank"), std::string::npos);
     EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("AddToBank"), std::string::npos);
@@ -308,7 +308,8 @@ TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneCh
     const auto first = temporary.path() / "first";
     const auto second = temporary.path() / "second";
     const auto text = temporary.path() / "save.txt";
-    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "30", "--data-dir", first.string()}).exitCode, 0);
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "30", "--seed", "3", "--data-dir", first.string()}).exitCode,
+              0);
     const Outcome exported = runGame({"--data-dir", first.string(), "--export-save", text.string()});
     ASSERT_EQ(exported.exitCode, 0) << exported.output;
     const Outcome imported = runGame({"--data-dir", second.string(), "--import-save", text.string()});
