@@ -10,16 +10,9 @@
 
 void OverlayBoostsCollect::awake() {
     GameObject& root = gameObject();
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        GameObject& child = root.child(i);
-        if (child.name() == "TextTitle") {
-            TextTitle = refTo(child);
-        } else if (child.name() == "TextInfo") {
-            TextInfo = refTo(child);
-        } else if (child.name() == "ImageBoost") {
-            ImageBoost = refTo(child);
-        }
-    }
+    TextTitle = refOrEmpty(root.find("TextTitle"));
+    TextInfo = refOrEmpty(root.find("TextInfo"));
+    ImageBoost = refOrEmpty(root.find("ImageBoost"));
     wireOverlayButton(root, "ButtonOkay", [this] { buttonPressed(); });
     initialised = true;
 }

@@ -6,7 +6,6 @@
 void wireOverlayButton(GameObject& root, const char* path, std::function<void()> handler) {
     GameObject* child = root.find(path);
     if (auto* button = child ? child->getComponent<Button>() : nullptr) {
-        button->onClickEvent().removeAllListeners();
-        button->onClickEvent().addListener(std::move(handler));
+        button->setOnlyListener(std::move(handler));
     }
 }

@@ -32,22 +32,11 @@ OverlayCollect::~OverlayCollect() {
 
 void OverlayCollect::awake() {
     GameObject& root = gameObject();
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        GameObject& child = root.child(i);
-        if (child.name() == "ButtonGather2x") {
-            ButtonGather2x = refTo(child);
-            if (GameObject* caption = child.find("TextButtonGather2x")) {
-                TextButtonGather2x = refTo(*caption);
-            }
-            if (GameObject* padlock = child.find("ImagePadlock")) {
-                ImagePadlock = refTo(*padlock);
-            }
-        } else if (child.name() == "TextCash") {
-            TextCash = refTo(child);
-        } else if (child.name() == "TextTitle") {
-            TextTitle = refTo(child);
-        }
-    }
+    ButtonGather2x = refOrEmpty(root.find("ButtonGather2x"));
+    TextButtonGather2x = refOrEmpty(root.find("ButtonGather2x/TextButtonGather2x"));
+    ImagePadlock = refOrEmpty(root.find("ButtonGather2x/ImagePadlock"));
+    TextCash = refOrEmpty(root.find("TextCash"));
+    TextTitle = refOrEmpty(root.find("TextTitle"));
     wireOverlayButton(root, "ButtonGather", [this] { gatherPressed(); });
     wireOverlayButton(root, "ButtonGather2x", [this] { gather2xPressed(); });
     initialised = true;

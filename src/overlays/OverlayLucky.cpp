@@ -25,21 +25,11 @@ OverlayLucky::~OverlayLucky() {
 
 void OverlayLucky::awake() {
     GameObject& root = gameObject();
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        GameObject& child = root.child(i);
-        if (child.name() == "TextTitle") {
-            TextTitle = refTo(child);
-        } else if (child.name() == "TextInfo") {
-            TextInfo = refTo(child);
-        } else if (child.name() == "ImageType") {
-            ImageType = refTo(child);
-        } else if (child.name() == "ButtonWatch") {
-            if (GameObject* caption = child.find("TextButton")) {
-                TextButtonText = refTo(*caption);
-            }
-            ButtonWatch = refTo(child);
-        }
-    }
+    TextTitle = refOrEmpty(root.find("TextTitle"));
+    TextInfo = refOrEmpty(root.find("TextInfo"));
+    ImageType = refOrEmpty(root.find("ImageType"));
+    ButtonWatch = refOrEmpty(root.find("ButtonWatch"));
+    TextButtonText = refOrEmpty(root.find("ButtonWatch/TextButton"));
     wireOverlayButton(root, "ButtonClose", [this] { closePressed(); });
     wireOverlayButton(root, "ButtonWatch", [this] { watchPressed(); });
     initialised = true;

@@ -41,7 +41,6 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 constexpr std::array<std::string_view, Panel::tabCount> tabButtonNames{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts",
                                                                        "ButtonSettings"};
 
-ObjectRef<GameObject> refOrEmpty(GameObject* object) { return object ? refTo(*object) : ObjectRef<GameObject>{}; }
 
 const Color textSelected{1.0f, 1.0f, 1.0f, 1.0f};
 const Color textUnselected{0.45f, 0.45f, 0.45f, 1.0f};
@@ -234,9 +233,8 @@ void Panel::SetActive(PanelType panel, int index) {
         }
         if (startsWithIgnoringCase(child.name(), "Button")) {
             if (auto* button = child.getComponent<Button>()) {
-                button->onClickEvent().removeAllListeners();
                 const std::string message = std::to_string(buttonNumber);
-                button->onClickEvent().addListener([this, message] { buttonPressed(message); });
+                button->setOnlyListener([this, message] { buttonPressed(message); });
             }
             ++buttonNumber;
         }

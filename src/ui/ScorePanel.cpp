@@ -16,15 +16,9 @@
 
 namespace {
 
-ObjectRef<GameObject> found(GameObject& root, const char* path) {
-    GameObject* object = root.find(path);
-    return object ? refTo(*object) : ObjectRef<GameObject>{};
-}
-
 void onClick(const ObjectRef<GameObject>& object, std::function<void()> handler) {
     if (auto* button = object ? object->getComponent<Button>() : nullptr) {
-        button->onClickEvent().removeAllListeners();
-        button->onClickEvent().addListener(std::move(handler));
+        button->setOnlyListener(std::move(handler));
     }
 }
 
@@ -68,22 +62,22 @@ ScorePanel::~ScorePanel() {
 void ScorePanel::start() {
     GameSession::current().scorePanel = this;
     GameObject& root = gameObject();
-    buttonPadlock = found(root, "Image/ButtonPadlock");
+    buttonPadlock = refOrEmpty(root.find("Image/ButtonPadlock"));
     onClick(buttonPadlock, [this] { padlockPressed(); });
-    MultiplierTimerQuad = found(root, "Image/MultiplierTimerQuad");
-    MultiplierTimerOcta = found(root, "Image/MultiplierTimerOcta");
+    MultiplierTimerQuad = refOrEmpty(root.find("Image/MultiplierTimerQuad"));
+    MultiplierTimerOcta = refOrEmpty(root.find("Image/MultiplierTimerOcta"));
     timerPos = {anchoredY(MultiplierTimerQuad), anchoredY(MultiplierTimerOcta)};
     showIf(MultiplierTimerQuad, false);
     showIf(MultiplierTimerOcta, false);
-    image = found(root, "Image");
-    imageSpeedMultiplierBar = image ? found(*image, "ImageSpeedMultiplierBar") : ObjectRef<GameObject>{};
+    image = refOrEmpty(root.find("Image"));
+    imageSpeedMultiplierBar = image ? refOrEmpty(image->find("ImageSpeedMultiplierBar")) : ObjectRef<GameObject>{};
     yPosOriginal = anchoredY(image);
-    textBank = found(root, "Image/TextMeshBank");
-    textCash = found(root, "Image/Button/TextCash");
-    warningImage = found(root, "Image/Warning");
-    onClick(found(root, "Image/Button"), [this] { cashPressed(); });
-    buttonObjAchievementOff = found(root, "Image/ButtonAchievementOff");
-    buttonObjAchievementOn = found(root, "Image/ButtonAchievementOn");
+    textBank = refOrEmpty(root.find("Image/TextMeshBank"));
+    textCash = refOrEmpty(root.find("Image/Button/TextCash"));
+    warningImage = refOrEmpty(root.find("Image/Warning"));
+    onClick(refOrEmpty(root.find("Image/Button")), [this] { cashPressed(); });
+    buttonObjAchievementOff = refOrEmpty(root.find("Image/ButtonAchievementOff"));
+    buttonObjAchievementOn = refOrEmpty(root.find("Image/ButtonAchievementOn"));
     onClick(buttonObjAchievementOff, [this] { achievementsPressed(); });
     onClick(buttonObjAchievementOn, [this] { achievementsPressed(); });
     yConstraint() = Brain::world().noAdsPurchased() ? 0 : bannerRoom;

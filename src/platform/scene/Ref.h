@@ -45,6 +45,9 @@ inline ObjectRef<GameObject> refTo(GameObject& object) {
     return ObjectRef<GameObject>(std::weak_ptr<GameObject>(object.shared_from_this()));
 }
 
+// A reference to object, or an empty one when there is none (as a failed find gives).
+inline ObjectRef<GameObject> refOrEmpty(GameObject* object) { return object ? refTo(*object) : ObjectRef<GameObject>{}; }
+
 // A reference to a component that lives as long as its object.
 template <class T>
     requires std::is_base_of_v<Component, T>
