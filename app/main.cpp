@@ -108,8 +108,10 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
 }
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes) {
-    using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
+
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
+         WallClock::time_point started) {
     SteadyPacingClock steadyClock;
     FramePacer pacer(steadyClock);
     while (!timeIsUp(options, scene)) {
@@ -126,12 +128,15 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());
         }
-        const Clock::time_point begun = Clock::now();
+        const WallClock::time_point begun = WallClock::now();
         loop.frame(elapsed);
         display.renderer().render(scene);
-        frameTimes.whole.record(std::chrono::duration<double>(Clock::now() - begun).count());
+        frameTimes.whole.record(std::chrono::duration<double>(WallClock::now() - begun).count());
         frameTimes.drawing.record(display.renderer().lastDrawSeconds());
         frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        if (!frameTimes.secondsToFirstFrame) {
+            frameTimes.secondsToFirstFrame = std::chrono::duration<double>(WallClock::now() - started).count();
+        }
     }
     loop.quit();
 }
@@ -214,6 +219,7 @@ int transferSave(const LaunchOptions& options, const std::filesystem::path& data
 } // namespace
 
 int main(int argc, char** argv) {
+    const WallClock::time_point started = WallClock::now();
     int exitCode = 0;
     const std::optional<LaunchOptions> parsed = parseLaunchOptions(argc, argv, exitCode);
     if (!parsed) {
@@ -308,7 +314,7 @@ int main(int argc, char** argv) {
             succeeded = false;
         }
     } else {
-        run(options, scene, loop, display, frameTimes);
+        run(options, scene, loop, display, frameTimes, started);
     }
 
     char summary[160];

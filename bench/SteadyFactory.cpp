@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "scene/SceneSetup.h"
+#include "support/FullProduction.h"
 
 namespace {
 
@@ -49,21 +50,6 @@ SteadyFactory::~SteadyFactory() {
 SteadyFactory settledFactory(bool highest, bool withArt) {
     constexpr double physicsStep = 0.02;
     constexpr int warmUpFrames = 3000;
-    return SteadyFactory(
-        [highest](GameState& s) {
-            for (std::size_t i = 0; i < 12; ++i) {
-                s.ballLevel[i] = 1;
-            }
-            s.gravityLevel = 20;
-            s.periodLevel = 20;
-            if (highest) {
-                s.speedLevel_Hammer = 29;
-                s.heightLevel_Hammer = 35;
-                s.speedLevel_Grinder = 31;
-                s.sizeLevel_Grinder = 21;
-                s.teethCountLevel_Grinder = 20;
-                s.teethSizeLevel_Grinder = 13;
-            }
-        },
-        warmUpFrames, physicsStep, withArt);
+    return SteadyFactory([highest](GameState& s) { setFullProduction(s, highest); },
+                         warmUpFrames, physicsStep, withArt);
 }

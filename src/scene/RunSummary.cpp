@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "platform/AtomicFile.h"
+#include "platform/ProcessMemory.h"
 #include "platform/loop/FrameCosts.h"
 #include "platform/scene/Scene.h"
 #include "scene/Autoplayer.h"
@@ -97,6 +98,18 @@ nlohmann::json frameTimes(const FrameTimeStats& frames) {
             {"maxMs", frames.maxSeconds() * ms}};
 }
 
+// What the process cost to start and to hold: the time to its first finished frame (counted
+// from the start of main) and its resident memory, now and at its peak.
+nlohmann::json process(const FrameCosts& frames) {
+    constexpr double megabyte = 1024.0 * 1024.0;
+    nlohmann::json result = {{"residentMB", static_cast<double>(ProcessMemory::residentBytes()) / megabyte},
+                             {"peakResidentMB", static_cast<double>(ProcessMemory::peakResidentBytes()) / megabyte}};
+    if (frames.secondsToFirstFrame) {
+        result["msToFirstFrame"] = *frames.secondsToFirstFrame * 1000.0;
+    }
+    return result;
+}
+
 } // namespace
 
 void RunSummary::update() {
@@ -120,7 +133,8 @@ nlohmann::json RunSummary::describe(const FrameCosts& frames) const {
             {"levels", levels()},
             {"frameTimes", frameTimes(frames.whole)},
             {"drawingTimes", frameTimes(frames.drawing)},
-            {"presentTimes", frameTimes(frames.presenting)}};
+            {"presentTimes", frameTimes(frames.presenting)},
+            {"process", process(frames)}};
 }
 
 std::string RunSummary::write(const std::filesystem::path& file, const nlohmann::json& summary) {

@@ -72,7 +72,7 @@ TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
     EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
 }
 
-TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDrawingFromShowing) {
+TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDrawingFromShowingAndWhatTheProcessCost) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();
     const Outcome run =
@@ -87,6 +87,10 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDra
         EXPECT_GT(summary["drawingTimes"]["meanMs"].get<double>(), 0.0);
         EXPECT_LT(summary["drawingTimes"]["meanMs"].get<double>(), summary["frameTimes"]["meanMs"].get<double>());
     }
+    const nlohmann::json& process = summary["process"];
+    EXPECT_GT(process["residentMB"].get<double>(), 1.0);
+    EXPECT_GE(process["peakResidentMB"].get<double>(), process["residentMB"].get<double>());
+    EXPECT_GT(process["msToFirstFrame"].get<double>(), 0.0);
 }
 
 TEST(CommandLine, TheWindowOpensAtTheSizeTheLastRunEndedWithAndKeepsItsPlacement) {

@@ -72,6 +72,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // The software renderer draws into the window's own surface, which is shown as it is; left
+    // to itself SDL would show that surface through an OpenGL texture, loading a whole GL
+    // driver (on a machine without a GPU a rasteriser of some 60 MB) only to copy pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
@@ -79,10 +83,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    bool accelerated = true;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
-        accelerated = false;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
@@ -91,15 +93,17 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // SDL_RENDER_DRIVER=software picks the software renderer even when acceleration is asked for.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         Log::write(std::string("Window: drawing with ") + info.name + (accelerated ? " (hardware)" : " (software)"));
     }
-    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, accelerated));
+    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
 }
 
-GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
-    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)), accelerated(accelerated) {
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)) {
     windowed = placement();
 }
 

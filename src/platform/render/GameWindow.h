@@ -34,7 +34,6 @@ public:
     Vector2 pixelSize() const override;
     // The window's size in the points that mouse positions are given in.
     Vector2 pointSize() const;
-    bool isHardwareAccelerated() const { return accelerated; }
     // Where the window stands and its size as a window (its last windowed size while it fills
     // the screen).
     WindowPlacement placement() const;
@@ -43,13 +42,12 @@ public:
     bool isFullScreen() const;
 
 private:
-    GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool accelerated);
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer);
     static std::unique_ptr<GameWindow> open(const std::string& title, int x, int y, int width, int height);
 
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<SceneDrawer> drawer;
-    bool accelerated;
     bool vSync = false;
     // The window's placement when it last was a window, kept while it fills the screen.
     WindowPlacement windowed;
