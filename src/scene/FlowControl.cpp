@@ -82,10 +82,16 @@ void FlowControl::performChecks(float now) {
     largeBallCount = 0;
     totalBallCount = static_cast<int>(balls.size());
     const Bands band = bands();
+    // The generators stand still while the balls are checked: their mouths are measured once.
+    std::vector<PipeSpawner::Mouth> mouths;
+    mouths.reserve(layout.pipes.size());
+    for (const PipeSpawner* pipe : layout.pipes) {
+        mouths.push_back(pipe->mouth());
+    }
     std::vector<bool> blocked(layout.pipes.size(), false);
     Counts counts;
     for (Ball* ball : balls) {
-        if (!ball->gameObject().isDestroyed() && check(*ball, band, blocked)) {
+        if (!ball->gameObject().isDestroyed() && check(*ball, band, mouths, blocked)) {
             classify(*ball, band, counts);
         }
     }
@@ -97,7 +103,8 @@ void FlowControl::performChecks(float now) {
     controlHammerSpeed(counts.belowHammers, now);
 }
 
-bool FlowControl::check(Ball& ball, const Bands& band, std::vector<bool>& blocked) {
+bool FlowControl::check(Ball& ball, const Bands& band, const std::vector<PipeSpawner::Mouth>& mouths,
+                        std::vector<bool>& blocked) {
     const Vector3 at = ball.position();
     if (at.y < layout.funnel->transform().position().y - 2.0f) {
         if (!ball.Destroyed) {
@@ -127,8 +134,8 @@ bool FlowControl::check(Ball& ball, const Bands& band, std::vector<bool>& blocke
         ball._rigidbody->setCollisionDetection(ball.speed() > fastBallSpeed ? Rigidbody::CollisionDetection::Continuous
                                                                             : Rigidbody::CollisionDetection::Discrete);
     }
-    for (std::size_t i = 0; i < layout.pipes.size(); ++i) {
-        if (layout.pipes[i]->doesContainPoint(at)) {
+    for (std::size_t i = 0; i < mouths.size(); ++i) {
+        if (mouths[i].contains(at)) {
             blocked[i] = true;
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BallType.h"
+#include "scene/PipeSpawner.h"
 
 #include <array>
 #include <cstdint>
@@ -67,7 +68,7 @@ private:
 
     // Retires the ball if it left the factory or got stuck; marks the generator it blocks.
     // False when the ball needs no classification.
-    bool check(Ball& ball, const Bands& bands, std::vector<bool>& blocked);
+    bool check(Ball& ball, const Bands& bands, const std::vector<PipeSpawner::Mouth>& mouths, std::vector<bool>& blocked);
     void classify(Ball& ball, const Bands& bands, Counts& counts);
     // Takes a ball out of play without payment.
     void retire(Ball& ball, std::int64_t& counter);

@@ -27,11 +27,6 @@ void PipeSpawner::speedup() {
     }
 }
 
-bool PipeSpawner::doesContainPoint(Vector3 point) const {
-    const Mouth& box = mouth();
-    return point.y >= box.bottom && point.y <= box.top && point.x >= box.left && point.x <= box.right;
-}
-
 const PipeSpawner::Mouth& PipeSpawner::mouth() const {
     const Vector3 at = transform().position();
     const Vector3 scale = transform().localScale();

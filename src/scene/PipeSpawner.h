@@ -25,25 +25,30 @@ public:
 
     void setProductionRate();
     void speedup();
-    // Whether point lies in the box or up to half a box width in front of its mouth.
-    bool doesContainPoint(Vector3 point) const;
-
-protected:
-    void update() override;
-
-private:
     // The box and its mouth in world units, for the box where and as large as it was measured.
     struct Mouth {
         Vector3 position;
         Vector3 scale;
         float left, right, bottom, top;
+
+        bool contains(Vector3 point) const {
+            return point.y >= bottom && point.y <= top && point.x >= left && point.x <= right;
+        }
     };
+
+    // Whether point lies in the box or up to half a box width in front of its mouth.
+    bool doesContainPoint(Vector3 point) const { return mouth().contains(point); }
+    // The mouth of the box as it stands, measured again only when the box has moved or grown.
+    const Mouth& mouth() const;
+
+protected:
+    void update() override;
+
+private:
 
     void spawnAttempt(double now);
     bool spawnSuppressed() const;
     float spawnHeight(float radius) const;
-    // The mouth of the box as it stands, measured again only when the box has moved or grown.
-    const Mouth& mouth() const;
 
     mutable std::optional<Mouth> measured;
 };
