@@ -28,7 +28,9 @@ void runListeners(GameObject& object) {
 }
 
 // Places the children of object within its rectangle, then everything below them.
-void resolveChildren(GameObject& object) {
+// Places the children of object, whose own rectangle is area (empty when it has none), and
+// their children in turn: each rectangle is worked out once, from its parent's.
+void resolveChildren(GameObject& object, const Rect& area) {
     if (const auto* grid = object.getComponent<GridLayout>(); grid && grid->isActiveAndEnabled()) {
         if (const auto* own = object.getComponent<RectTransform>()) {
             grid->arrange(*own);
@@ -40,10 +42,8 @@ void resolveChildren(GameObject& object) {
         if (child.isDestroyed() || !child.activeSelf()) {
             continue;
         }
-        if (auto* rect = child.getComponent<RectTransform>()) {
-            rect->resolve();
-        }
-        resolveChildren(child);
+        auto* rect = child.getComponent<RectTransform>();
+        resolveChildren(child, rect ? rect->resolveIn(area) : Rect{});
     }
     if (auto* scroll = object.getComponent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) {
         scroll->clampContent();
@@ -94,7 +94,7 @@ void Canvas::layout() {
     }
     rect->resolve();
     runListeners(gameObject());
-    resolveChildren(gameObject());
+    resolveChildren(gameObject(), rect->rect());
     laidOutFor = screen;
 }
 

@@ -68,21 +68,29 @@ Vector2 RectTransform::size() const {
         const Canvas& root = canvas ? *canvas : *gameObject().getComponent<Canvas>();
         return root.pixelRect().size() * (1.0f / root.scaleFactor());
     }
-    return scaled(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return sizeIn(parentRect());
+}
+
+Vector2 RectTransform::sizeIn(const Rect& parent) const {
+    return scaled(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::rect() const { return aroundPivot(size(), isCanvasRoot() ? Vector2{0.5f, 0.5f} : pivot_); }
 
 void RectTransform::resolve() {
-    const Vector2 position = anchoredPosition();
     if (isCanvasRoot()) {
         anchorReference = transform().localPosition().xy();
         return;
     }
-    const Rect parent = parentRect();
+    resolveIn(parentRect());
+}
+
+Rect RectTransform::resolveIn(const Rect& parent) {
+    const Vector2 position = anchoredPosition();
     const Vector2 parentSize = parent.size();
     const Vector2 low = parent.min + scaled(parentSize, anchorMin_);
     const Vector2 span = scaled(parentSize, anchorMax_ - anchorMin_);
     anchorReference = low + scaled(span, pivot_);
     setAnchoredPosition(position);
+    return aroundPivot(sizeIn(parent), pivot_);
 }

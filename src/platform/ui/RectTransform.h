@@ -41,6 +41,9 @@ public:
 
     // Places the pivot for the parent's current rectangle, keeping the anchored position.
     void resolve();
+    // The same for the parent rectangle given, which the layout pass has at hand; returns this
+    // rectangle as it then stands, for the children.
+    Rect resolveIn(const Rect& parent);
 
 private:
     friend class Canvas;
@@ -50,6 +53,7 @@ private:
     bool isCanvasRoot() const;
     // The rectangle's width and height.
     Vector2 size() const;
+    Vector2 sizeIn(const Rect& parent) const;
     // The parent's rectangle around its pivot; empty without a parent rectangle.
     Rect parentRect() const;
 
