@@ -141,6 +141,21 @@ TEST_F(SceneObjects, EnumerationListsLiveActiveCarriersInCreationOrder) {
     EXPECT_EQ(scene.findObjectsOfType<Probe>(), (std::vector<Probe*>{&pa}));
 }
 
+TEST_F(SceneObjects, ComponentLookupsFindTheFirstMatchAndSeeComponentsAddedAfterAnEarlierLookup) {
+    GameObject& object = scene.createObject("Object");
+    EXPECT_EQ(object.getComponent<Collider>(), nullptr);
+    EXPECT_EQ(object.getComponent<Probe>(), nullptr);
+    BoxCollider& box = object.addComponent<BoxCollider>();
+    EXPECT_EQ(object.getComponent<Collider>(), &box);
+    EXPECT_EQ(object.getComponent<Probe>(), nullptr);
+    object.addComponent<CircleCollider>();
+    Probe& probe = object.addComponent<Probe>();
+    EXPECT_EQ(object.getComponent<Collider>(), &box);
+    EXPECT_EQ(object.getComponent<Component>(), &box);
+    EXPECT_EQ(object.getComponent<Probe>(), &probe);
+    EXPECT_EQ(object.getComponents<Collider>().size(), 2u);
+}
+
 TEST_F(SceneObjects, TransformsComposeWithParentsAndMirrorAboutTheVerticalAxis) {
     GameObject& parent = scene.createObject("Parent");
     parent.transform().setLocalPosition({10.0f, 0.0f, 1.0f});

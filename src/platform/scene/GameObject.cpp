@@ -100,6 +100,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::type_index ty
     contactListener = contactListener || component->listensToContacts();
     Component& added = *component;
     components_.push_back(std::move(component));
+    lookups.clear();
     scene_.registerComponent(added, type);
     refreshComponent(added);
 }

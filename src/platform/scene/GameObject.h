@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 struct PhysicsBody;
@@ -64,15 +65,26 @@ public:
         attach(std::move(component), typeid(T));
         return added;
     }
-    // The first component of type T (or derived from it), or null.
+    // The first component of type T (or derived from it), or null. Each type's answer is
+    // looked for once and remembered until a component is added, so that the lookups made
+    // every frame cost no dynamic_cast.
     template <class T>
     T* getComponent() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                return match;
+        const std::type_info* wanted = &typeid(T);
+        for (const Lookup& known : lookups) {
+            if (known.type == wanted) {
+                return static_cast<T*>(known.match);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found = match;
+                break;
+            }
+        }
+        lookups.push_back({wanted, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -125,6 +137,12 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The answers of getComponent so far, by the type asked for (null when none matched).
+    struct Lookup {
+        const std::type_info* type;
+        void* match;
+    };
+    mutable std::vector<Lookup> lookups;
     bool contactListener = false;
     bool active_ = true;
     bool destroyed_ = false;
