@@ -103,10 +103,20 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
         return;
     }
     // The picture's y runs down, so a counter-clockwise turn in the world is clockwise there.
-    const RotatedSpriteCache::Copy copy = turned.copyOf(texture, static_cast<int>(std::lround(width)),
-                                                        static_cast<int>(std::lround(height)), -degrees, mirrored);
+    const int w = static_cast<int>(std::lround(width));
+    const int h = static_cast<int>(std::lround(height));
+    const RotatedSpriteCache::Tint colour{tint.r, tint.g, tint.b};
+    RotatedSpriteCache::Copy copy = turned.copyOf(texture, w, h, -degrees, mirrored, colour);
+    const bool colourBaked = copy.texture != nullptr;
+    if (!colourBaked) {
+        copy = turned.copyOf(texture, w, h, -degrees, mirrored);
+    }
     if (copy.texture != nullptr) {
-        SDL_SetTextureColorMod(copy.texture, tint.r, tint.g, tint.b);
+        if (colourBaked) {
+            SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+        } else {
+            SDL_SetTextureColorMod(copy.texture, tint.r, tint.g, tint.b);
+        }
         SDL_SetTextureAlphaMod(copy.texture, tint.a);
         const float side = static_cast<float>(copy.side);
         const SDL_FRect square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};

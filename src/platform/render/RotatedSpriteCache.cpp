@@ -20,30 +20,37 @@ RotatedSpriteCache::~RotatedSpriteCache() {
 
 RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
                                                     bool mirrored) {
+    return copyOf(source, width, height, degrees, mirrored, Tint{});
+}
+
+RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
+                                                    bool mirrored, Tint tint) {
     if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
         return {};
     }
     const float turns = degrees / 360.0f;
     int step = static_cast<int>(std::lround((turns - std::floor(turns)) * stepsPerTurn)) % stepsPerTurn;
     const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
-    const Key key{source, width, height, step, mirrored};
+    const Key key{source, width, height, step, mirrored, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
         return {found->second, side};
     }
     const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
-    if (bytes + size > budgetBytes) {
+    std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
+    if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
         return {};
     }
-    SDL_Texture* made = make(source, width, height, side, step, mirrored);
+    SDL_Texture* made = make(source, width, height, side, step, mirrored, tint);
     copies.emplace(key, made);
     if (made == nullptr) {
         return {};
     }
-    bytes += size;
+    spent += size;
     return {made, side};
 }
 
-SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored) {
+SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
+                                      Tint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (copy == nullptr) {
         return nullptr;
@@ -64,7 +71,7 @@ SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height
     SDL_SetRenderTarget(renderer, copy);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(source, 255);
     // The copy takes the picture's pixels as they are, so that it blends as the picture would.
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);

@@ -10,14 +10,27 @@ struct SDL_Texture;
 
 // Turned copies of sprite pictures for renderers that draw in software, where turning a picture
 // as it is drawn costs most of a frame: each picture is turned once per step of a full turn (at
-// the size it is drawn) and then copied straight. The copies are kept up to a memory budget;
-// a picture that no longer fits is drawn turned as before.
+// the size it is drawn) and then copied straight. A picture drawn tinted can be copied with its
+// tint in it too, since tinting as it is drawn is the software renderer's slowest blend. The
+// copies are kept up to a memory budget (the tinted ones up to a budget of their own, so that
+// they never crowd out the plain ones); a picture that no longer fits is drawn as before.
 class RotatedSpriteCache {
 public:
     static constexpr int stepsPerTurn = 64;
     // Pictures drawn larger than this are turned as they are drawn.
     static constexpr int largestSide = 192;
     static constexpr std::size_t budgetBytes = 48u << 20;
+    static constexpr std::size_t tintedBudgetBytes = 32u << 20;
+
+    // The colour a copy is multiplied by; white leaves the picture as it is.
+    struct Tint {
+        std::uint8_t r = 255;
+        std::uint8_t g = 255;
+        std::uint8_t b = 255;
+
+        bool isWhite() const { return r == 255 && g == 255 && b == 255; }
+        std::uint32_t packed() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
+    };
 
     explicit RotatedSpriteCache(SDL_Renderer* renderer);
     RotatedSpriteCache(const RotatedSpriteCache&) = delete;
@@ -28,22 +41,25 @@ public:
     bool isUsed() const { return used; }
 
     // A square copy of source, drawn width x height pixels turned clockwise by degrees (and
-    // mirrored first when asked), centred in a square of the returned side; null when the
-    // picture is not cached (too large, or the budget is spent).
+    // mirrored first when asked) and multiplied by tint, centred in a square of the returned
+    // side; null when the picture is not cached (too large, or its budget is spent).
     struct Copy {
         SDL_Texture* texture = nullptr;
         int side = 0;
     };
+    Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored, Tint tint);
+    // The same, untinted.
     Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored);
 
-    std::size_t bytesInUse() const { return bytes; }
+    std::size_t bytesInUse() const { return bytes + tintedBytes; }
 
 private:
-    using Key = std::tuple<SDL_Texture*, int, int, int, bool>;
-    SDL_Texture* make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored);
+    using Key = std::tuple<SDL_Texture*, int, int, int, bool, std::uint32_t>;
+    SDL_Texture* make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, Tint tint);
 
     SDL_Renderer* renderer;
     bool used = false;
     std::map<Key, SDL_Texture*> copies;
     std::size_t bytes = 0;
+    std::size_t tintedBytes = 0;
 };

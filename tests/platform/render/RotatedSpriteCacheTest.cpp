@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A software renderer on a surface, and a picture to turn.
@@ -50,6 +52,36 @@ TEST_F(RotatedSpriteCacheTest, CopiesStopAtTheBudgetAndThePictureIsThenTurnedAsI
     }
     EXPECT_TRUE(refused);
     EXPECT_LE(cache.bytesInUse(), RotatedSpriteCache::budgetBytes);
+}
+
+TEST_F(RotatedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintAndSpendsABudgetOfItsOwn) {
+    const std::vector<Uint32> white(8 * 8, 0xFFFFFFFFu);
+    ASSERT_EQ(SDL_UpdateTexture(picture, nullptr, white.data(), 8 * 4), 0);
+    RotatedSpriteCache cache(renderer);
+    const RotatedSpriteCache::Tint orange{255, 128, 0};
+    const RotatedSpriteCache::Copy tinted = cache.copyOf(picture, 20, 20, 0.0f, false, orange);
+    ASSERT_NE(tinted.texture, nullptr);
+    EXPECT_NE(cache.copyOf(picture, 20, 20, 0.0f, false).texture, tinted.texture) << "the plain copy is another";
+    EXPECT_EQ(cache.copyOf(picture, 20, 20, 0.0f, false, orange).texture, tinted.texture);
+
+    ASSERT_EQ(SDL_SetRenderTarget(renderer, tinted.texture), 0);
+    Uint32 centre = 0;
+    const SDL_Rect middle{tinted.side / 2, tinted.side / 2, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &centre, 4), 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_EQ(centre, 0xFFFF8000u);
+
+    // Tinted copies up to their budget leave the plain copies theirs.
+    bool refused = false;
+    for (int width = 100; width <= RotatedSpriteCache::largestSide && !refused; ++width) {
+        for (int step = 0; step < RotatedSpriteCache::stepsPerTurn && !refused; ++step) {
+            refused = cache.copyOf(picture, width, width, static_cast<float>(step) * 360.0f / 64.0f, false, orange)
+                          .texture == nullptr;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_NE(cache.copyOf(picture, 100, 100, 0.0f, false).texture, nullptr);
+    EXPECT_LE(cache.bytesInUse(), RotatedSpriteCache::budgetBytes + RotatedSpriteCache::tintedBudgetBytes);
 }
 
 } // namespace
