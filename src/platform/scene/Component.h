@@ -32,8 +32,10 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // A component whose class keeps one of these two empty is left out of that call from the
+    // first time it is reached on: the default notes that it was.
+    virtual void update() { runsUpdate = false; }
+    virtual void fixedUpdate() { runsFixedUpdate = false; }
     // The object is being removed from the scene; it is still readable.
     virtual void onDestroy() {}
     // The primary pointer went down over this object's topmost collider.
@@ -56,4 +58,7 @@ private:
     bool started = false;
     // Whether onEnable has run without a matching onDisable.
     bool live = false;
+    // Whether the class has an update or fixedUpdate of its own, as far as the scene knows.
+    bool runsUpdate = true;
+    bool runsFixedUpdate = true;
 };

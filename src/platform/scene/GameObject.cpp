@@ -119,6 +119,7 @@ void GameObject::refreshComponent(Component& component) {
     }
     component.live = wanted;
     if (wanted) {
+        scene_.startsDue = true;
         component.onEnable();
     } else {
         component.onDisable();

@@ -123,21 +123,26 @@ void Scene::registerComponent(Component& component, std::type_index type) {
     registry[type].push_back(&component);
     components.push_back(&component);
     pendingStart.push_back(&component);
+    startsDue = true;
 }
 
 template <class Call>
-void Scene::forEachLiveComponent(Call call) {
+void Scene::forEachLiveComponent(bool Component::*runs, Call call) {
     // Components added during the pass have not started and wait for the next one.
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
-        if (component->started && component->isActiveAndEnabled()) {
+        if (component->*runs && component->started && component->isActiveAndEnabled()) {
             call(*component);
         }
     }
 }
 
 void Scene::startPending() {
+    if (!startsDue) {
+        return;
+    }
+    startsDue = false;
     std::vector<Component*> waiting;
     // Starting may create components; they are started in this same pass.
     for (std::size_t i = 0; i < pendingStart.size(); ++i) {
@@ -192,7 +197,7 @@ void Scene::fixedStep(double seconds) {
     time_.inFixedStep = true;
     time_.fixedDeltaTime_ = seconds;
     startPending();
-    forEachLiveComponent([](Component& c) { c.fixedUpdate(); });
+    forEachLiveComponent(&Component::runsFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     flushDestroyed();
     physics_.step(seconds);
     dispatchContacts();
@@ -245,7 +250,7 @@ void Scene::dispatchTap() {
 }
 
 void Scene::update() {
-    forEachLiveComponent([](Component& c) { c.update(); });
+    forEachLiveComponent(&Component::runsUpdate, [](Component& c) { c.update(); });
 }
 
 void Scene::sendApplicationPause(bool paused) {

@@ -103,7 +103,7 @@ private:
     void dispatchContacts();
     GameObject& build(const TemplateNode& node, GameObject* parent);
     template <class Call>
-    void forEachLiveComponent(Call call);
+    void forEachLiveComponent(bool Component::*runs, Call call);
     void notifyApplication(const std::function<void(Component&)>& notification);
     void deliverHeldNotifications(Component& component);
 
@@ -125,6 +125,9 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::vector<Component*> components;
     std::vector<Component*> pendingStart;
+    // Whether a component has been added or has come alive since pendingStart was last looked
+    // through: until then the hidden ones waiting there cannot start.
+    bool startsDue = false;
     std::vector<HeldNotification> heldNotifications;
     std::vector<GameObject*> destroyQueue;
     int building = 0;
