@@ -15,11 +15,14 @@ void runListeners(GameObject& object) {
     if (!object.activeSelf() || object.isDestroyed()) {
         return;
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Component& component = object.component(i);
-        auto* listener = dynamic_cast<LayoutPassListener*>(&component);
-        if (listener && component.hasStarted() && component.isActiveAndEnabled()) {
-            listener->onLayoutPass();
+    // Few objects have a listener: the remembered lookup answers for the rest.
+    if (object.getComponent<LayoutPassListener>()) {
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            Component& component = object.component(i);
+            auto* listener = dynamic_cast<LayoutPassListener*>(&component);
+            if (listener && component.hasStarted() && component.isActiveAndEnabled()) {
+                listener->onLayoutPass();
+            }
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
