@@ -184,6 +184,34 @@ TEST_F(SceneObjects, TransformsComposeWithParentsAndMirrorAboutTheVerticalAxis) 
     EXPECT_NEAR(mirrored.transform().rotation(), 45.0f, tolerance);
 }
 
+TEST_F(SceneObjects, APlacementSetAtOnceLandsWhereSettingPositionAndRotationApartWould) {
+    GameObject& turnedParent = scene.createObject("Turned parent");
+    turnedParent.transform().setLocalPosition({10.0f, 0.0f, 1.0f});
+    turnedParent.transform().setLocalRotation(90.0f);
+    struct Case {
+        const char* name;
+        GameObject* parent;
+        float yaw;
+        Vector3 scale;
+    };
+    const Case cases[] = {{"top level", nullptr, 0.0f, {2.0f, 2.0f, 1.0f}},
+                          {"mirrored", nullptr, 180.0f, {1.0f, 1.0f, 1.0f}},
+                          {"flipped by its scale", nullptr, 0.0f, {-1.0f, 1.0f, 1.0f}},
+                          {"under a turned parent", &turnedParent, 0.0f, {1.0f, 1.0f, 1.0f}}};
+    for (const Case& c : cases) {
+        GameObject& object = scene.createObject(c.name, c.parent);
+        object.transform().setLocalPosition({0.0f, 0.0f, 0.25f});
+        object.transform().setLocalYaw(c.yaw);
+        object.transform().setLocalScale(c.scale);
+        const float z = object.transform().position().z;
+        object.transform().setPlacement({3.0f, -4.0f}, 30.0f);
+        EXPECT_NEAR(object.transform().position().x, 3.0f, tolerance) << c.name;
+        EXPECT_NEAR(object.transform().position().y, -4.0f, tolerance) << c.name;
+        EXPECT_NEAR(object.transform().position().z, z, tolerance) << c.name;
+        EXPECT_NEAR(object.transform().rotation(), 30.0f, tolerance) << c.name;
+    }
+}
+
 TEST_F(SceneObjects, RenderedBoundsComeFromTheSpriteElseFromTheColliders) {
     GameObject& box = scene.createObject("Box");
     auto& renderer = box.addComponent<SpriteRenderer>();

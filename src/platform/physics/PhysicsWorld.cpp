@@ -360,9 +360,10 @@ void PhysicsWorld::pullTransforms() {
         }
         Transform& transform = record->object->transform();
         const b2Vec2 p = body->GetPosition();
-        transform.setPosition({p.x, p.y, transform.position().z});
-        if (!rigidbody->fixedRotation()) {
-            transform.setRotation(body->GetAngle() * 180.0f / b2_pi);
+        if (rigidbody->fixedRotation()) {
+            transform.setPosition({p.x, p.y, transform.position().z});
+        } else {
+            transform.setPlacement({p.x, p.y}, body->GetAngle() * 180.0f / b2_pi);
         }
         record->syncedVersion = transform.version();
     }

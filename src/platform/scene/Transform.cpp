@@ -91,6 +91,19 @@ void Transform::setRotation(float degrees) {
     setLocalRotation(sign * (degrees - offset));
 }
 
+void Transform::setPlacement(Vector2 position, float degrees) {
+    // A top-level object that is neither mirrored nor flipped has its world placement as its local one.
+    if (!owner.parent() && yawFactor(yaw_) > 0.0f && scale_.x > 0.0f && scale_.y > 0.0f) {
+        position_.x = position.x;
+        position_.y = position.y;
+        rotation_ = degrees;
+        changed();
+        return;
+    }
+    setPosition({position.x, position.y, this->position().z});
+    setRotation(degrees);
+}
+
 Vector3 Transform::lossyScale() const {
     const Pose2 pose = Pose2::fromAffine(worldMatrix());
     const GameObject* parent = owner.parent();

@@ -32,6 +32,8 @@ public:
     // Apparent world rotation about the view axis, in degrees.
     float rotation() const;
     void setRotation(float degrees);
+    // setPosition (keeping z) and setRotation at once, as the physics hands a body back every step.
+    void setPlacement(Vector2 position, float degrees);
     // World scale along the object's own axes, parents' scales multiplied in.
     Vector3 lossyScale() const;
 
