@@ -69,6 +69,10 @@ const Affine2& Transform::worldMatrix() const {
 }
 
 Vector3 Transform::position() const {
+    // A top-level object's map puts its origin at its own position: no map to work out.
+    if (!owner.parent()) {
+        return position_;
+    }
     const Affine2& m = worldMatrix();
     return {m.tx, m.ty, parentZ() + position_.z};
 }
