@@ -371,6 +371,7 @@ void PhysicsWorld::pullTransforms() {
 
 std::vector<TouchingPair> PhysicsWorld::touchingPairs() const {
     std::vector<TouchingPair> pairs;
+    pairs.reserve(static_cast<std::size_t>(world->GetContactCount()));
     for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
         if (contact->IsTouching() && contact->IsEnabled()) {
             pairs.emplace_back(colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()));
