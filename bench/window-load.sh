@@ -3,9 +3,11 @@
 # production, the Balls panel shown) and prints the frame, start-up and memory figures of its
 # --summary. Needs a build with the tools (build/ by default) and xvfb-run.
 #
-#   bench/window-load.sh [software|opengl] [GAME_SECONDS] [BUILD_DIR]
+#   bench/window-load.sh [default|software|opengl] [GAME_SECONDS] [BUILD_DIR]
+#
+# default leaves the choice of renderer to the game; the others name it to SDL.
 set -euo pipefail
-renderer="${1:-software}"
+renderer="${1:-default}"
 seconds="${2:-60}"
 build="${3:-build}"
 game="$build/app/pelletworks"
@@ -14,9 +16,10 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 "$prepare" "$data/folder" >/dev/null
 case "$renderer" in
+    default) unset SDL_RENDER_DRIVER ;;
     software) export SDL_RENDER_DRIVER=software ;;
     opengl) export SDL_RENDER_DRIVER=opengl ;;
-    *) echo "renderer: software or opengl" >&2; exit 2 ;;
+    *) echo "renderer: default, software or opengl" >&2; exit 2 ;;
 esac
 xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$data/folder" --seed 11 --seconds "$seconds" \
     --summary "$data/summary.json" >"$data/run.log" 2>&1 || { cat "$data/run.log" >&2; exit 1; }
