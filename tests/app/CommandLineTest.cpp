@@ -107,37 +107,6 @@ TEST(CommandLine, TheWindowOpensAtTheSizeTheLastRunEndedWithAndKeepsItsPlacement
     EXPECT_NE(kept.find("width 600\n"), std::string::npos) << kept;
 }
 
-TEST(CommandLine, WithoutAGraphicsDeviceTheWindowDrawsInSoftwareUnlessARendererIsNamed) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no display";
-    }
-    const char* named = std::getenv("SDL_RENDER_DRIVER");
-    const std::string before = named != nullptr ? named : "";
-    std::error_code error;
-    const bool device = std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
-    const TemporaryDirectory temporary;
-    const auto data = temporary.path();
-
-    ::unsetenv("SDL_RENDER_DRIVER");
-    const Outcome chosen = runGame({"--seconds", "0.1", "--data-dir", data.string()});
-    ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    const Outcome asked = runGame({"--seconds", "0.1", "--data-dir", data.string()});
-    if (named != nullptr) {
-        ::setenv("SDL_RENDER_DRIVER", before.c_str(), 1);
-    } else {
-        ::unsetenv("SDL_RENDER_DRIVER");
-    }
-
-    ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
-    ASSERT_EQ(asked.exitCode, 0) << asked.output;
-    const std::string softwareOnly = "no graphics device, so the game draws in software";
-    EXPECT_EQ(chosen.output.find(softwareOnly) != std::string::npos, !device) << chosen.output;
-    if (!device) {
-        EXPECT_NE(chosen.output.find("Window: drawing with software (software)"), std::string::npos) << chosen.output;
-    }
-    EXPECT_EQ(asked.output.find(softwareOnly), std::string::npos) << asked.output;
-}
-
 TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();

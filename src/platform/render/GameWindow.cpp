@@ -7,27 +7,8 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <filesystem>
 
 namespace {
-
-// Whether the machine has a graphics device for OpenGL to draw with. Without one OpenGL is
-// Mesa's software rasteriser, which costs this game about three times the processor time of
-// its own software renderer and some 70 MB of driver besides.
-bool hasGraphicsDevice() {
-#ifdef __linux__
-    std::error_code error;
-    return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
-#else
-    return true;
-#endif
-}
-
-// A renderer named in SDL_RENDER_DRIVER is always the one used.
-bool rendererAskedFor() {
-    const char* named = SDL_getenv("SDL_RENDER_DRIVER");
-    return named != nullptr && *named != '\0';
-}
 
 // SDL falls back on drivers that show nothing when there is no display; they count as a
 // display only when asked for by name in SDL_VIDEODRIVER.
@@ -102,12 +83,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const bool softwareOnly = !rendererAskedFor() && !hasGraphicsDevice();
-    if (softwareOnly) {
-        Log::write("Window: no graphics device, so the game draws in software");
-    }
-    SDL_Renderer* renderer =
-        softwareOnly ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
