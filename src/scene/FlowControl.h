@@ -68,7 +68,8 @@ private:
 
     // Retires the ball if it left the factory or got stuck; marks the generator it blocks.
     // False when the ball needs no classification.
-    bool check(Ball& ball, const Bands& bands, const std::vector<PipeSpawner::Mouth>& mouths, std::vector<bool>& blocked);
+    bool check(Ball& ball, const Bands& bands, const std::vector<PipeSpawner::Mouth>& mouths,
+               std::vector<bool>& blocked);
     void classify(Ball& ball, const Bands& bands, Counts& counts);
     // Takes a ball out of play without payment.
     void retire(Ball& ball, std::int64_t& counter);

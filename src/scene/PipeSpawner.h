@@ -45,7 +45,6 @@ protected:
     void update() override;
 
 private:
-
     void spawnAttempt(double now);
     bool spawnSuppressed() const;
     float spawnHeight(float radius) const;

@@ -107,16 +107,14 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     const int h = static_cast<int>(std::lround(height));
     const RotatedSpriteCache::Tint colour{tint.r, tint.g, tint.b};
     RotatedSpriteCache::Copy copy = turned.copyOf(texture, w, h, -degrees, mirrored, colour);
-    const bool colourBaked = copy.texture != nullptr;
-    if (!colourBaked) {
+    // A copy with the colour in it is drawn as it is; past the tinted budget, the plain copy is tinted.
+    RotatedSpriteCache::Tint drawnWith{};
+    if (copy.texture == nullptr) {
         copy = turned.copyOf(texture, w, h, -degrees, mirrored);
+        drawnWith = colour;
     }
     if (copy.texture != nullptr) {
-        if (colourBaked) {
-            SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
-        } else {
-            SDL_SetTextureColorMod(copy.texture, tint.r, tint.g, tint.b);
-        }
+        SDL_SetTextureColorMod(copy.texture, drawnWith.r, drawnWith.g, drawnWith.b);
         SDL_SetTextureAlphaMod(copy.texture, tint.a);
         const float side = static_cast<float>(copy.side);
         const SDL_FRect square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};

@@ -30,7 +30,6 @@ void runListeners(GameObject& object) {
     }
 }
 
-// Places the children of object within its rectangle, then everything below them.
 // Places the children of object, whose own rectangle is area (empty when it has none), and
 // their children in turn: each rectangle is worked out once, from its parent's.
 void resolveChildren(GameObject& object, const Rect& area) {
