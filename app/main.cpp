@@ -220,6 +220,10 @@ int transferSave(const LaunchOptions& options, const std::filesystem::path& data
 
 int main(int argc, char** argv) {
     const WallClock::time_point started = WallClock::now();
+    // From the first moment: a quit asked for while the game starts ends it with a save once it runs.
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
+    std::signal(SIGHUP, onQuitSignal);
     int exitCode = 0;
     const std::optional<LaunchOptions> parsed = parseLaunchOptions(argc, argv, exitCode);
     if (!parsed) {
@@ -288,9 +292,6 @@ int main(int argc, char** argv) {
         player.declinesConsent = options.autoplayDeclinesConsent;
     }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
-    std::signal(SIGINT, onQuitSignal);
-    std::signal(SIGTERM, onQuitSignal);
-    std::signal(SIGHUP, onQuitSignal);
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);

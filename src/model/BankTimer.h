@@ -25,8 +25,10 @@ public:
     void addToBankWithTimer(float time, double valueToAdd);
     // One tick, crediting nothing while the animation is paused; rescheduled while ticks remain.
     void bankTimerLoop();
-    // Credits every pending tick at once, so that a save holds the whole bank.
+    // Credits every pending tick at once.
     void creditPendingTicks();
+    // What the pending ticks still add to the bank.
+    double pendingAmount() const { return valueIncrement * iterations; }
 
 private:
     // The next tick, unless one is on its way already.

@@ -10,6 +10,8 @@ struct GameState {
 
     GameState();
 
+    bool operator==(const GameState&) const = default;
+
     std::int32_t savegameVersion = 0;
     std::int32_t quadIncomeEndTimeStamp = 0;
     std::int32_t octaIncomeEndTimeStamp = 0;

@@ -93,33 +93,50 @@ double shareOfMultiple(std::int64_t last, std::int64_t now, std::int64_t endTime
 
 } // namespace
 
-bool world::didResumeFromIdle() {
-    const std::int64_t last = lastTimeStamp();
-    const std::int64_t now = Utilities::timeSince1970();
+double world::idleIncomeBetween(std::int64_t last, std::int64_t now) const {
     // A clock set back between runs counts as no time away.
     const std::int64_t seconds = std::clamp<std::int64_t>(now - last, 0, maxIdleSeconds);
-    idleIncome = Utilities::clampDouble(incomePerSecond() * static_cast<double>(seconds));
+    double income = Utilities::clampDouble(incomePerSecond() * static_cast<double>(seconds));
 
     const std::int64_t doubleEnd = static_cast<std::int64_t>(Brain::boost().timeSinceLastAdDouble()) + 7200;
     if (last < doubleEnd && doubleEnd <= now) {
         const double share = static_cast<double>(doubleEnd - last) / static_cast<double>(now - last);
-        idleIncome *= 0.5 * (1.0 + share);
+        income *= 0.5 * (1.0 + share);
     }
-    idleIncome *= shareOfMultiple(last, now, Brain::luckyball().quadIncomeEndTimeStamp(), 4.0);
-    idleIncome *= shareOfMultiple(last, now, Brain::luckyball().octaIncomeEndTimeStamp(), 8.0);
-    idleIncome = Utilities::clampDouble(idleIncome);
-    idleIncomeToCollect = true;
-
-    bool waitsForCollection = true;
-    if (last + 45 >= now || last == 0) {
-        setCash(Utilities::clampDouble(cash() + idleIncome));
-        idleIncome = 0;
-        idleIncomeToCollect = false;
-        waitsForCollection = false;
-    }
-    setLastTimeStamp(static_cast<std::int32_t>(now));
-    return waitsForCollection;
+    income *= shareOfMultiple(last, now, Brain::luckyball().quadIncomeEndTimeStamp(), 4.0);
+    income *= shareOfMultiple(last, now, Brain::luckyball().octaIncomeEndTimeStamp(), 8.0);
+    return Utilities::clampDouble(income);
 }
+
+bool world::didResumeFromIdle() {
+    const std::int64_t last = lastTimeStamp();
+    const std::int64_t now = Utilities::timeSince1970();
+    const double earned = idleIncomeBetween(last, now);
+    setLastTimeStamp(static_cast<std::int32_t>(now));
+    if (idleIncomeToCollect) {
+        // An amount still waiting is never replaced: this absence adds to it, however short.
+        idleIncome = Utilities::clampDouble(idleIncome + earned);
+        return true;
+    }
+    if (last + 45 >= now || last == 0) {
+        setCash(Utilities::clampDouble(cash() + earned));
+        idleIncome = 0;
+        return false;
+    }
+    idleIncome = earned;
+    idleIncomeToCollect = true;
+    return true;
+}
+
+void world::restoreWaitingIdleIncome(double amount) {
+    if (!(amount > 0)) {
+        return;
+    }
+    idleIncome = Utilities::clampDouble(amount);
+    idleIncomeToCollect = true;
+}
+
+double world::waitingIdleIncome() const { return idleIncomeToCollect ? getIdleIncomeToCollect() : 0.0; }
 
 double world::getIdleIncomeToCollect() const { return Utilities::clampDouble(idleIncome); }
 

@@ -65,8 +65,13 @@ public:
     void addToGold(double valueToAdd);
     void updateAverageIncome(float timeIntervalSize);
 
-    // Computes the income earned while away; true when it waits for collection.
+    // Computes the income earned while away; true when it waits for collection. An amount
+    // already waiting is kept, and the new absence is added to it.
     bool didResumeFromIdle();
+    // Idle income offered by an earlier run that ended before it was gathered.
+    void restoreWaitingIdleIncome(double amount);
+    // The idle income waiting for collection, 0 when none waits.
+    double waitingIdleIncome() const;
     bool canGetIdleIncomeToCollect() const { return idleIncomeToCollect; }
     double getIdleIncomeToCollect() const;
     std::string getIdleIncomeToCollectDisplay() const;
@@ -99,6 +104,8 @@ public:
     void prestigeReset();
 
 private:
+    // The income earned between two time stamps, with the boosts that ran part of the time.
+    double idleIncomeBetween(std::int64_t last, std::int64_t now) const;
     static std::int32_t& levelIn(GameState& state, type option);
 };
 

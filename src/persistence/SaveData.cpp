@@ -1,6 +1,8 @@
 #include "persistence/SaveData.h"
 
 #include "model/BankTimer.h"
+#include "model/Brain.h"
+#include "model/Utilities.h"
 
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
@@ -32,9 +34,6 @@ SaveData::SaveData() : key(bytesOf(secret)), iv(bytesOf(secret)), des(key, iv) {
 SaveData::~SaveData() { writer.reset(); }
 
 void SaveData::Save() {
-    if (BankTimer::self() != nullptr) {
-        BankTimer::self()->creditPendingTicks();
-    }
     if (!unreadSaveProblem.empty()) {
         Log::write("The game is not saved: the save file could not be read at start (" + unreadSaveProblem +
                    ") and is kept as it is");
@@ -44,8 +43,46 @@ void SaveData::Save() {
     if (!writer) {
         writer = std::make_unique<SaveWriter>([this](const SaveWriter::Save& save) { write(save); });
     }
-    writer->post({savePath(), encode(gameState())});
+    const GameState record = recordToSave();
+    const SaveExtras::Values extras = extrasToSave();
+    savedEconomy = economyOf(record, extras);
+    writer->post({savePath(), encode(record), extras});
 }
+
+bool SaveData::hasUnsavedChanges() const {
+    return unreadSaveProblem.empty() && savedEconomy != economyOf(recordToSave(), extrasToSave());
+}
+
+GameState SaveData::recordToSave() const {
+    GameState record = gameState();
+    record.savegameVersion = saveGameCurrentVersion;
+    const BankTimer* timer = BankTimer::self();
+    if (timer && timer->pendingAmount() != 0) {
+        record.bank = Utilities::clampDouble(record.bank + timer->pendingAmount());
+    }
+    if (const double running = Brain::world().tempCash; running != 0) {
+        record.cash = Utilities::clampDouble(record.cash + running);
+    }
+    return record;
+}
+
+SaveExtras::Values SaveData::extrasToSave() { return {Brain::world().waitingIdleIncome()}; }
+
+SaveData::Economy SaveData::economyOf(GameState record, const SaveExtras::Values& extras) {
+    // These move by themselves while the game runs; they are saved with the next change.
+    record.lastTimeStamp = 0;
+    record.incomePerSecond = 0;
+    record.elapsedTime = 0;
+    record.minutesInApp = 0;
+    record.minutesRetentionLV = 0;
+    record.ballsProduced = 0;
+    record.ballsCrushed = 0;
+    record.ballsTapped = 0;
+    record.secondsSpeedUp = 0;
+    return {std::move(record), extras};
+}
+
+SaveExtras SaveData::extrasFile() const { return SaveExtras(Platform::dataDirectory() / SaveExtras::fileName); }
 
 void SaveData::waitUntilWritten() {
     if (writer) {
@@ -57,6 +94,10 @@ void SaveData::write(const SaveWriter::Save& save) const {
     if (!keepPreviousSave(save.file)) {
         Log::write("The game is not saved this time; the next save tries again");
         return;
+    }
+    const AtomicFile::Result extras = extrasFile().record(save.bytes, save.extras);
+    if (!extras.ok()) {
+        Log::write("The values kept beside the save could not be written (" + extras.error + ")");
     }
     const AtomicFile::Result written = AtomicFile::write(save.file, save.bytes);
     if (!written.ok()) {
@@ -83,7 +124,7 @@ void SaveData::Load() {
         return;
     }
     if (save.loaded.gameState) {
-        install(*save.loaded.gameState);
+        install(*save.loaded.gameState, save.bytes);
         Log::write("Loaded the save file " + file.string());
         return;
     }
@@ -162,11 +203,11 @@ void SaveData::loadBackup() {
                    "); starting a new game");
         return;
     }
-    install(*loaded.loaded.gameState);
+    install(*loaded.loaded.gameState, loaded.bytes);
     Log::write("Loaded the backup save " + backup.string());
 }
 
-void SaveData::install(GameState loaded) {
+void SaveData::install(GameState loaded, std::span<const std::uint8_t> file) {
     const struct {
         const char* name;
         double& amount;
@@ -183,4 +224,10 @@ void SaveData::install(GameState loaded) {
         }
     }
     gameState() = std::move(loaded);
+    const SaveExtras::Values extras = extrasFile().valuesFor(file);
+    if (extras.idleIncomeWaiting > 0) {
+        Log::write("Idle income of the last run is still waiting: " + std::to_string(extras.idleIncomeWaiting));
+    }
+    Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting);
+    savedEconomy = economyOf(recordToSave(), extrasToSave());
 }

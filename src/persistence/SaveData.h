@@ -3,11 +3,13 @@
 #include "model/GameState.h"
 #include "persistence/DesCipher.h"
 #include "persistence/LoadResult.h"
+#include "persistence/SaveExtras.h"
 #include "persistence/SaveWriter.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +35,14 @@ public:
 
     // Writes the live record, stamped with the current version, to the save file in the data directory:
     // the record is encoded at once, the file is written and synced on the writer's thread. A failed
-    // write is logged and leaves the previous file as it was.
+    // write is logged and leaves the previous file as it was. The save holds everything earned: the
+    // bank's pending top-up and the cash of the running second are credited in it (not in the live
+    // record), and idle income waiting for collection is kept beside it.
     void Save();
+    // Something a player would miss (money, gold, a level, a boost, an achievement, waiting idle
+    // income) differs from the last save; the clocks and the progress counters do not count. Never
+    // while saves are refused.
+    bool hasUnsavedChanges() const;
     // Returns once every save made so far is on the disk.
     void waitUntilWritten();
     // Replaces the live record with the save file's, or with the backup's when the save file is
@@ -72,8 +80,19 @@ private:
     // file at path must not be overwritten.
     bool keepPreviousSave(const std::filesystem::path& path) const;
     void loadBackup();
-    // Installs a loaded record, with its money amounts made sound.
-    void install(GameState loaded);
+    // Installs a loaded record, with its money amounts made sound, and the values kept beside it.
+    void install(GameState loaded, std::span<const std::uint8_t> file);
+    // The live record as a save holds it.
+    GameState recordToSave() const;
+    // What a save holds of the record and beside it, less what changes by itself as time passes.
+    struct Economy {
+        GameState record;
+        SaveExtras::Values extras;
+        bool operator==(const Economy&) const = default;
+    };
+    static Economy economyOf(GameState record, const SaveExtras::Values& extras);
+    static SaveExtras::Values extrasToSave();
+    SaveExtras extrasFile() const;
     // On the writer's thread: keeps the previous save as the backup and writes this one.
     void write(const SaveWriter::Save& save) const;
 
@@ -81,4 +100,6 @@ private:
     std::string unreadSaveProblem;
     // Made with the first save.
     std::unique_ptr<SaveWriter> writer;
+    // As of the last save or load; none before either.
+    std::optional<Economy> savedEconomy;
 };

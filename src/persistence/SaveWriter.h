@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/SaveExtras.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +19,8 @@ public:
     struct Save {
         std::filesystem::path file;
         std::vector<std::uint8_t> bytes;
+        // Written beside the save file, just before it.
+        SaveExtras::Values extras;
     };
     // Runs on the writer's thread, one save at a time.
     using Write = std::function<void(const Save&)>;

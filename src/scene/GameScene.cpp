@@ -133,6 +133,9 @@ void GameScene::update() {
         flow_->collisionMasksAdded = true;
         flow_->addCollisionMasks();
     }
+    if (!lifecycle_->appExited) {
+        autosave.afterFrame(scene().time().unscaledTime());
+    }
 }
 
 void GameScene::cleanArrays() { flow_->ballsAtHammer.clear(); }

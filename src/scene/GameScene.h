@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveScheduler.h"
 #include "platform/Rgba.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
@@ -55,6 +56,8 @@ public:
     // Ball radius by type (Large, Medium, Small).
     std::array<float, 3> radiuses;
     SaveData saveData;
+    // Saves each change a player would miss soon after it is made.
+    SaveScheduler autosave{saveData};
     Brain brain;
     std::unique_ptr<BankTimer> bankTimer;
     // The service components on this scene's object, added when the scene starts.

@@ -106,6 +106,7 @@ TEST_F(WorldTest, IdleIncomeByLengthOfAbsence) {
     };
     for (const auto& c : cases) {
         world.setCash(0);
+        world.idleIncomeToCollect = false;
         world.setIncomePerSecond(10);
         world.setLastTimeStamp(now());
         clock->set(startTime + static_cast<double>(c.secondsAway));
@@ -115,6 +116,40 @@ TEST_F(WorldTest, IdleIncomeByLengthOfAbsence) {
         EXPECT_GE(world.cash(), 0) << c.name;
         EXPECT_EQ(world.lastTimeStamp(), static_cast<std::int32_t>(startTime) + c.secondsAway) << c.name;
     }
+}
+
+TEST_F(WorldTest, AnotherAbsenceAddsToTheIdleIncomeStillWaiting) {
+    const struct {
+        const char* name;
+        int secondAbsence;
+    } cases[] = {
+        {"a few seconds", 5},
+        {"exactly 45 seconds", 45},
+        {"another hour", 3600},
+    };
+    for (const auto& c : cases) {
+        world.idleIncomeToCollect = false;
+        world.setCash(0);
+        world.setIncomePerSecond(10);
+        world.setLastTimeStamp(now());
+        clock->set(startTime + 3600);
+        ASSERT_TRUE(world.didResumeFromIdle()) << c.name;
+        clock->advance(c.secondAbsence);
+        EXPECT_TRUE(world.didResumeFromIdle()) << c.name;
+        EXPECT_TRUE(world.canGetIdleIncomeToCollect()) << c.name;
+        EXPECT_DOUBLE_EQ(world.getIdleIncomeToCollect(), 10.0 * (3600 + c.secondAbsence)) << c.name;
+        EXPECT_EQ(world.cash(), 0) << c.name;
+    }
+}
+
+TEST_F(WorldTest, IdleIncomeOfAnEarlierRunWaitsAgainAndIsGatheredOnce) {
+    world.restoreWaitingIdleIncome(0);
+    EXPECT_FALSE(world.canGetIdleIncomeToCollect());
+    world.restoreWaitingIdleIncome(240000);
+    EXPECT_TRUE(world.canGetIdleIncomeToCollect());
+    EXPECT_EQ(world.waitingIdleIncome(), 240000);
+    world.collectIdleIncome();
+    EXPECT_EQ(world.waitingIdleIncome(), 0);
 }
 
 TEST_F(WorldTest, IdleIncomeFromAnUnsetTimeStampGoesStraightToCash) {
@@ -139,6 +174,7 @@ TEST_F(WorldTest, IdleIncomeAccountsForBoostsThatRanPartOfTheAbsence) {
         {"x4 ended before leaving", last - 1, 0, 0, 1},
     };
     for (const auto& c : cases) {
+        world.idleIncomeToCollect = false;
         world.setLastTimeStamp(last);
         world.setIncomePerSecond(1);
         Brain::luckyball().setQuadIncomeEndTimeStamp(c.quadEnd);

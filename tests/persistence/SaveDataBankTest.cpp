@@ -6,20 +6,24 @@ namespace {
 
 using SaveDataBankTest = ModelTest;
 
-TEST_F(SaveDataBankTest, ASaveHoldsTheBankAnimationsPendingTicks) {
+TEST_F(SaveDataBankTest, ASaveHoldsTheBankAnimationsPendingTicksAndTheCashOfTheRunningSecond) {
     Brain::world().addToBank(1000);
     Brain::world().stopUpdate = true;
     runTicks(1.0);
     ASSERT_EQ(Brain::world().bank(), 300);
+    Brain::world().tempCash = 25;
 
     SaveData saveData;
     saveData.Save();
-    EXPECT_EQ(Brain::world().bank(), 1200);
-    EXPECT_EQ(bankTimer->iterations, 0);
+    // The animation and the running second go on as they were; only the save is credited.
+    EXPECT_EQ(Brain::world().bank(), 300);
+    EXPECT_EQ(bankTimer->iterations, 9);
+    EXPECT_EQ(Brain::world().cash(), 0);
 
     SaveData::gameState() = GameState{};
     saveData.Load();
     EXPECT_EQ(Brain::world().bank(), 1200);
+    EXPECT_EQ(Brain::world().cash(), 25);
 }
 
 } // namespace

@@ -41,12 +41,12 @@ TEST(SaveWriter, SavesAreWrittenInTheirOrderAndOfThoseWaitingOnlyTheLatest) {
         }
         written.push_back(save.bytes.at(0));
     });
-    writer.post({"save", {1}});
+    writer.post({"save", {1}, {}});
     gate.waitUntilEntered();
     // The first save is being written: the next three wait, and the last holds them all.
-    writer.post({"save", {2}});
-    writer.post({"save", {3}});
-    writer.post({"save", {4}});
+    writer.post({"save", {2}, {}});
+    writer.post({"save", {3}, {}});
+    writer.post({"save", {4}, {}});
     gate.letThrough();
     writer.waitUntilWritten();
     EXPECT_EQ(written, (std::vector<std::uint8_t>{1, 4}));
@@ -62,9 +62,9 @@ TEST(SaveWriter, StoppingWritesTheSaveStillWaiting) {
             }
             written.push_back(save.bytes.at(0));
         });
-        writer.post({"save", {7}});
+        writer.post({"save", {7}, {}});
         gate.waitUntilEntered();
-        writer.post({"save", {8}});
+        writer.post({"save", {8}, {}});
         gate.letThrough();
     }
     EXPECT_EQ(written, (std::vector<std::uint8_t>{7, 8}));

@@ -16,10 +16,13 @@ using SceneLoopTest = HeadlessGame;
 
 float cameraY(const Scene& scene) { return scene.mainCamera()->gameObject().transform().position().y; }
 
-TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300Seconds) {
+TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300SecondsWhenNothingChanges) {
     const std::filesystem::path save = SaveData().savePath();
     game->saveData.waitUntilWritten();
     EXPECT_TRUE(std::filesystem::exists(save));
+    stopGenerators();
+    frames(1);
+    game->saveData.waitUntilWritten();
     std::filesystem::remove(save);
     seconds(299.0);
     game->saveData.waitUntilWritten();

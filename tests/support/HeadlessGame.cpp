@@ -11,13 +11,25 @@
 
 void HeadlessGame::SetUp() {
     clock = std::make_shared<ManualClock>(startTime);
+    preferences = std::make_shared<MemoryKeyValueStore>();
+    start(true);
+}
+
+void HeadlessGame::restart() {
+    TearDown();
+    start(false);
+}
+
+void HeadlessGame::start(bool fresh) {
     GameSession::Services services{.clock = clock,
-                                   .preferences = std::make_shared<MemoryKeyValueStore>(),
+                                   .preferences = preferences,
                                    .random = std::make_shared<SeededRandom>(7),
                                    .dataDirectory = data.path()};
     configure(services);
     session = std::make_unique<GameSession>(std::move(services));
-    beforeStart();
+    if (fresh) {
+        beforeStart();
+    }
     scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     loop->setInputSource(&input);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeyValueStore.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -33,6 +34,9 @@ protected:
     // Runs once the factory is in the scene and the loop exists, before the first frame.
     virtual void beforeFirstFrame() {}
 
+    // Ends the game as a process that ends would and starts it again on the same data folder and
+    // preferences, with the clock where it is; configure and beforeFirstFrame run again.
+    void restart();
     // Runs whole frames of 1/60 s.
     void frames(int count) { loop->step(count); }
     void seconds(double gameSeconds) { frames(static_cast<int>(gameSeconds * 60.0 + 0.5)); }
@@ -51,10 +55,15 @@ protected:
 
     TemporaryDirectory data;
     std::shared_ptr<ManualClock> clock;
+    std::shared_ptr<KeyValueStore> preferences;
     std::unique_ptr<GameSession> session;
     LogCapture log;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<FrameLoop> loop;
     ScriptedInput input;
     GameScene* game = nullptr;
+
+private:
+    // fresh: the first start of the test, which runs beforeStart.
+    void start(bool fresh);
 };

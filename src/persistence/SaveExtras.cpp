@@ -1,0 +1,93 @@
+#include "persistence/SaveExtras.h"
+
+#include "platform/Log.h"
+
+#include <nettle/sha2.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A value read from the file, or the default when it is missing or not a sound amount.
+double amountIn(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_number()) {
+        return 0.0;
+    }
+    const double amount = found->get<double>();
+    return std::isfinite(amount) && amount > 0 ? amount : 0.0;
+}
+
+} // namespace
+
+SaveExtras::SaveExtras(std::filesystem::path file) : file(std::move(file)) {}
+
+std::string SaveExtras::fingerprint(std::span<const std::uint8_t> save) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, save.size(), save.data());
+    std::array<std::uint8_t, 16> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : digest) {
+        text += hex[byte >> 4];
+        text += hex[byte & 0xF];
+    }
+    return text;
+}
+
+std::vector<SaveExtras::Entry> SaveExtras::entries() const {
+    const AtomicFile::Contents contents = AtomicFile::read(file, maxFileBytes);
+    if (contents.status == AtomicFile::Contents::Status::Missing) {
+        return {};
+    }
+    const nlohmann::json document = nlohmann::json::parse(contents.bytes.begin(), contents.bytes.end(), nullptr, false);
+    const auto saves = document.is_object() ? document.find("saves") : document.end();
+    if (contents.status != AtomicFile::Contents::Status::Read || saves == document.end() || !saves->is_array()) {
+        Log::write("The values kept beside the save (" + file.string() + ") could not be read; none are used");
+        return {};
+    }
+    std::vector<Entry> found;
+    for (const nlohmann::json& entry : *saves) {
+        const auto save = entry.is_object() ? entry.find("save") : entry.end();
+        if (save != entry.end() && save->is_string()) {
+            found.push_back({save->get<std::string>(), {amountIn(entry, "idleIncomeWaiting")}});
+        }
+    }
+    return found;
+}
+
+SaveExtras::Values SaveExtras::valuesFor(std::span<const std::uint8_t> save) const {
+    const std::string wanted = fingerprint(save);
+    for (const Entry& entry : entries()) {
+        if (entry.save == wanted) {
+            return entry.values;
+        }
+    }
+    return {};
+}
+
+AtomicFile::Result SaveExtras::record(std::span<const std::uint8_t> save, const Values& values) const {
+    std::vector<Entry> kept = entries();
+    const bool nothingToKeep = values == Values{} && std::all_of(kept.begin(), kept.end(), [](const Entry& entry) {
+                                   return entry.values == Values{};
+                               });
+    if (nothingToKeep) {
+        // Every save reads the defaults anyway, with or without this file.
+        return {};
+    }
+    const std::string name = fingerprint(save);
+    std::erase_if(kept, [&name](const Entry& entry) { return entry.save == name; });
+    kept.insert(kept.begin(), {name, values});
+    kept.resize(std::min(kept.size(), savesKept));
+    nlohmann::json saves = nlohmann::json::array();
+    for (const Entry& entry : kept) {
+        saves.push_back({{"save", entry.save}, {"idleIncomeWaiting", entry.values.idleIncomeWaiting}});
+    }
+    const std::string text = nlohmann::json{{"saves", saves}}.dump(1) + "\n";
+    return AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
