@@ -173,6 +173,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->group(play);
 
     const std::string output = "Output";
+    app.add_flag("--trace-economy", options.traceEconomy,
+                 "Write each change of what the player owns (levels, bank, gold, boosts) to the log as it is seen")
+        ->group(output);
     app.add_option("--summary", options.summaryFile, "Write a JSON summary of the run to this file on exit")
         ->check(fileInExistingFolder)
         ->group(output);

@@ -21,6 +21,8 @@ struct LaunchOptions {
     // The scripted player watches the rewarded adverts it is offered.
     bool autoplayWatchesAdverts = true;
     bool autoplayDeclinesConsent = false;
+    // Each change of what the player owns is written to the log in the frame it is seen.
+    bool traceEconomy = false;
     // Where the run's summary goes on exit.
     std::optional<std::filesystem::path> summaryFile;
     // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.

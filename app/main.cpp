@@ -33,6 +33,7 @@
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/FontLibrary.h"
 #include "scene/Autoplayer.h"
+#include "scene/EconomyTrace.h"
 #include "scene/GameScene.h"
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
@@ -111,7 +112,7 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 using WallClock = std::chrono::steady_clock;
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
-         WallClock::time_point started) {
+         WallClock::time_point started, EconomyTrace* economyTrace) {
     SteadyPacingClock steadyClock;
     FramePacer pacer(steadyClock);
     while (!timeIsUp(options, scene)) {
@@ -134,6 +135,9 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         frameTimes.whole.record(std::chrono::duration<double>(WallClock::now() - begun).count());
         frameTimes.drawing.record(display.renderer().lastDrawSeconds());
         frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        if (economyTrace) {
+            economyTrace->afterFrameShown(scene.time().time());
+        }
         if (!frameTimes.secondsToFirstFrame) {
             frameTimes.secondsToFirstFrame = std::chrono::duration<double>(WallClock::now() - started).count();
         }
@@ -291,6 +295,10 @@ int main(int argc, char** argv) {
         player.watchesAdverts = options.autoplayWatchesAdverts;
         player.declinesConsent = options.autoplayDeclinesConsent;
     }
+    std::optional<EconomyTrace> economyTrace;
+    if (options.traceEconomy) {
+        economyTrace.emplace(game.saveData);
+    }
     RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
@@ -315,7 +323,7 @@ int main(int argc, char** argv) {
             succeeded = false;
         }
     } else {
-        run(options, scene, loop, display, frameTimes, started);
+        run(options, scene, loop, display, frameTimes, started, economyTrace ? &*economyTrace : nullptr);
     }
 
     char summary[160];

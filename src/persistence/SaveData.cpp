@@ -47,6 +47,13 @@ void SaveData::Save() {
     const SaveExtras::Values extras = extrasToSave();
     savedEconomy = economyOf(record, extras);
     writer->post({savePath(), encode(record), extras});
+    ++savesMade;
+}
+
+void SaveData::saveIfChanged() {
+    if (hasUnsavedChanges()) {
+        Save();
+    }
 }
 
 bool SaveData::hasUnsavedChanges() const {
@@ -69,7 +76,11 @@ GameState SaveData::recordToSave() const {
 SaveExtras::Values SaveData::extrasToSave() { return {Brain::world().waitingIdleIncome()}; }
 
 SaveData::Economy SaveData::economyOf(GameState record, const SaveExtras::Values& extras) {
-    // These move by themselves while the game runs; they are saved with the next change.
+    // What moves by itself is saved with the next change.
+    return {withoutWhatMovesByItself(std::move(record)), extras};
+}
+
+GameState SaveData::withoutWhatMovesByItself(GameState record) {
     record.lastTimeStamp = 0;
     record.incomePerSecond = 0;
     record.elapsedTime = 0;
@@ -79,10 +90,10 @@ SaveData::Economy SaveData::economyOf(GameState record, const SaveExtras::Values
     record.ballsCrushed = 0;
     record.ballsTapped = 0;
     record.secondsSpeedUp = 0;
-    return {std::move(record), extras};
+    return record;
 }
 
-SaveExtras SaveData::extrasFile() const { return SaveExtras(Platform::dataDirectory() / SaveExtras::fileName); }
+SaveExtras SaveData::extrasFile() const { return SaveExtras(savePath().parent_path() / SaveExtras::fileName); }
 
 void SaveData::waitUntilWritten() {
     if (writer) {
@@ -90,20 +101,36 @@ void SaveData::waitUntilWritten() {
     }
 }
 
-void SaveData::write(const SaveWriter::Save& save) const {
-    if (!keepPreviousSave(save.file)) {
-        Log::write("The game is not saved this time; the next save tries again");
+void SaveData::write(const SaveWriter::Save& save) {
+    const std::string problem = writeFiles(save);
+    if (problem.empty()) {
+        if (writesFailing) {
+            Log::write("The game is saved again");
+        }
+        writesFailing = false;
         return;
     }
-    const AtomicFile::Result extras = extrasFile().record(save.bytes, save.extras);
-    if (!extras.ok()) {
-        Log::write("The values kept beside the save could not be written (" + extras.error + ")");
+    // A disk that keeps failing would fill the log at every change: its first failure says it.
+    if (!writesFailing) {
+        Log::write(problem + "; the next saves try again, and the log says when one works");
     }
+    writesFailing = true;
+}
+
+std::string SaveData::writeFiles(const SaveWriter::Save& save) const {
+    const std::string problem = keepPreviousSave(save.file);
+    if (!problem.empty()) {
+        return "The game is not saved: " + problem;
+    }
+    const AtomicFile::Result extras = SaveExtras(save.file.parent_path() / SaveExtras::fileName).record(save.bytes, save.extras);
     const AtomicFile::Result written = AtomicFile::write(save.file, save.bytes);
     if (!written.ok()) {
-        Log::write("The game could not be saved (" + written.error +
-                   "), so the previous save is kept and the next save tries again");
+        return "The game could not be saved (" + written.error + "), so the previous save is kept";
     }
+    if (!extras.ok()) {
+        return "The values kept beside the save could not be written (" + extras.error + ")";
+    }
+    return {};
 }
 
 void SaveData::Load() {
@@ -171,24 +198,20 @@ SaveData::FileRead SaveData::read(const std::filesystem::path& file) const {
     return {false, false, std::move(contents.bytes), std::move(loaded)};
 }
 
-bool SaveData::keepPreviousSave(const std::filesystem::path& path) const {
+std::string SaveData::keepPreviousSave(const std::filesystem::path& path) const {
     const FileRead previous = read(path);
     if (previous.missing) {
-        return true;
+        return {};
     }
     if (previous.failed) {
-        Log::write("The save file cannot be read (" + previous.loaded.error + "); it is not overwritten");
-        return false;
+        return "the save file cannot be read (" + previous.loaded.error + ") and is not overwritten";
     }
     if (!previous.loaded.gameState) {
         Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
-        return AtomicFile::setAside(path);
+        return AtomicFile::setAside(path) ? std::string{} : "the unreadable save file could not be moved aside";
     }
     const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
-    if (!backedUp.ok()) {
-        Log::write("Could not update the backup save (" + backedUp.error + ")");
-    }
-    return true;
+    return backedUp.ok() ? std::string{} : "the backup save could not be updated (" + backedUp.error + ")";
 }
 
 void SaveData::loadBackup() {

@@ -43,12 +43,26 @@ public:
     // income) differs from the last save; the clocks and the progress counters do not count. Never
     // while saves are refused.
     bool hasUnsavedChanges() const;
+    // Saves when there are unsaved changes. Called once a frame, so that several changes in one
+    // frame make one save, and saves made while the writer is busy are written as one.
+    void saveIfChanged();
+    // Saves made in this run, and how many of them went to the disk (saves made while the writer
+    // was busy are written as one).
+    long long saves() const { return savesMade; }
+    long long savesWritten() const { return writer ? writer->writes() : 0; }
     // Returns once every save made so far is on the disk.
     void waitUntilWritten();
     // Replaces the live record with the save file's, or with the backup's when the save file is
     // missing or not a valid save; with neither, the live record stays. A save file that cannot be
     // read at all (permission, I/O error) is kept as it is, and this handler never overwrites it.
     void Load();
+
+    // The record less what changes by itself as time passes (the clocks, the income average, the
+    // play time and the progress counters).
+    static GameState withoutWhatMovesByItself(GameState record);
+    // The live record as a save holds it: the bank with its pending top-up, the cash with that
+    // of the running second.
+    GameState recordToSave() const;
 
     // The content of a save file holding state.
     std::vector<std::uint8_t> encode(const GameState& state) const;
@@ -76,14 +90,12 @@ private:
 
     // The file's bytes and the record in them, or why it is unreadable.
     FileRead read(const std::filesystem::path& file) const;
-    // Copies a readable save file to the backup, or moves an unreadable one aside; false when the
+    // Copies a readable save file to the backup, or moves an unreadable one aside; why not when the
     // file at path must not be overwritten.
-    bool keepPreviousSave(const std::filesystem::path& path) const;
+    std::string keepPreviousSave(const std::filesystem::path& path) const;
     void loadBackup();
     // Installs a loaded record, with its money amounts made sound, and the values kept beside it.
     void install(GameState loaded, std::span<const std::uint8_t> file);
-    // The live record as a save holds it.
-    GameState recordToSave() const;
     // What a save holds of the record and beside it, less what changes by itself as time passes.
     struct Economy {
         GameState record;
@@ -93,8 +105,11 @@ private:
     static Economy economyOf(GameState record, const SaveExtras::Values& extras);
     static SaveExtras::Values extrasToSave();
     SaveExtras extrasFile() const;
-    // On the writer's thread: keeps the previous save as the backup and writes this one.
-    void write(const SaveWriter::Save& save) const;
+    // On the writer's thread: keeps the previous save as the backup and writes this one, with the
+    // values beside it; a streak of failures is logged once.
+    void write(const SaveWriter::Save& save);
+    // What failed, or empty.
+    std::string writeFiles(const SaveWriter::Save& save) const;
 
     // Why the save file found at load could not be read; saves are refused while it is set.
     std::string unreadSaveProblem;
@@ -102,4 +117,7 @@ private:
     std::unique_ptr<SaveWriter> writer;
     // As of the last save or load; none before either.
     std::optional<Economy> savedEconomy;
+    long long savesMade = 0;
+    // Touched by the writer's thread only.
+    bool writesFailing = false;
 };

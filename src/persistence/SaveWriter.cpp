@@ -36,6 +36,7 @@ void SaveWriter::run() {
         writing = true;
         lock.unlock();
         write(save);
+        ++written;
         lock.lock();
         writing = false;
         changed.notify_all();

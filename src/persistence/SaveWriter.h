@@ -2,6 +2,7 @@
 
 #include "persistence/SaveExtras.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,8 @@ public:
     void post(Save save);
     // Returns once every save posted so far is written.
     void waitUntilWritten();
+    // Saves written so far; fewer than posted when several waited at once.
+    long long writes() const { return written; }
 
 private:
     void run();
@@ -44,5 +47,6 @@ private:
     std::optional<Save> waiting;
     bool writing = false;
     bool stopping = false;
+    std::atomic<long long> written = 0;
     std::thread thread;
 };

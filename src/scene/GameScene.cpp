@@ -133,8 +133,9 @@ void GameScene::update() {
         flow_->collisionMasksAdded = true;
         flow_->addCollisionMasks();
     }
+    // Each change a player would miss is on its way to the disk before the frame shows it.
     if (!lifecycle_->appExited) {
-        autosave.afterFrame(scene().time().unscaledTime());
+        saveData.saveIfChanged();
     }
 }
 

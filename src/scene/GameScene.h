@@ -2,7 +2,6 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
-#include "persistence/SaveScheduler.h"
 #include "platform/Rgba.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
@@ -56,8 +55,6 @@ public:
     // Ball radius by type (Large, Medium, Small).
     std::array<float, 3> radiuses;
     SaveData saveData;
-    // Saves each change a player would miss soon after it is made.
-    SaveScheduler autosave{saveData};
     Brain brain;
     std::unique_ptr<BankTimer> bankTimer;
     // The service components on this scene's object, added when the scene starts.

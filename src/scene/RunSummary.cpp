@@ -134,7 +134,8 @@ nlohmann::json RunSummary::describe(const FrameCosts& frames) const {
             {"frameTimes", frameTimes(frames.whole)},
             {"drawingTimes", frameTimes(frames.drawing)},
             {"presentTimes", frameTimes(frames.presenting)},
-            {"process", process(frames)}};
+            {"process", process(frames)},
+            {"saves", {{"made", game.saveData.saves()}, {"written", game.saveData.savesWritten()}}}};
 }
 
 std::string RunSummary::write(const std::filesystem::path& file, const nlohmann::json& summary) {

@@ -251,6 +251,38 @@ TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) 
     }
 }
 
+TEST(CommandLine, IdleIncomeOfferedWhenAQuitSignalEndsTheGameIsOfferedAgainAtTheNextStart) {
+    for (const char* signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "60", "--seed", "5", "--data-dir", data.string()})
+                      .exitCode,
+                  0);
+        // Three hours away; the game starts, offers the idle income, and is ended before it is gathered.
+        const GameState state = backdateSave(data, 3 * 3600);
+        ASSERT_GT(state.incomePerSecond, 0.0);
+        const std::string script = "game=" + quoted(PELLETWORKS_EXECUTABLE) + "; data=" + quoted(data.string()) + R"(
+            "$game" --headless --data-dir "$data" > /dev/null 2>&1 &
+            game_pid=$!
+            for i in $(seq 200); do grep -q "startup:  showOverlay" "$data/pelletworks.log" 2> /dev/null && break; sleep 0.05; done
+            kill -)" + std::string(signal) + R"( $game_pid
+            wait $game_pid
+            echo "exit $?")";
+        const Outcome ended = run("sh", {"-c", script});
+        EXPECT_NE(ended.output.find("exit 0"), std::string::npos) << ended.output;
+
+        const Outcome next = runGame({"--headless", "--seconds", "0.1", "--data-dir", data.string()});
+        ASSERT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_NE(next.output.find("startup:  showOverlay"), std::string::npos) << next.output;
+        const std::string waiting = "Idle income of the last run is still waiting: ";
+        const std::size_t at = next.output.find(waiting);
+        ASSERT_NE(at, std::string::npos) << next.output;
+        EXPECT_NEAR(std::stod(next.output.substr(at + waiting.size())), state.incomePerSecond * 3 * 3600,
+                    state.incomePerSecond * 60);
+    }
+}
+
 TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
     const TemporaryDirectory temporary;
     const auto prefix = temporary.path() / "prefix";

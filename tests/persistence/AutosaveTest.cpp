@@ -22,7 +22,7 @@ protected:
         EXPECT_TRUE(loaded.gameState.has_value());
         return loaded.gameState.value_or(GameState{});
     }
-    long long saves() const { return game->autosave.saves(); }
+    long long saves() const { return game->saveData.saves(); }
 };
 
 TEST_F(AutosaveTest, EachChangeAPlayerWouldMissIsSavedInTheFrameItIsMade) {
@@ -45,7 +45,6 @@ TEST_F(AutosaveTest, EachChangeAPlayerWouldMissIsSavedInTheFrameItIsMade) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        seconds(1.0);
         const long long before = saves();
         c.change();
         frames(1);
@@ -55,16 +54,16 @@ TEST_F(AutosaveTest, EachChangeAPlayerWouldMissIsSavedInTheFrameItIsMade) {
     }
 }
 
-TEST_F(AutosaveTest, ABurstOfPurchasesIsWrittenOnceAtOnceAndOnceWhenItEnds) {
+TEST_F(AutosaveTest, PurchasesMadeInOneFrameAreSavedOnce) {
     const long long before = saves();
     for (int tap = 0; tap < 10; ++tap) {
         ASSERT_TRUE(game->buyBall(0));
-        frames(2);
     }
+    frames(1);
     EXPECT_EQ(saves(), before + 1);
-    seconds(0.5);
-    EXPECT_EQ(saves(), before + 2);
     EXPECT_EQ(saved().ballLevel[0], 10);
+    frames(60);
+    EXPECT_EQ(saves(), before + 1);
 }
 
 TEST_F(AutosaveTest, NothingIsWrittenWhileOnlyTheClocksMove) {
