@@ -103,10 +103,13 @@ void OverlayAchievementsGrid::buttonGatherPressed(const std::string& message) {
 }
 
 void OverlayAchievementsGrid::buttonGather2xPressed(const std::string& message) {
+    const int index = parseDecimalMessage(message);
     if (!AdManager::IsRewardedVideoReady()) {
+        if (Brain::achievement().canCollect(index)) {
+            AdManager::tellAdvertNotAvailable();
+        }
         return;
     }
-    const int index = parseDecimalMessage(message);
     Log::write("gather2x:" + std::to_string(index));
     if (Brain::achievement().collectDouble(index)) {
         Brain::setIsAchievementRW(true);

@@ -117,6 +117,13 @@ void OverlayCollect::gather2xPressed() {
     if (!showing()) {
         return;
     }
+    // The advert offered has gone since the button was enabled: nothing moves and the
+    // overlay stays open.
+    if (!AdManager::IsRewardedVideoReady()) {
+        AdManager::tellAdvertNotAvailable();
+        disable2X();
+        return;
+    }
     hideCrossPromotion();
     Log::detail("StopUpdate: false overlayCollect.gather2xPressed");
     Components::world& world = Brain::world();

@@ -32,7 +32,8 @@ public:
 
     // Banks the amount on offer once and closes the overlay; nothing unless it is showing.
     void gatherPressed();
-    // Starts the doubled gather through a rewarded video and closes the overlay.
+    // Starts the doubled gather through a rewarded video and closes the overlay; without a
+    // video to show, says so and stays open.
     void gather2xPressed();
     // A rewarded video is ready: the doubled gather is enabled, "Gather 2x" with both
     // consents, else "Gather 1.5x" with the padlock.

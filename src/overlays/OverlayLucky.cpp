@@ -80,6 +80,11 @@ void OverlayLucky::watchPressed() {
         return;
     }
     disable2X();
+    // The advert offered has gone since the button was enabled: the prize stays on offer.
+    if (!AdManager::IsRewardedVideoReady()) {
+        AdManager::tellAdvertNotAvailable();
+        return;
+    }
     Brain::setIsBoostRW(false);
     AdManager::showVideo();
     panel->closeOverlay();

@@ -19,7 +19,8 @@ public:
     // No video can be watched now: the watch button is disabled ("Loading...").
     void disable2X();
     void closePressed();
-    // Asks for the video, whose reward goes to the lucky ball, and closes.
+    // Asks for the video, whose reward goes to the lucky ball, and closes; without a video to
+    // show, says so and stays open.
     void watchPressed();
 
 protected:

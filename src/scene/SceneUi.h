@@ -3,6 +3,7 @@
 #include "scene/NoPanelView.h"
 
 #include <memory>
+#include <string>
 
 // What the factory and the model ask of the bottom panel and the top bar. These answers are
 // those of a game without them; the panel installs its own when it starts.
@@ -29,6 +30,8 @@ public:
     virtual void collectDidLoadAd() {}
     // A rewarded advert went up: the Collect overlay greys its advert button.
     virtual void collectDidStartAd() {}
+    // Shows a short line over every screen for a moment; it takes no presses and pauses nothing.
+    virtual void showToast(const std::string& line) { (void)line; }
     // Names the boost an advert just paid for.
     virtual void showBoostsCollectOverlay() {}
     // Whether the panel has the consent screens; without them start-up goes on as if the

@@ -12,6 +12,8 @@
 #include "services/Deployment.h"
 #include "services/GameSession.h"
 
+#include <utility>
+
 namespace {
 
 const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
@@ -188,8 +190,29 @@ void AdManager::showVideo() {
     }
     log("showVideo Ready");
     manager->expectReturn();
-    manager->rewardStartedForAchievement = Brain::isAchievementRW();
+    manager->rewardRequested = rewardRoute();
     sdk().showRewarded(AdUnitIds::reward());
+}
+
+void AdManager::tellAdvertNotAvailable() {
+    log("no rewarded advert can be shown");
+    SceneUi::current().showToast(advertNotAvailableText);
+}
+
+AdManager::RewardFor AdManager::rewardRoute() {
+    if (Brain::isAchievementRW()) {
+        return RewardFor::Achievement;
+    }
+    return Brain::isBoostRW() ? RewardFor::Boost : RewardFor::Lucky;
+}
+
+void AdManager::offerAgain(RewardFor request) {
+    // The achievements overlay stays open, and a doubled idle gather has banked its plain share.
+    if (request == RewardFor::Lucky) {
+        SceneUi::current().showLuckyOverlay();
+    } else if (request == RewardFor::Boost && Brain::boost().lastIndex == Components::boost::doubleCashIndex) {
+        SceneUi::current().showCollectOverlay();
+    }
 }
 
 void AdManager::showCrossPromotion(float left, float top, float width, float height) {
@@ -286,9 +309,13 @@ void AdManager::OnRewardedAdFailedEvent(const std::string& unit) {
 void AdManager::RewardedAdFailedToDisplayEvent() {
     log("RewardedAdFailedToDisplayEvent");
     log("RewardedAdFailedToDisplayEvent");
-    rewardStartedForAchievement = false;
+    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
     forgetAdvertReturn();
     LoadRewardedAd();
+    if (request) {
+        tellAdvertNotAvailable();
+        offerAgain(*request);
+    }
 }
 
 void AdManager::OnRewardedAdDisplayedEvent() {
@@ -313,12 +340,14 @@ void AdManager::OnRewardedAdDismissedEvent() {
     log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
     forgetReturnUnlessPaused();
     LoadRewardedAd();
-    const bool rewardGivenUp = rewardStartedForAchievement && !Brain::isAchievementRW();
-    rewardStartedForAchievement = false;
+    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
+    const bool rewardGivenUp = request == RewardFor::Achievement && !Brain::isAchievementRW();
     if (shouldGetReward && rewardGivenUp) {
         log("the achievement this advert was for is no longer waiting; nothing is paid");
     } else if (shouldGetReward) {
         rewardedVideoDidFinish();
+    } else if (request) {
+        SceneUi::current().showToast(watchToTheEndText);
     }
     shouldGetReward = false;
 }
@@ -336,18 +365,22 @@ void AdManager::rewardedVideoDidFinish() {
     log(std::string("rewarded video ad did finish  isAchievementRW:") + trueOrFalse(Brain::isAchievementRW()) +
         "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) + " boost.lastIndex:" + std::to_string(boost.lastIndex));
     GameSession::Advertising::RewardsPaid& paid = flags().rewardsPaid;
-    if (Brain::isAchievementRW()) {
+    switch (rewardRoute()) {
+    case RewardFor::Achievement:
         ++paid.achievements;
         Brain::achievement().collectDoubleAdFinished();
-    } else if (Brain::isBoostRW()) {
+        break;
+    case RewardFor::Boost:
         ++(boost.lastIndex < 0 ? paid.doubledGathers : paid.boosts);
         boost.adDidFinish();
         if (boost.lastIndex == Components::boost::cashDropIndex || boost.lastIndex == Components::boost::doubleIncomeIndex) {
             SceneUi::current().showBoostsCollectOverlay();
         }
-    } else {
+        break;
+    case RewardFor::Lucky:
         ++paid.lucky;
         Brain::luckyball().collect();
         Brain::setIsBoostRW(true);
+        break;
     }
 }

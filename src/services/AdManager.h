@@ -4,6 +4,7 @@
 #include "platform/services/ConsentApplicability.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class SaveData;
@@ -13,7 +14,9 @@ class SaveData;
 // loading or loaded (retrying failed loads), shows them on request, and hands the reward of
 // a rewarded advert watched to its end to the part of the model that asked for it. Every
 // advert event is reported to analytics and written to the console. The game is saved
-// before every full-screen advert.
+// before every full-screen advert. A rewarded advert that cannot be shown or is closed before
+// its end says so in a toast; one that fails to show offers again the screen that asked for
+// it where nothing was paid at the request (a doubled cash gather, a lucky ball).
 class AdManager : public Component {
 public:
     // The advert units, from the deployment's settings.
@@ -27,6 +30,10 @@ public:
     static constexpr float bannerYConstraint = 55.0f;
     // The scene object that takes the analytics network's own callbacks.
     static constexpr char analyticsReceiver[] = "GameScene";
+    // What the player reads when a rewarded advert cannot be shown, and when one was closed
+    // before it paid.
+    static constexpr char advertNotAvailableText[] = "The advert is not available right now.";
+    static constexpr char watchToTheEndText[] = "Watch the advert to the end to get the reward.";
 
     // The instance of the current session, or null before the scene has made it.
     static AdManager* self();
@@ -59,6 +66,8 @@ public:
     static void showInterstitial();
     static bool IsRewardedVideoReady();
     static void showVideo();
+    // Tells the player that no rewarded advert can be shown now.
+    static void tellAdvertNotAvailable();
     // The cross-promotion view goes up over the given part of the screen (percent of its
     // size); a return caused by a tap on it does not count as a return to the game, while a
     // return from leaving the game with it merely on screen does. Hiding it without such a
@@ -92,6 +101,13 @@ public:
     void rewardedVideoDidFinish();
 
 private:
+    // Which model a rewarded advert pays, by the routing flags of Brain.
+    enum class RewardFor { Achievement, Boost, Lucky };
+    static RewardFor rewardRoute();
+    // A rewarded advert asked for failed to show: the screen that asked for it is offered
+    // again where nothing was paid at the request.
+    static void offerAgain(RewardFor request);
+
     // Runs call on this manager after seconds of game time, unless it is gone by then.
     void later(double seconds, void (AdManager::*call)());
     // A full-screen advert or the cross-promotion view goes up: the return it may cause is
@@ -105,9 +121,10 @@ private:
 
     SaveData& saveData;
     std::shared_ptr<AdManager*> alive;
-    // The rewarded advert on screen was started for an achievement's second payment; if that
-    // wait is given up before it ends, the advert pays nothing.
-    bool rewardStartedForAchievement = false;
+    // What the rewarded advert last asked for was to pay, until it has shown and gone or has
+    // failed to show. One started for an achievement's second payment pays nothing if that
+    // wait is given up before it ends.
+    std::optional<RewardFor> rewardRequested;
     // Pauses the lifecycle had seen when the last advert went up; negative when none is up.
     long long pausesWhenShown = -1;
 };

@@ -20,6 +20,7 @@
 #include "ui/DecimalMessage.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
+#include "ui/Toast.h"
 
 #include <cctype>
 #include <optional>
@@ -173,6 +174,9 @@ void Panel::start() {
     goldPanel = refOrEmpty(root.find("Gold"));
     overlayOrigin = refOrEmpty(root.find("OverlayOrigin"));
     overlayOriginHigh = refOrEmpty(root.find("OverlayOriginHigh"));
+    if (GameObject* toastCanvas = root.find("ToastCanvas"); toastCanvas && toastCanvas->getComponent<Toast>()) {
+        toast_ = refTo(*toastCanvas->getComponent<Toast>());
+    }
     for (int i = 0; i < overlayCount; ++i) {
         GameObject* overlay = root.find(overlayPaths[static_cast<std::size_t>(i)]);
         overlayObjects[static_cast<std::size_t>(i)] = refOrEmpty(overlay);
@@ -279,6 +283,8 @@ GameObject* Panel::overlayObject(Overlay overlay) const {
     const auto index = static_cast<std::size_t>(overlay);
     return index < overlayObjects.size() ? overlayObjects[index].get() : nullptr;
 }
+
+Toast* Panel::toast() const { return toast_.get(); }
 
 void Panel::place(GameObject& overlayRoot, const ObjectRef<GameObject>& origin) {
     if (const GameObject* anchor = origin.get()) {

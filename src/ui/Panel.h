@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
+class Toast;
 
 // The bottom panel on its root UI object: the tab bar over one tab's strip of cells, the
-// shared UI sprites, the multiplier and gold read-outs of the Boosts tab, and the overlays,
-// at most one showing at a time. While one shows, the tab bar, the cells and the factory
+// shared UI sprites, the multiplier and gold read-outs of the Boosts tab, the overlays, at
+// most one showing at a time, and the toast drawn over all of them. While one shows, the tab bar, the cells and the factory
 // ignore presses. Tab and overlay changes show from the next frame drawn.
 class Panel : public Component {
 public:
@@ -79,6 +80,8 @@ public:
     bool showScreen(std::string_view name);
     // The root object of an overlay; null when the scene has none.
     GameObject* overlayObject(Overlay overlay) const;
+    // The toast over every screen; null when the scene has none.
+    Toast* toast() const;
 
 protected:
     void start() override;
@@ -109,4 +112,5 @@ private:
     ObjectRef<GameObject> overlayOrigin;
     ObjectRef<GameObject> overlayOriginHigh;
     std::array<ObjectRef<GameObject>, tabCount> buttonObjects{};
+    ObjectRef<Toast> toast_;
 };

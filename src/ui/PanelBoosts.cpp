@@ -186,6 +186,9 @@ bool PanelBoosts::buyBoost(int index) {
     // Checked first: an advert cell that cannot show its advert must not disturb the reward
     // that an earlier advert may still owe (such as the second share of a doubled gather).
     if (isAdvertCell(index) && !AdManager::IsRewardedVideoReady()) {
+        if (canBuy(index)) {
+            AdManager::tellAdvertNotAvailable();
+        }
         return false;
     }
     if (!buy(index)) {

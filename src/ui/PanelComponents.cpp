@@ -18,6 +18,7 @@
 #include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -64,5 +65,6 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.addPlain<OverlayPrestige>("OverlayPrestige");
     registry.addPlain<OverlayLucky>("OverlayLucky");
     registry.addPlain<OverlayBoostsCollect>("OverlayBoostsCollect");
+    registry.addPlain<Toast>("Toast");
     addSettingsComponents(registry, referenced);
 }

@@ -10,6 +10,7 @@
 #include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScorePanel.h"
+#include "ui/Toast.h"
 
 PanelSceneUi::PanelSceneUi(Panel& panel) : panel(refTo(panel)) {}
 
@@ -90,6 +91,12 @@ void PanelSceneUi::collectDidLoadAd() {
 void PanelSceneUi::collectDidStartAd() {
     if (OverlayCollect* collect = OverlayCollect::self()) {
         collect->didStartAd();
+    }
+}
+
+void PanelSceneUi::showToast(const std::string& line) {
+    if (Toast* toast = panel ? panel->toast() : nullptr) {
+        toast->show(line);
     }
 }
 

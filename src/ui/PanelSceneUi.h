@@ -30,6 +30,7 @@ public:
     void luckyDidLoadAd() override;
     void collectDidLoadAd() override;
     void collectDidStartAd() override;
+    void showToast(const std::string& line) override;
     void showBoostsCollectOverlay() override;
     bool hasConsentOverlay() const override;
     void showConsentOverlay() override;

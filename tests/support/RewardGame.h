@@ -2,7 +2,9 @@
 
 #include "model/BankTimer.h"
 #include "model/Brain.h"
+#include "platform/services/AdvertisingError.h"
 #include "platform/ui/Finger.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/AdManager.h"
 #include "support/FakeAdvertising.h"
@@ -21,6 +23,7 @@ public:
     static constexpr const char* luckyPath = "Panel/OverlayLuckyCanvas/OverlayLucky";
     static constexpr const char* collectPath = "Panel/OverlayCollectCanvas/OverlayCollect";
     static constexpr const char* noticePath = "Panel/OverlayBoostsCollectCanvas/OverlayBoostsCollect";
+    static constexpr const char* toastBoxPath = "Panel/ToastCanvas/Box";
 
     // What the rewards change, with the bank's animated top-up counted in full.
     struct Wealth {
@@ -66,6 +69,19 @@ public:
         advertising->events().rewardedLoaded(AdManager::AdUnitIds::reward());
         frames(1);
     }
+    // The network reports that the advert asked for could not be displayed.
+    void failToDisplay() {
+        advertising->rewardedReady = false;
+        advertising->events().rewardedDisplayFailed(AdManager::AdUnitIds::reward(), AdvertisingError::displayFailed);
+        frames(2);
+    }
+    // The line the toast over the screens shows; empty while it shows none.
+    std::string toastLine() const {
+        const GameObject* box = scene->find(toastBoxPath);
+        const GameObject* text = box ? box->find("Text") : nullptr;
+        const auto* label = text && box->activeInHierarchy() ? text->getComponent<Label>() : nullptr;
+        return label ? label->text() : "";
+    }
     // The advert asked for runs: shown, then either watched to its reward or closed early.
     void runAdvert(bool watchedToTheEnd) {
         const std::string& unit = AdManager::AdUnitIds::reward();
@@ -80,6 +96,7 @@ public:
     }
 
     using HeadlessGame::frames;
+    using HeadlessGame::seconds;
     bool pressPath(const std::string& path) { return press(path); }
 
     // Opens the Boosts tab, swipes its strip until the cell is in view and presses its button.
