@@ -1,11 +1,14 @@
 #include "support/HeadlessGame.h"
 
+#include "model/Brain.h"
 #include "platform/render/PortraitColumn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Panel.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,7 @@ std::string pathOf(const GameObject& object) {
     return path;
 }
 
-// Every label on every screen, at every size.
+// Every label on every screen, at every size, with gold enough to widen the gold read-out.
 class LabelFitTest : public HeadlessGame {
 protected:
     // The screen rectangle, in pixels, of the text the label draws.
@@ -83,6 +86,7 @@ protected:
 };
 
 TEST_F(LabelFitTest, EveryLabelOnEveryScreenFitsItsRectangle) {
+    Brain::world().setGold(99999.0);
     for (const Vector2 size : screenSizes()) {
         scene->setScreenSize(size);
         for (const std::string& name : Panel::screenNames()) {
@@ -95,6 +99,24 @@ TEST_F(LabelFitTest, EveryLabelOnEveryScreenFitsItsRectangle) {
             for (const std::string& overflow : overflowingLabels(screen)) {
                 ADD_FAILURE() << overflow;
             }
+        }
+    }
+}
+
+TEST_F(LabelFitTest, TheGoldAmountAndItsIconStayInTheBadgeUpToTheLargestAmountShown) {
+    Panel& panel = *Panel::self();
+    ASSERT_TRUE(panel.showScreen("boosts"));
+    Label& amount = *panel.gameObject().find("Gold/Container/Text")->getComponent<Label>();
+    const RectTransform& icon = *panel.gameObject().find("Gold/Container/Image")->getComponent<RectTransform>();
+    const RectTransform& badge = *panel.gameObject().find("Gold")->getComponent<RectTransform>();
+    for (const Vector2 size : screenSizes()) {
+        scene->setScreenSize(size);
+        for (const std::int32_t gold : {0, 7, 1475, 99999, 2000000, std::numeric_limits<std::int32_t>::max()}) {
+            Brain::world().setGold(gold);
+            frames(1);
+            const Rect shown = badge.screenRect();
+            EXPECT_TRUE(holds(shown, drawnText(amount))) << gold << " gold at " << size.x << " x " << size.y;
+            EXPECT_TRUE(holds(shown, icon.screenRect())) << gold << " gold at " << size.x << " x " << size.y;
         }
     }
 }
