@@ -111,10 +111,16 @@ WindowPlacement GameWindow::placement() const {
     if (isFullScreen()) {
         return windowed;
     }
-    WindowPlacement now;
-    SDL_GetWindowPosition(window, &now.x, &now.y);
-    SDL_GetWindowSize(window, &now.width, &now.height);
-    return now;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    // A new window's frame goes where it is asked for, but the position SDL reports is the
+    // drawing area's, inside the frame (without a window manager there is no frame).
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) != 0) {
+        top = left = 0;
+    }
+    return WindowPlacement::ofFramedArea(x, y, width, height, left, top);
 }
 
 bool GameWindow::isFullScreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -34,8 +34,8 @@ public:
     Vector2 pixelSize() const override;
     // The window's size in the points that mouse positions are given in.
     Vector2 pointSize() const;
-    // Where the window stands and its size as a window (its last windowed size while it fills
-    // the screen).
+    // Where the window's frame stands and its size as a window (its last windowed placement
+    // while it fills the screen): opened with it, the window comes back where it was.
     WindowPlacement placement() const;
     // Fills the screen, or goes back to the window it was.
     void toggleFullScreen();

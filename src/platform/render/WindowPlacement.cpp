@@ -13,6 +13,10 @@ constexpr std::size_t maxFileBytes = 4096;
 
 } // namespace
 
+WindowPlacement WindowPlacement::ofFramedArea(int x, int y, int width, int height, int frameLeft, int frameTop) {
+    return {x - frameLeft, y - frameTop, width, height};
+}
+
 std::optional<WindowPlacement> WindowPlacement::load(const std::filesystem::path& file) {
     const AtomicFile::Contents contents = AtomicFile::read(file, maxFileBytes);
     if (contents.status != AtomicFile::Contents::Status::Read) {

@@ -4,9 +4,18 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Gives a window manager, if one runs, the time to frame and place a new window.
+void letTheWindowManagerPlaceIt() {
+    for (int round = 0; round < 25; ++round) {
+        SDL_PumpEvents();
+        SDL_Delay(20);
+    }
+}
 
 // Runs where there is a display, such as under xvfb-run; skipped elsewhere.
 TEST(GameWindow, OpensPortraitResizableAndShowsFramesWhereThereIsADisplay) {
@@ -33,7 +42,10 @@ TEST(GameWindow, OpensWhereItsPlacementSaysAndRemembersItsWindowedPlacementWhile
     if (!window) {
         GTEST_SKIP() << "no display";
     }
+    letTheWindowManagerPlaceIt();
     const WindowPlacement opened = window->placement();
+    EXPECT_EQ(opened.x, 40) << "under a window manager too, whose frame stands around the window";
+    EXPECT_EQ(opened.y, 30);
     EXPECT_EQ(opened.width, 600);
     EXPECT_EQ(opened.height, 800);
     window->toggleFullScreen();
@@ -41,6 +53,25 @@ TEST(GameWindow, OpensWhereItsPlacementSaysAndRemembersItsWindowedPlacementWhile
     EXPECT_EQ(window->placement().height, opened.height);
     window->toggleFullScreen();
     EXPECT_FALSE(window->isFullScreen());
+}
+
+TEST(WindowPlacement, OfAFramedAreaIsTheFramesCornerWithTheAreasSize) {
+    struct Case {
+        int x, y, frameLeft, frameTop;
+        int expectedX, expectedY;
+    };
+    const Case cases[] = {
+        {101, 70, 1, 20, 100, 50},
+        {40, 30, 0, 0, 40, 30},
+        {-1919, 5, 1, 25, -1920, -20},
+    };
+    for (const Case& c : cases) {
+        const WindowPlacement placement = WindowPlacement::ofFramedArea(c.x, c.y, 540, 960, c.frameLeft, c.frameTop);
+        EXPECT_EQ(placement.x, c.expectedX) << c.x << ", " << c.y;
+        EXPECT_EQ(placement.y, c.expectedY) << c.x << ", " << c.y;
+        EXPECT_EQ(placement.width, 540);
+        EXPECT_EQ(placement.height, 960);
+    }
 }
 
 TEST(WindowPlacement, IsKeptInItsFileAndANonsenseSizeIsNotTaken) {
