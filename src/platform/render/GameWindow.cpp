@@ -1,10 +1,12 @@
 #include "platform/render/GameWindow.h"
 
 #include "platform/Log.h"
+#include "platform/render/RendererDescription.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <chrono>
 
@@ -38,6 +40,28 @@ bool onAScreen(const WindowPlacement& placement) {
         }
     }
     return false;
+}
+
+// The renderer string of the OpenGL context the renderer made current; empty without one.
+std::string currentGlRenderer() {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return {};
+    }
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* renderer = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    return renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "";
+}
+
+// What draws in the window, for the log.
+RendererDescription describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return {"an unknown renderer", false, {}};
+    }
+    const std::string name = info.name;
+    const bool drawsWithGl = name.rfind("opengl", 0) == 0;
+    return {name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, drawsWithGl ? currentGlRenderer() : std::string()};
 }
 
 }  // namespace
@@ -94,11 +118,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
         return nullptr;
     }
     // SDL_RENDER_DRIVER=software picks the software renderer even when acceleration is asked for.
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        Log::write(std::string("Window: drawing with ") + info.name + (accelerated ? " (hardware)" : " (software)"));
-    }
+    Log::write("Window: drawing with " + describe(renderer).text());
     return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
 }
 
