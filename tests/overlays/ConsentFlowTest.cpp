@@ -2,6 +2,7 @@
 #include "persistence/PreferenceKeys.h"
 #include "platform/LoggingWebBrowser.h"
 #include "platform/Platform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "services/Deployment.h"
 #include "support/FakeAdvertising.h"
@@ -62,6 +63,12 @@ protected:
             frames(2);
             GameObject* cell = PanelSettings::self()->cellOf(PanelSettings::Privacy);
             ASSERT_NE(cell, nullptr);
+            // The privacy cell is the last of the strip, beyond the right edge of a phone.
+            auto& strip = *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
+            strip.beginDrag({400.0f, 150.0f});
+            strip.drag({100.0f, 150.0f});
+            strip.endDrag();
+            frames(30);
             ASSERT_TRUE(press(*cell->find("Button")));
         } else if (what == "padlock") {
             ASSERT_TRUE(press("TopBar/Image/ButtonPadlock"));
