@@ -82,8 +82,8 @@ void AdManager::onSdkInitialised(ConsentApplicability state) {
             AdSdkShouldShowConsents = true;
         }
     }
-    // The network hears the stored choice at every start, before any advert is asked for.
-    tellStoredConsent();
+    // The network hears the player's consent at every start, before any advert is asked for.
+    tellGivenConsent();
     sdk().events().bannerLoaded = [](const std::string&) { addBannerAd(); };
     if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
         initBannerAd();
@@ -99,7 +99,7 @@ void AdManager::initBannerAd() {
         return;
     }
     // The network hears the player's choice before it fills its first advert.
-    tellStoredConsent();
+    tellGivenConsent();
     flags().advertsStarted = true;
     if (!Brain::world().noAdsPurchased()) {
         sdk().createBanner(AdUnitIds::banner(), BannerPosition::TopCenter);
@@ -114,7 +114,7 @@ void AdManager::startAdvertsIfNotStarted() {
     }
 }
 
-void AdManager::tellStoredConsent() { sdk().setHasUserConsent(Brain::adConsent()); }
+void AdManager::tellGivenConsent() { sdk().setHasUserConsent(Brain::adConsentGiven()); }
 
 void AdManager::addBannerAd() {
     if (Brain::world().noAdsPurchased()) {

@@ -60,8 +60,8 @@ public:
     // Starts the adverts unless they run already: a consent flow completed in a run whose
     // verdict left them unstarted.
     static void startAdvertsIfNotStarted();
-    // Hands the stored advertising choice to the network.
-    static void tellStoredConsent();
+    // Hands the advertising consent the player has given to the network: none until they have chosen.
+    static void tellGivenConsent();
     static void addBannerAd();
     static void showInterstitial();
     static bool IsRewardedVideoReady();
