@@ -118,6 +118,9 @@ bool Panel::showScreen(std::string_view name) {
         if (name != screen.name) {
             continue;
         }
+        // The screen asked for is the one that shows: an overlay up already, such as the
+        // start-up consent notice, is closed unanswered first.
+        closeOverlay();
         if (screen.tab) {
             const int tab = static_cast<int>(*screen.tab);
             SetActive(*screen.tab, tab);

@@ -79,7 +79,8 @@ public:
     PanelType activeTab() const { return currentActive; }
     Overlay shownOverlay() const { return currentOverlay; }
     float measuredPanelHeight() const { return panelHeight; }
-    // Shows the named tab, or the named overlay over the current tab; false for an unknown name.
+    // Shows the named tab, or the named overlay over the current tab, in place of any overlay
+    // showing; false for an unknown name.
     bool showScreen(std::string_view name);
     // The root object of an overlay; null when the scene has none.
     GameObject* overlayObject(Overlay overlay) const;

@@ -175,6 +175,31 @@ protected:
     std::shared_ptr<LoggingWebBrowser> browser = std::make_shared<LoggingWebBrowser>();
 };
 
+TEST_F(ConsentScreensTest, AScreenAskedForByNameShowsInsteadOfTheStartupNoticeWhichStaysUnanswered) {
+    const struct {
+        const char* screen;
+        Overlay overlay;
+        Panel::PanelType tab;
+    } cases[] = {
+        {"upgrades", Overlay::num, Panel::PanelType::Upgrades},
+        {"prestige", Overlay::Prestige, Panel::PanelType::Balls},
+        {"consent-selection", Overlay::GDPRSelection, Panel::PanelType::Balls},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        restart();
+        advertising->events().sdkInitialised(ConsentApplicability::Applies);
+        frames(3);
+        ASSERT_EQ(Panel::self()->shownOverlay(), Overlay::GDPR);
+        ASSERT_TRUE(Panel::self()->showScreen(c.screen));
+        frames(2);
+        EXPECT_EQ(Panel::self()->shownOverlay(), c.overlay);
+        EXPECT_EQ(Panel::self()->activeTab(), c.tab);
+        EXPECT_FALSE(Brain::hasChosenConsent());
+        EXPECT_EQ(std::count(advertising->calls.begin(), advertising->calls.end(), "consent:1"), 0);
+    }
+}
+
 TEST_F(ConsentScreensTest, APolicyLinkOpensItsPlainAddressAndTheSelectionStays) {
     advertising->events().sdkInitialised(ConsentApplicability::Applies);
     frames(3);
