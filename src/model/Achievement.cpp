@@ -235,7 +235,7 @@ std::string achievement::getInfo(int index) const {
     std::string progress;
     if (kind == type::lifetimeMoney) {
         const bool hidden = Brain::prestige().prestigeLevel() >= 17;
-        progress = (hidden ? std::string("???") : Brain::convertValueToDisplay(current)) + "/" + goal;
+        progress = hidden ? "???" + goal : Brain::convertValueToDisplay(current) + "/" + goal;
     } else if (kind == type::secondsTapped) {
         progress = Brain::convertValueToDisplayInt(current) + "/" + Brain::convertValueToDisplayInt(getGoalValue(index));
     } else {

@@ -40,6 +40,10 @@ bool Brain::adConsent() { return Platform::preferences().getInt(PreferenceKeys::
 
 void Brain::setAdConsent(bool value) { Platform::preferences().setInt(PreferenceKeys::adConsent, value ? 1 : 0); }
 
+bool Brain::analyticConsentGiven() { return hasChosenConsent() && analyticConsent(); }
+
+bool Brain::adConsentGiven() { return hasChosenConsent() && adConsent(); }
+
 void Brain::start() {
     prestige().newMetaUser = true;
     for (int k = 0; k < sourceCount; ++k) {

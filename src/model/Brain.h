@@ -50,6 +50,10 @@ public:
     static void setAnalyticConsent(bool value);
     static bool adConsent();
     static void setAdConsent(bool value);
+    // The consents the player has given: none until they have chosen, whatever the stored
+    // choices read before then.
+    static bool analyticConsentGiven();
+    static bool adConsentGiven();
 
     // Time left until the next cash step and the next averaging step.
     float updateTimer = timeStep;

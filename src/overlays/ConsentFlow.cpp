@@ -8,7 +8,7 @@ namespace ConsentFlow {
 void store(bool analytics, bool advertising) {
     Brain::setAnalyticConsent(analytics);
     Brain::setAdConsent(advertising);
-    AdManager::tellStoredConsent();
+    AdManager::tellGivenConsent();
 }
 
 void moveTo(Panel::Overlay overlay) {
@@ -18,7 +18,7 @@ void moveTo(Panel::Overlay overlay) {
 }
 
 void leave() {
-    AdManager::tellStoredConsent();
+    AdManager::tellGivenConsent();
     if (Panel* panel = Panel::self()) {
         panel->closeOverlay();
     }

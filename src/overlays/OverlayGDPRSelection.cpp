@@ -32,10 +32,10 @@ void OverlayGDPRSelection::awake() {
 
 void OverlayGDPRSelection::onEnable() {
     if (Toggle* analytics = toggle(analyticsToggle)) {
-        analytics->setIsOnWithoutNotify(Brain::analyticConsent());
+        analytics->setIsOnWithoutNotify(Brain::analyticConsentGiven());
     }
     if (Toggle* advertising = toggle(advertisingToggle)) {
-        advertising->setIsOnWithoutNotify(Brain::adConsent());
+        advertising->setIsOnWithoutNotify(Brain::adConsentGiven());
     }
 }
 
@@ -47,8 +47,8 @@ Toggle* OverlayGDPRSelection::toggle(const char* path) const {
 void OverlayGDPRSelection::storeToggles() {
     const Toggle* analytics = toggle(analyticsToggle);
     const Toggle* advertising = toggle(advertisingToggle);
-    ConsentFlow::store(analytics ? analytics->isOn() : Brain::analyticConsent(),
-                       advertising ? advertising->isOn() : Brain::adConsent());
+    ConsentFlow::store(analytics ? analytics->isOn() : Brain::analyticConsentGiven(),
+                       advertising ? advertising->isOn() : Brain::adConsentGiven());
 }
 
 void OverlayGDPRSelection::AcceptPressed() {

@@ -6,7 +6,8 @@
 class Toggle;
 
 // The consent selection: a toggle for analytics and one for personalised adverts, set from
-// the stored choices each time the selection shows, five policy links, accept and back.
+// the consents given each time the selection shows (both off before the player has chosen),
+// five policy links, accept and back.
 class OverlayGDPRSelection : public Component {
 public:
     static constexpr int linkCount = 5;

@@ -220,12 +220,19 @@ Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) 
     return Step::Waiting;
 }
 
+WaitUntil Autoplayer::advertGone() {
+    return WaitUntil{[] { return !AdManager::fullScreenAdvertUp(); }};
+}
+
 TimedTask Autoplayer::play() {
     for (;;) {
         const double turnAt = scene().time().time() + secondsBetweenTurns;
         while (scene().time().time() + 1e-9 < turnAt) {
             const double lookAt = std::min(turnAt, scene().time().time() + secondsBetweenLooks);
             co_await WaitUntil{[this, lookAt] { return scene().time().time() + 1e-9 >= lookAt; }};
+            if (AdManager::fullScreenAdvertUp()) {
+                continue;
+            }
             if (tapLuckyBall()) {
                 ++luckyBallsTapped;
                 // The tap lands in the next frame and the overlay opens in the one after.
@@ -240,6 +247,9 @@ TimedTask Autoplayer::play() {
         const Panel* panel = Panel::self();
         if (!panel) {
             continue;
+        }
+        if (AdManager::fullScreenAdvertUp()) {
+            co_await advertGone();
         }
         if (openAchievements()) {
             co_await NextFrame{};
@@ -258,6 +268,9 @@ TimedTask Autoplayer::play() {
         }
         co_await WaitSeconds{secondsToCredit};
         for (int press = 0; press < pressesPerTurn; ++press) {
+            if (AdManager::fullScreenAdvertUp()) {
+                co_await advertGone();
+            }
             const std::optional<Offer> offer = nextOffer();
             if (!offer) {
                 break;
@@ -399,6 +412,9 @@ TimedTask Autoplayer::gatherAchievements() {
             co_await WaitUntil{[late] { return !Brain::world().stopUpdateAds || late(); }};
             co_await NextFrame{};
         }
+    }
+    if (AdManager::fullScreenAdvertUp()) {
+        co_await advertGone();
     }
     if (tapOverlayButton(Panel::Overlay::Achievements, "ButtonClose")) {
         co_await NextFrame{};

@@ -16,7 +16,8 @@ class ScriptedInput;
 // income per gold, then buys whatever the bank affords, cheapest first, by pressing the tab
 // buttons and the cells (dragging the strip to bring a cell into view); a prestige, whenever
 // one can be had, it confirms first. Between turns it taps the lucky balls it sees and
-// watches their adverts, or closes their overlays when it does not watch adverts.
+// watches their adverts, or closes their overlays when it does not watch adverts. While a
+// full-screen advert covers the screen it presses nothing.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
@@ -61,6 +62,8 @@ private:
     // What one step of bringing an offer's cell under the finger did.
     enum class Step { Pressed, Waiting, Stuck };
 
+    // Resumes once no full-screen advert covers the screen; await it only while one does.
+    static WaitUntil advertGone();
     TimedTask play();
     TimedTask answerConsentScreens();
     // Presses the next button of the consent screen showing on the way to the chosen answer.

@@ -35,6 +35,7 @@ bool AdManager::ShowConsentsButton() { return flags().ShowConsentsButton; }
 bool AdManager::adManagerInitialised() { return flags().adManagerInitialised; }
 bool AdManager::adManagerCrossPromoInitialised() { return flags().adManagerCrossPromoInitialised; }
 bool AdManager::bannerShowing() { return flags().bannerShowing; }
+bool AdManager::fullScreenAdvertUp() { return self() && (self()->interstitialUp || self()->rewardedUp); }
 
 AdManager::AdManager(SaveData& saveData) : saveData(saveData), alive(std::make_shared<AdManager*>(this)) {
     GameSession::current().adManager = this;
@@ -82,8 +83,8 @@ void AdManager::onSdkInitialised(ConsentApplicability state) {
             AdSdkShouldShowConsents = true;
         }
     }
-    // The network hears the stored choice at every start, before any advert is asked for.
-    tellStoredConsent();
+    // The network hears the player's consent at every start, before any advert is asked for.
+    tellGivenConsent();
     sdk().events().bannerLoaded = [](const std::string&) { addBannerAd(); };
     if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
         initBannerAd();
@@ -99,7 +100,7 @@ void AdManager::initBannerAd() {
         return;
     }
     // The network hears the player's choice before it fills its first advert.
-    tellStoredConsent();
+    tellGivenConsent();
     flags().advertsStarted = true;
     if (!Brain::world().noAdsPurchased()) {
         sdk().createBanner(AdUnitIds::banner(), BannerPosition::TopCenter);
@@ -114,7 +115,7 @@ void AdManager::startAdvertsIfNotStarted() {
     }
 }
 
-void AdManager::tellStoredConsent() { sdk().setHasUserConsent(Brain::adConsent()); }
+void AdManager::tellGivenConsent() { sdk().setHasUserConsent(Brain::adConsentGiven()); }
 
 void AdManager::addBannerAd() {
     if (Brain::world().noAdsPurchased()) {
@@ -171,6 +172,7 @@ void AdManager::showInterstitial() {
         return;
     }
     manager->expectReturn();
+    manager->interstitialUp = true;
     sdk().showInterstitial(AdUnitIds::interstitial());
 }
 
@@ -191,6 +193,7 @@ void AdManager::showVideo() {
     log("showVideo Ready");
     manager->expectReturn();
     manager->rewardRequested = rewardRoute();
+    manager->rewardedUp = true;
     sdk().showRewarded(AdUnitIds::reward());
 }
 
@@ -272,12 +275,14 @@ void AdManager::OnInterstitialFailedEvent(const std::string& unit) {
 
 void AdManager::InterstitialFailedToDisplayEvent() {
     log("InterstitialFailedToDisplayEvent");
+    interstitialUp = false;
     forgetAdvertReturn();
     LoadInterstitial();
 }
 
 void AdManager::OnInterstitialDismissedEvent() {
     log("OnInterstitialDismissedEvent");
+    interstitialUp = false;
     forgetReturnUnlessPaused();
     LoadInterstitial();
     Brain::world().stopUpdateAds = false;
@@ -310,6 +315,7 @@ void AdManager::RewardedAdFailedToDisplayEvent() {
     log("RewardedAdFailedToDisplayEvent");
     log("RewardedAdFailedToDisplayEvent");
     const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
+    rewardedUp = false;
     forgetAdvertReturn();
     LoadRewardedAd();
     if (request) {
@@ -338,6 +344,7 @@ void AdManager::OnRewardedAdClickedEvent(const std::string& unit) {
 void AdManager::OnRewardedAdDismissedEvent() {
     Brain::world().stopUpdateAds = false;
     log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
+    rewardedUp = false;
     forgetReturnUnlessPaused();
     LoadRewardedAd();
     const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);

@@ -44,6 +44,9 @@ public:
     static bool adManagerCrossPromoInitialised();
     // The banner is up, and the top bar sits bannerYConstraint lower for it.
     static bool bannerShowing();
+    // A full-screen advert was asked for and has neither gone again nor failed to show: it
+    // covers the screen, and a press lands on it rather than on the game.
+    static bool fullScreenAdvertUp();
 
     // saveData is written before every full-screen advert.
     explicit AdManager(SaveData& saveData);
@@ -60,8 +63,8 @@ public:
     // Starts the adverts unless they run already: a consent flow completed in a run whose
     // verdict left them unstarted.
     static void startAdvertsIfNotStarted();
-    // Hands the stored advertising choice to the network.
-    static void tellStoredConsent();
+    // Hands the advertising consent the player has given to the network: none until they have chosen.
+    static void tellGivenConsent();
     static void addBannerAd();
     static void showInterstitial();
     static bool IsRewardedVideoReady();
@@ -127,4 +130,7 @@ private:
     std::optional<RewardFor> rewardRequested;
     // Pauses the lifecycle had seen when the last advert went up; negative when none is up.
     long long pausesWhenShown = -1;
+    // A full-screen advert of that kind was asked for and has neither gone nor failed to show.
+    bool interstitialUp = false;
+    bool rewardedUp = false;
 };

@@ -60,6 +60,10 @@ const std::array<std::string_view, Panel::overlayCount> Panel::overlayPaths{
     "OverlayGDPRValue",
     "OverlayGDPRWarning"};
 
+// The notices that ask for consent have none: their buttons give it or lead on to the choice.
+const std::array<std::string_view, Panel::overlayCount> Panel::wayOutButtons{
+    "ButtonCancel", "ButtonOkay", "", "ButtonClose", "ButtonClose", "", "", "ButtonBack", "ButtonUnderstand", "ButtonClose"};
+
 const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNames{
     "GravityBall", "Hammer_Upgrade", "Grinder_Upgrade", "Pipe_Upgrade", "ButtonBallImage", "Lighting_2", "warp",
     "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", ""};
@@ -114,6 +118,9 @@ bool Panel::showScreen(std::string_view name) {
         if (name != screen.name) {
             continue;
         }
+        // The screen asked for is the one that shows: an overlay up already, such as the
+        // start-up consent notice, is closed unanswered first.
+        closeOverlay();
         if (screen.tab) {
             const int tab = static_cast<int>(*screen.tab);
             SetActive(*screen.tab, tab);
@@ -338,24 +345,19 @@ void Panel::closeOverlay() {
 
 void Panel::update() {
     if (scene().input().backPressedThisFrame()) {
-        pressCloseOfShownOverlay();
+        pressWayOutOfShownOverlay();
     }
     updateMultiplierReadout();
     updateGoldReadout();
 }
 
-void Panel::pressCloseOfShownOverlay() {
+void Panel::pressWayOutOfShownOverlay() {
     GameObject* shown = isShowingOverlay() ? overlayObject(currentOverlay) : nullptr;
-    if (!shown) {
-        return;
-    }
-    for (const char* name : {"ButtonClose", "ButtonCancel"}) {
-        GameObject* button = shown->find(name);
-        auto* control = button && button->activeInHierarchy() ? button->getComponent<Selectable>() : nullptr;
-        if (control) {
-            control->click();
-            return;
-        }
+    const std::string_view wayOut = shown ? wayOutButtons[static_cast<std::size_t>(currentOverlay)] : "";
+    GameObject* button = wayOut.empty() ? nullptr : shown->find(wayOut);
+    auto* control = button && button->activeInHierarchy() ? button->getComponent<Selectable>() : nullptr;
+    if (control) {
+        control->click();
     }
 }
 

@@ -42,6 +42,9 @@ public:
 
     // The scene path of each overlay's root under the panel, in Overlay order.
     static const std::array<std::string_view, overlayCount> overlayPaths;
+    // The button under each overlay's root that leaves it without doing anything else, in
+    // Overlay order; empty where the overlay has no such way out.
+    static const std::array<std::string_view, overlayCount> wayOutButtons;
     // The resource name of each shared sprite (under "Sprites/"), in PanelSprite order; Num's is empty.
     static const std::array<std::string_view, spriteCount + 1> panelSpriteNames;
     // The panel of the current session, or null.
@@ -76,7 +79,8 @@ public:
     PanelType activeTab() const { return currentActive; }
     Overlay shownOverlay() const { return currentOverlay; }
     float measuredPanelHeight() const { return panelHeight; }
-    // Shows the named tab, or the named overlay over the current tab; false for an unknown name.
+    // Shows the named tab, or the named overlay over the current tab, in place of any overlay
+    // showing; false for an unknown name.
     bool showScreen(std::string_view name);
     // The root object of an overlay; null when the scene has none.
     GameObject* overlayObject(Overlay overlay) const;
@@ -90,8 +94,8 @@ protected:
 
 private:
     void loadSprites();
-    // The back action (Escape) presses the shown overlay's close or cancel button, if it has one.
-    void pressCloseOfShownOverlay();
+    // The back action (Escape) presses the shown overlay's way out, if it has one.
+    void pressWayOutOfShownOverlay();
     void updateMultiplierReadout();
     void updateGoldReadout();
     void place(GameObject& overlayRoot, const ObjectRef<GameObject>& origin);

@@ -124,9 +124,20 @@ TEST_F(AchievementTest, ProgressTexts) {
 }
 
 TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
-    Brain::prestige().setPrestigeLevel(17);
     achievement.setLifetimeMoneyLevel(2);
-    EXPECT_EQ(achievement.getInfo(3), "Lifetime cash^???" "/100ab");
+    Brain::world().setLifetimeBank(1.5e9);
+    const struct {
+        int prestige;
+        const char* info;
+    } cases[] = {
+        {16, "Lifetime cash^$1.5B/100ab"},
+        {17, "Lifetime cash^???100ab"},
+        {40, "Lifetime cash^???100ab"},
+    };
+    for (const auto& c : cases) {
+        Brain::prestige().setPrestigeLevel(c.prestige);
+        EXPECT_EQ(achievement.getInfo(3), c.info) << "prestige " << c.prestige;
+    }
 }
 
 TEST_F(AchievementTest, OutstandingPlayTimeMilestonesAreSentOnePerStep) {

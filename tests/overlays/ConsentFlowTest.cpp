@@ -133,16 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "consent:1", true},
         Sequence{"startup_second_notice_accepts", -1, -1, applies, {"start", "ButtonSettings", "ButtonAwesome"},
                  Overlay::num, true, true, "consent:1", true},
+        // Before the player has chosen the network hears no consent, though the absent keys read as allowed.
+        Sequence{"startup_notice_waiting_tells_no_consent", -1, -1, applies, {"start"}, Overlay::GDPR, true, true,
+                 "consent:0", false},
+        Sequence{"startup_selection_starts_with_both_switches_off", -1, -1, applies,
+                 {"start", "ButtonSettings", "ButtonSettings", "ButtonAccept"}, Overlay::GDPRValue, false, false,
+                 "consent:0", false},
         Sequence{"startup_declines_adverts_and_understands", -1, -1, applies,
-                 {"start", "ButtonSettings", "ButtonSettings", toggleAdverts, "ButtonAccept", "ButtonUnderstand"},
+                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonAccept", "ButtonUnderstand"},
                  Overlay::num, true, false, "consent:0", true},
         Sequence{"startup_declines_then_fixes_and_accepts", -1, -1, applies,
                  {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonAccept", "ButtonFix",
-                  toggleAnalytics, "ButtonAccept"},
+                  toggleAdverts, "ButtonAccept"},
                  Overlay::num, true, true, "consent:1", true},
         Sequence{"startup_back_from_the_selection_returns_to_the_second_notice", -1, -1, applies,
-                 {"start", "ButtonSettings", "ButtonSettings", toggleAdverts, "ButtonBack"}, Overlay::GDPR2, true, false,
-                 "consent:0", false},
+                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonBack"}, Overlay::GDPR2, true,
+                 false, "consent:0", false},
         Sequence{"settings_back_with_both_on_tells_the_stored_yes", 1, 1, applies, {"start", "settings", "ButtonBack"},
                  Overlay::num, true, true, "consent:1", true},
         Sequence{"settings_toggles_follow_the_stored_choice_each_time", 1, 1, applies,
@@ -158,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"a_stored_choice_is_told_at_start_when_rules_apply", 1, 0, applies, {"start"}, Overlay::num, true, false,
                  "consent:0", true},
         Sequence{"undetermined_run_starts_adverts_when_the_flow_completes", -1, 0, ConsentApplicability::Undetermined,
-                 {"start", "padlock", "ButtonFix", toggleAdverts, "ButtonAccept"}, Overlay::num, true, true, "consent:1",
-                 true},
+                 {"start", "padlock", "ButtonFix", toggleAnalytics, toggleAdverts, "ButtonAccept"}, Overlay::num, true,
+                 true, "consent:1", true},
         Sequence{"undetermined_run_without_the_flow_starts_no_adverts", -1, -1, ConsentApplicability::Undetermined,
-                 {"start"}, Overlay::num, true, true, "consent:1", false}),
+                 {"start"}, Overlay::num, true, true, "consent:0", false}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 // The start-up screens with a network that says consent rules apply.
@@ -175,6 +181,31 @@ protected:
     std::shared_ptr<FakeAdvertising> advertising = std::make_shared<FakeAdvertising>();
     std::shared_ptr<LoggingWebBrowser> browser = std::make_shared<LoggingWebBrowser>();
 };
+
+TEST_F(ConsentScreensTest, AScreenAskedForByNameShowsInsteadOfTheStartupNoticeWhichStaysUnanswered) {
+    const struct {
+        const char* screen;
+        Overlay overlay;
+        Panel::PanelType tab;
+    } cases[] = {
+        {"upgrades", Overlay::num, Panel::PanelType::Upgrades},
+        {"prestige", Overlay::Prestige, Panel::PanelType::Balls},
+        {"consent-selection", Overlay::GDPRSelection, Panel::PanelType::Balls},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        restart();
+        advertising->events().sdkInitialised(ConsentApplicability::Applies);
+        frames(3);
+        ASSERT_EQ(Panel::self()->shownOverlay(), Overlay::GDPR);
+        ASSERT_TRUE(Panel::self()->showScreen(c.screen));
+        frames(2);
+        EXPECT_EQ(Panel::self()->shownOverlay(), c.overlay);
+        EXPECT_EQ(Panel::self()->activeTab(), c.tab);
+        EXPECT_FALSE(Brain::hasChosenConsent());
+        EXPECT_EQ(std::count(advertising->calls.begin(), advertising->calls.end(), "consent:1"), 0);
+    }
+}
 
 TEST_F(ConsentScreensTest, APolicyLinkOpensItsPlainAddressAndTheSelectionStays) {
     advertising->events().sdkInitialised(ConsentApplicability::Applies);

@@ -28,7 +28,10 @@ protected:
 TEST_F(AutoplayerRewardsTest, GoldGoesOnTheBoostsThatGiveTheMostHoursOfIncomePerGold) {
     Autoplayer& player = startPlayer(true);
     Brain::world().setGold(500);
-    seconds(Autoplayer::secondsBetweenTurns + 12.0);
+    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    // The turn's doubled gather puts an advert up; the shopping waits until it has gone.
+    runAdvert(true);
+    seconds(11.0);
     // Two 7-day time warps (200 each), then two 24-hour ones (50 each).
     EXPECT_EQ(player.boostsBought, 4);
     EXPECT_EQ(player.goldSpent, 500);
@@ -69,6 +72,26 @@ TEST_F(AutoplayerRewardsTest, TheDoubledGatherIsTakenWhenOfferedAndAdvertsAreWat
     EXPECT_EQ(player.doubledGathersStarted, 1);
     EXPECT_EQ(advertising->count("showRewarded"), 1);
     EXPECT_EQ(Brain::boost().lastIndex, Components::boost::doubleCashIndex);
+}
+
+TEST_F(AutoplayerRewardsTest, NothingIsPressedWhileAFullScreenAdvertCoversTheScreen) {
+    Autoplayer& player = startPlayer(true);
+    SaveData::gameState().cash = 1000.0;
+    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    ASSERT_EQ(advertising->count("showRewarded"), 1) << "the doubled gather's advert is up";
+    const std::string& unit = AdManager::AdUnitIds::reward();
+    advertising->events().rewardedDisplayed(unit);
+    // Its turns come and go while the advert stays up, the bank paying for purchases.
+    SaveData::gameState().bank = 1.0e6;
+    seconds(2 * Autoplayer::secondsBetweenTurns);
+    EXPECT_EQ(player.purchases, 0);
+    EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num) << "nor the cash pressed";
+    EXPECT_DOUBLE_EQ(SaveData::gameState().bank, 1.0e6);
+
+    advertising->events().rewardedReceivedReward(unit, "reward", 1);
+    advertising->events().rewardedHidden(unit);
+    seconds(Autoplayer::secondsBetweenTurns + 1.0);
+    EXPECT_GT(player.purchases, 0) << "once it has gone";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ protected:
     // The network reports that it is ready, consent rules not applying: adverts start loading.
     void initialiseWithoutConsentRules() { events().sdkInitialised(ConsentApplicability::DoesNotApply); }
     std::filesystem::path saveFile() const { return data.path() / "pelletworks.dat"; }
+    // The consents told to the network so far, in order.
+    std::vector<std::string> consentCalls() const {
+        std::vector<std::string> told;
+        std::copy_if(advertising->calls.begin(), advertising->calls.end(), std::back_inserter(told),
+                     [](const std::string& call) { return call.rfind("consent:", 0) == 0; });
+        return told;
+    }
 
     std::shared_ptr<TestSceneUi> ui = std::make_shared<TestSceneUi>();
     SaveData saveData;
@@ -64,13 +72,16 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
         bool advertsStart;
         bool showConsents;
         bool consentsButton;
+        // What the network hears: the stored keys are absent and read as allowed, but a player
+        // who has not chosen has given nothing.
+        const char* consentTold;
     };
     const Case cases[] = {
-        {"rules do not apply", ConsentApplicability::DoesNotApply, false, true, false, false},
-        {"rules apply, never chosen", ConsentApplicability::Applies, false, false, true, true},
-        {"rules apply, chosen before", ConsentApplicability::Applies, true, true, false, true},
-        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false},
-        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false},
+        {"rules do not apply", ConsentApplicability::DoesNotApply, false, true, false, false, "consent:1"},
+        {"rules apply, never chosen", ConsentApplicability::Applies, false, false, true, true, "consent:0"},
+        {"rules apply, chosen before", ConsentApplicability::Applies, true, true, false, true, "consent:1"},
+        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false, "consent:0"},
+        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false, "consent:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +99,9 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
         EXPECT_EQ(ads->AdSdkShouldShowConsents, c.showConsents);
         EXPECT_EQ(AdManager::ShowConsentsButton(), c.consentsButton);
         EXPECT_TRUE(AdManager::adManagerCrossPromoInitialised());
+        const std::vector<std::string> told = consentCalls();
+        EXPECT_EQ(told, std::vector<std::string>(told.size(), c.consentTold));
+        EXPECT_FALSE(told.empty());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/HeadlessGame.h"
 
+#include "model/Brain.h"
+#include "persistence/SaveData.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -148,6 +150,41 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             }
             EXPECT_EQ(panel().gameObject().find("Gold")->activeSelf(), step.tabAfter == PanelType::Boosts);
         }
+    }
+}
+
+TEST_F(PanelTest, TheBackActionTakesTheShownOverlaysWayOutWhereItHasOne) {
+    const struct {
+        const char* screen;
+        Overlay showingAfter;
+    } cases[] = {
+        {"prestige", Overlay::num},
+        {"boosts-collect", Overlay::num},
+        {"collect", Overlay::Collect},
+        {"lucky", Overlay::num},
+        {"achievements", Overlay::num},
+        {"consent", Overlay::GDPR},
+        {"consent2", Overlay::GDPR2},
+        // Opened by neither the settings tab nor the start-up notices, the selection's back leads to the warning.
+        {"consent-selection", Overlay::GDPRWarning},
+        {"consent-value", Overlay::num},
+        {"consent-warning", Overlay::num},
+    };
+    SaveData::gameState().cash = 100.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(panel().showScreen(c.screen));
+        frames(2);
+        const double bank = Brain::world().bank();
+        input.push({PointerEvent::Kind::Back, {}});
+        frames(2);
+        EXPECT_EQ(panel().shownOverlay(), c.showingAfter);
+        EXPECT_EQ(Brain::world().bank(), bank) << "nothing is gathered";
+        if (c.showingAfter == Overlay::GDPR || c.showingAfter == Overlay::GDPR2) {
+            EXPECT_FALSE(Brain::hasChosenConsent()) << "no consent is given";
+        }
+        panel().closeOverlay();
+        frames(1);
     }
 }
 
