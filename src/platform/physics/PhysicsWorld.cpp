@@ -294,11 +294,19 @@ void PhysicsWorld::pushTransforms(double seconds) {
             }
         }
         Rigidbody* rigidbody = record->rigidbody;
-        if (rigidbody && rigidbody->moveTarget && record->body->GetType() == b2_kinematicBody) {
-            b2Body& body = *record->body;
-            teleports += driveKinematic(body, *rigidbody->moveTarget, body.GetAngle(), seconds) ? 1 : 0;
+        if (rigidbody && driven(*rigidbody) && record->body->GetType() == b2_kinematicBody) {
+            drive(*record->body, *rigidbody, seconds);
         }
     }
+}
+
+bool PhysicsWorld::driven(const Rigidbody& rigidbody) { return rigidbody.moveTarget || rigidbody.turnTarget; }
+
+void PhysicsWorld::drive(b2Body& body, const Rigidbody& rigidbody, double seconds) {
+    const b2Vec2 at = body.GetPosition();
+    const Vector2 target = rigidbody.moveTarget.value_or(Vector2{at.x, at.y});
+    const float angle = rigidbody.turnTarget ? *rigidbody.turnTarget * b2_pi / 180.0f : body.GetAngle();
+    teleports += driveKinematic(body, target, angle, seconds) ? 1 : 0;
 }
 
 void PhysicsWorld::teleport(b2Body& body, const Pose2& pose) {
@@ -341,9 +349,11 @@ void PhysicsWorld::pullTransforms() {
         if (!rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() || record->object->isDestroyed()) {
             continue;
         }
-        if (rigidbody->moveTarget) {
+        if (driven(*rigidbody)) {
             body->SetLinearVelocity({0.0f, 0.0f});
+            body->SetAngularVelocity(0.0f);
             rigidbody->moveTarget.reset();
+            rigidbody->turnTarget.reset();
         }
         if (!body->IsAwake()) {
             continue;

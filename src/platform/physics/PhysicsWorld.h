@@ -87,6 +87,10 @@ private:
     void pushTransforms(double seconds);
     void applyEffectors();
     void pullTransforms();
+    // The rigid body was sent somewhere for the coming step.
+    static bool driven(const Rigidbody& rigidbody);
+    // Sets a kinematic body moving to the pose its rigid body was sent to.
+    void drive(b2Body& body, const Rigidbody& rigidbody, double seconds);
     void teleport(b2Body& body, const Pose2& pose);
 
     PhysicsLayers layers_;
