@@ -1,6 +1,7 @@
 #include "SteadyFactory.h"
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SolverReplica.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/FlowControl.h"
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -62,6 +64,50 @@ void GameSecondOverSolver(benchmark::State& state) {
     state.counters["overSolver"] = solver > 0.0 ? game / solver : 0.0;
 }
 BENCHMARK(GameSecondOverSolver)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One simulated second of the settled factory in frames of one physics step each, beside a fresh
+// solver world that holds copies of the same bodies and steps in lockstep, its machines sent after
+// the game's: what the game's own steps cost over those of a world that holds the same bodies in
+// the same state but never had the game's hands on it.
+void GameSecondOverBareWorld(benchmark::State& state) {
+    constexpr int stepsPerSecond = 50;
+    SteadyFactory factory = settledFactory(state.range(0) != 0);
+    countBodies(state, factory);
+    const PhysicsWorld& physics = factory.scene->physics();
+    double gameSolver = 0.0, game = 0.0, bare = 0.0, gameContacts = 0.0, bareContacts = 0.0;
+    std::uint64_t teleports = 0, bareJumps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SolverReplica replica(physics);
+        const std::uint64_t teleportsBefore = physics.teleportCount();
+        state.ResumeTiming();
+        for (int i = 0; i < stepsPerSecond; ++i) {
+            const double solverBefore = physics.solverSeconds();
+            const auto begun = std::chrono::steady_clock::now();
+            factory.loop->step(1, physicsStep);
+            game += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            gameSolver += physics.solverSeconds() - solverBefore;
+            replica.followMachines(physicsStep);
+            replica.step(physicsStep);
+            gameContacts += static_cast<double>(physics.contactCount());
+            bareContacts += static_cast<double>(replica.contactCount());
+        }
+        bare += replica.solverSeconds();
+        teleports += physics.teleportCount() - teleportsBefore;
+        bareJumps += replica.jumpCount();
+    }
+    const double seconds = static_cast<double>(state.iterations());
+    const double steps = seconds * stepsPerSecond;
+    state.counters["bareMsPerSecond"] = 1000.0 * bare / seconds;
+    state.counters["solverMsPerSecond"] = 1000.0 * gameSolver / seconds;
+    state.counters["solverOverBare"] = bare > 0.0 ? gameSolver / bare : 0.0;
+    state.counters["gameOverBare"] = bare > 0.0 ? game / bare : 0.0;
+    state.counters["contacts"] = gameContacts / steps;
+    state.counters["bareContacts"] = bareContacts / steps;
+    state.counters["teleportsPerSecond"] = static_cast<double>(teleports) / seconds;
+    state.counters["bareJumpsPerSecond"] = static_cast<double>(bareJumps) / seconds;
+}
+BENCHMARK(GameSecondOverBareWorld)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // One software-rendered 540 x 960 frame of the settled factory with a full shaft, the camera
 // at the given world y: -320 looks at the hammers and the grinders, -180 at the generators.

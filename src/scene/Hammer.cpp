@@ -139,7 +139,17 @@ void Hammer::animate() {
     placeTeeth(x, true);
 }
 
-void Hammer::update() { placeTeeth(transform().position().x, false); }
+void Hammer::update() {
+    // Teeth the physics moves reach the face with the hammer in every step; others follow it here.
+    if (!teethBody()) {
+        placeTeeth(transform().position().x, false);
+    }
+}
+
+Rigidbody* Hammer::teethBody() const {
+    Rigidbody* driven = teeth ? teeth->gameObject().getComponent<Rigidbody>() : nullptr;
+    return driven && driven->bodyType() == Rigidbody::BodyType::Kinematic ? driven : nullptr;
+}
 
 void Hammer::placeTeeth(float x, bool byPhysics) {
     if (!teeth) {
@@ -147,9 +157,9 @@ void Hammer::placeTeeth(float x, bool byPhysics) {
     }
     const Vector3 at = transform().position();
     const float face = Side == FactoryConstants::Side::Left ? x + width() / 2.0f : x - width() / 2.0f;
-    Rigidbody* teethBody = teeth->gameObject().getComponent<Rigidbody>();
-    if (byPhysics && teethBody && teethBody->bodyType() == Rigidbody::BodyType::Kinematic) {
-        teethBody->movePosition({face, at.y});
+    Rigidbody* driven = teethBody();
+    if (byPhysics && driven) {
+        driven->movePosition({face, at.y});
     } else {
         teeth->transform().setPosition({face, at.y, at.z});
     }

@@ -60,6 +60,8 @@ private:
     void setEffector();
     // Puts the teeth on the hammer's inner face for the hammer at x; by physics when asked.
     void placeTeeth(float x, bool byPhysics);
+    // The teeth's rigid body when the physics drives it.
+    Rigidbody* teethBody() const;
 
     Rigidbody* body = nullptr;
 };

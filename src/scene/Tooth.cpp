@@ -18,7 +18,8 @@ float Tooth::currentToothHeight() { return GameSession::current().factory.curren
 
 namespace {
 
-// Farther than a body may travel in one physics step, a tooth jumps instead of sliding.
+// Farther than a body may travel in one physics step (back from the end of the path to its start,
+// or out of the parking place), a tooth jumps instead of sliding.
 constexpr float maxSlide = 2.0f;
 const Vector3 parking{-10000.0f, -10000.0f, 0.0f};
 
@@ -83,12 +84,11 @@ void Tooth::moveAlongPath() {
 
 void Tooth::moveTo(Vector2 point, float rotation) {
     Transform& t = transform();
-    t.setRotation(rotation);
-    const Vector3 at = t.position();
-    if (body && body->bodyType() == Rigidbody::BodyType::Kinematic && (point - at.xy()).length() <= maxSlide) {
+    if (body && body->bodyType() == Rigidbody::BodyType::Kinematic && (point - t.position().xy()).length() <= maxSlide) {
         body->movePosition(point);
+        body->moveRotation(rotation);
     } else {
-        t.setPosition({point.x, point.y, at.z});
+        t.setPlacement(point, rotation);
     }
 }
 

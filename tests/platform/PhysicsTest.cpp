@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -282,6 +283,32 @@ TEST_F(Physics, AKinematicBodyArrivesInOneStepHoweverFarItIsSent) {
         scene.fixedStep(0.02);
         EXPECT_NEAR(slider.transform().position().x, target.x, 1e-4f);
         EXPECT_NEAR(slider.transform().position().y, target.y, 1e-4f);
+    }
+}
+
+TEST_F(Physics, AKinematicBodySentToAPoseSlidesAndTurnsThereTheShortWayAndJumpsOnlyBeyondAStepsReach) {
+    scene.physics().setGravity({0.0f, 0.0f});
+    GameObject& rotor = scene.createObject("Rotor");
+    Rigidbody& body = kinematicBox(rotor);
+    struct Case {
+        Vector2 to;
+        float degrees;
+        std::uint64_t jumps;
+    };
+    // From 170 degrees, -170 is 20 degrees on; more than a quarter turn, or 2 units, in one step is a jump.
+    const Case cases[] = {{{0.5f, 0.0f}, 170.0f, 1}, {{1.0f, 0.2f}, -170.0f, 0}, {{1.0f, 0.2f}, 90.0f, 1},
+                          {{2.5f, 0.2f}, 100.0f, 0}, {{5.0f, 0.2f}, 100.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << c.to.x << ", " << c.to.y << " at " << c.degrees);
+        const std::uint64_t before = scene.physics().teleportCount();
+        body.movePosition(c.to);
+        body.moveRotation(c.degrees);
+        scene.fixedStep(0.02);
+        EXPECT_NEAR(rotor.transform().position().x, c.to.x, 1e-4f);
+        EXPECT_NEAR(rotor.transform().position().y, c.to.y, 1e-4f);
+        EXPECT_NEAR(std::remainder(rotor.transform().rotation() - c.degrees, 360.0f), 0.0f, 1e-2f);
+        EXPECT_EQ(scene.physics().teleportCount() - before, c.jumps);
+        EXPECT_EQ(body.angularVelocity(), 0.0f) << "the body stops where it was sent";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/math/Affine2.h"
 #include "platform/physics/AreaEffector.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/KinematicDrive.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
@@ -28,29 +29,10 @@ struct PhysicsBody {
 
 namespace {
 
-constexpr int velocityIterations = 8;
-constexpr int positionIterations = 3;
 // Polygons thinner than this would make Box2D substitute a unit box.
 constexpr float minimumPolygonArea = 1e-5f;
 
 b2Vec2 toB2(Vector2 v) { return {v.x, v.y}; }
-
-// Sets a kinematic body moving so that it reaches target at the end of a step of seconds.
-void driveKinematic(b2Body& body, Vector2 target, double seconds) {
-    const b2Vec2 to = toB2(target);
-    b2Vec2 from = body.GetPosition();
-    const b2Vec2 move = to - from;
-    const float distance = move.Length();
-    // The solver moves a body at most b2_maxTranslation in a step: the part of a longer move
-    // beyond that is a jump, so that the body still arrives on time.
-    constexpr float reach = b2_maxTranslation * 0.99f;
-    if (distance > reach) {
-        from += (1.0f - reach / distance) * move;
-        body.SetTransform(from, body.GetAngle());
-    }
-    const float inverse = static_cast<float>(1.0 / seconds);
-    body.SetLinearVelocity(inverse * (to - from));
-}
 
 Collider* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
@@ -218,7 +200,7 @@ void PhysicsWorld::rebuild(GameObject& object) {
 void PhysicsWorld::rebuildFixtures(PhysicsBody& record) {
     const Transform& transform = record.object->transform();
     const Pose2 pose = Pose2::fromAffine(transform.worldMatrix());
-    record.body->SetTransform(toB2(pose.position), pose.angleRadians);
+    teleport(*record.body, pose);
     record.syncedVersion = transform.version();
     record.builtScale = pose.scale;
     const b2Filter filter = filterFor(layers_, record.object->layer());
@@ -307,16 +289,32 @@ void PhysicsWorld::pushTransforms(double seconds) {
             if (!sameScale(pose.scale, record->builtScale)) {
                 rebuildFixtures(*record);
             } else {
-                record->body->SetTransform(toB2(pose.position), pose.angleRadians);
+                teleport(*record->body, pose);
                 record->syncedVersion = transform.version();
             }
         }
         Rigidbody* rigidbody = record->rigidbody;
-        if (rigidbody && rigidbody->moveTarget && record->body->GetType() == b2_kinematicBody) {
-            driveKinematic(*record->body, *rigidbody->moveTarget, seconds);
+        if (rigidbody && driven(*rigidbody) && record->body->GetType() == b2_kinematicBody) {
+            drive(*record->body, *rigidbody, seconds);
         }
     }
 }
+
+bool PhysicsWorld::driven(const Rigidbody& rigidbody) { return rigidbody.moveTarget || rigidbody.turnTarget; }
+
+void PhysicsWorld::drive(b2Body& body, const Rigidbody& rigidbody, double seconds) {
+    const b2Vec2 at = body.GetPosition();
+    const Vector2 target = rigidbody.moveTarget.value_or(Vector2{at.x, at.y});
+    const float angle = rigidbody.turnTarget ? *rigidbody.turnTarget * b2_pi / 180.0f : body.GetAngle();
+    teleports += driveKinematic(body, target, angle, seconds) ? 1 : 0;
+}
+
+void PhysicsWorld::teleport(b2Body& body, const Pose2& pose) {
+    body.SetTransform(toB2(pose.position), pose.angleRadians);
+    ++teleports;
+}
+
+std::size_t PhysicsWorld::contactCount() const { return static_cast<std::size_t>(world->GetContactCount()); }
 
 void PhysicsWorld::applyEffectors() {
     std::vector<b2Body*> pushed;
@@ -351,9 +349,11 @@ void PhysicsWorld::pullTransforms() {
         if (!rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() || record->object->isDestroyed()) {
             continue;
         }
-        if (rigidbody->moveTarget) {
+        if (driven(*rigidbody)) {
             body->SetLinearVelocity({0.0f, 0.0f});
+            body->SetAngularVelocity(0.0f);
             rigidbody->moveTarget.reset();
+            rigidbody->turnTarget.reset();
         }
         if (!body->IsAwake()) {
             continue;

@@ -3,13 +3,16 @@
 #include "platform/math/Vector2.h"
 #include "platform/physics/PhysicsLayers.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class AreaEffector;
+class b2Body;
 class b2World;
+struct Pose2;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -49,13 +52,21 @@ public:
     std::vector<Collider*> collidersAt(Vector2 point) const;
     Collider* topmostAt(Vector2 point) const;
     std::size_t bodyCount() const { return bodies.size(); }
+    // The solver's contacts: pairs of fixtures whose bounds overlap, touching or not.
+    std::size_t contactCount() const;
+    // Bodies put in place by hand rather than moved by the solver, so far.
+    std::uint64_t teleportCount() const { return teleports; }
 
 private:
+    static constexpr int velocityIterations = 8;
+    static constexpr int positionIterations = 3;
+
     friend class AreaEffector;
     friend class Collider;
     friend class GameObject;
     friend class Rigidbody;
     friend class Scene;
+    friend class SolverReplica;
 
     PhysicsBody& bodyFor(GameObject& object);
     PhysicsBody* existingBody(const GameObject& object) const;
@@ -76,10 +87,16 @@ private:
     void pushTransforms(double seconds);
     void applyEffectors();
     void pullTransforms();
+    // The rigid body was sent somewhere for the coming step.
+    static bool driven(const Rigidbody& rigidbody);
+    // Sets a kinematic body moving to the pose its rigid body was sent to.
+    void drive(b2Body& body, const Rigidbody& rigidbody, double seconds);
+    void teleport(b2Body& body, const Pose2& pose);
 
     PhysicsLayers layers_;
     std::unique_ptr<b2World> world;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<AreaEffector*> effectors;
     double solverTime = 0.0;
+    std::uint64_t teleports = 0;
 };

@@ -130,4 +130,6 @@ void Rigidbody::addForce(Vector2 force) {
 
 void Rigidbody::movePosition(Vector2 point) { moveTarget = point; }
 
+void Rigidbody::moveRotation(float degrees) { turnTarget = degrees; }
+
 bool Rigidbody::isAwake() const { return body && body->IsAwake(); }

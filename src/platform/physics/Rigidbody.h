@@ -40,6 +40,8 @@ public:
     void addForce(Vector2 force);
     // A kinematic body moves to point during the next step, pushing what it meets.
     void movePosition(Vector2 point);
+    // A kinematic body turns to degrees (counter-clockwise) during the next step, the short way round.
+    void moveRotation(float degrees);
     bool isAwake() const;
 
 protected:
@@ -62,5 +64,6 @@ private:
     Vector2 pendingVelocity;
     float pendingAngularVelocity = 0.0f;
     std::optional<Vector2> moveTarget;
+    std::optional<float> turnTarget;
     b2Body* body = nullptr;
 };
