@@ -46,7 +46,7 @@ void SaveData::Save() {
     const GameState record = recordToSave();
     const SaveExtras::Values extras = extrasToSave();
     savedEconomy = economyOf(record, extras);
-    writer->post({savePath(), encode(record), extras});
+    writer->post({savePath(), encode(record), extras, Platform::clock().secondsSince1970()});
     ++savesMade;
 }
 
@@ -118,7 +118,7 @@ void SaveData::write(const SaveWriter::Save& save) {
 }
 
 std::string SaveData::writeFiles(const SaveWriter::Save& save) const {
-    const std::string problem = keepPreviousSave(save.file);
+    const std::string problem = keepPreviousSave(save);
     if (!problem.empty()) {
         return "The game is not saved: " + problem;
     }
@@ -198,7 +198,8 @@ SaveData::FileRead SaveData::read(const std::filesystem::path& file) const {
     return {false, false, std::move(contents.bytes), std::move(loaded)};
 }
 
-std::string SaveData::keepPreviousSave(const std::filesystem::path& path) const {
+std::string SaveData::keepPreviousSave(const SaveWriter::Save& save) const {
+    const std::filesystem::path& path = save.file;
     const FileRead previous = read(path);
     if (previous.missing) {
         return {};
@@ -208,7 +209,8 @@ std::string SaveData::keepPreviousSave(const std::filesystem::path& path) const 
     }
     if (!previous.loaded.gameState) {
         Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
-        return AtomicFile::setAside(path) ? std::string{} : "the unreadable save file could not be moved aside";
+        return AtomicFile::setAside(path, save.madeAt) ? std::string{}
+                                                       : "the unreadable save file could not be moved aside";
     }
     const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
     return backedUp.ok() ? std::string{} : "the backup save could not be updated (" + backedUp.error + ")";

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -52,6 +54,22 @@ GameState loaded(GameState state) {
     }
     return stamped(state);
 }
+
+// A clock at a fixed time that counts the reads made on threads other than the one that made it.
+class ThreadWatchingClock : public Clock {
+public:
+    static constexpr double time = 1'700'000'000.0;
+    double secondsSince1970() const override {
+        if (std::this_thread::get_id() != owner) {
+            ++readsElsewhere;
+        }
+        return time;
+    }
+    mutable std::atomic<int> readsElsewhere = 0;
+
+private:
+    const std::thread::id owner = std::this_thread::get_id();
+};
 
 struct Damage {
     const char* name;
@@ -271,6 +289,33 @@ TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
     saveData.Save();
     saveData.waitUntilWritten();
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), savedState()), "");
+}
+
+TEST(SaveDataWriter, TheWriterThreadKeepsTheBackupAndSetsAnUnreadableFileAsideWithoutReadingTheClock) {
+    const TemporaryDirectory directory;
+    const auto clock = std::make_shared<ThreadWatchingClock>();
+    const GameSession session({.clock = clock, .dataDirectory = directory.path()});
+    const LogCapture log;
+    SaveData saveData;
+    const std::filesystem::path file = directory.path() / "pelletworks.dat";
+    const auto saveNow = [&] {
+        saveData.Save();
+        saveData.waitUntilWritten();
+    };
+
+    saveNow();
+    const std::vector<std::uint8_t> first = TemporaryDirectory::read(file);
+    saveNow();
+    EXPECT_EQ(TemporaryDirectory::read(file.string() + ".bak"), first);
+    TemporaryDirectory::write(file, {9, 9, 9});
+    saveNow();
+
+    EXPECT_EQ(clock->readsElsewhere, 0);
+    const std::vector<std::filesystem::path> setAside = TemporaryDirectory::setAsideCopies(file);
+    ASSERT_EQ(setAside.size(), 1u);
+    // Named at the time the save was made.
+    EXPECT_EQ(setAside[0].filename(), "pelletworks.dat.20231114-221320.corrupt");
+    EXPECT_EQ(TemporaryDirectory::read(setAside[0]), (std::vector<std::uint8_t>{9, 9, 9}));
 }
 
 TEST_F(SaveDataFiles, TheSeedSavesLoad) {
