@@ -6,13 +6,13 @@
 
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
+#include "persistence/SaveFieldRanges.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/GameSession.h"
 
 #include <algorithm>
-#include <cmath>
 
 static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
 
@@ -151,7 +151,7 @@ void SaveData::Load() {
         return;
     }
     if (save.loaded.gameState) {
-        install(*save.loaded.gameState, save.bytes);
+        install(*save.loaded.gameState, file, save.bytes);
         Log::write("Loaded the save file " + file.string());
         return;
     }
@@ -228,31 +228,32 @@ void SaveData::loadBackup() {
                    "); starting a new game");
         return;
     }
-    install(*loaded.loaded.gameState, loaded.bytes);
+    install(*loaded.loaded.gameState, backup, loaded.bytes);
     Log::write("Loaded the backup save " + backup.string());
 }
 
-void SaveData::install(GameState loaded, std::span<const std::uint8_t> file) {
-    const struct {
-        const char* name;
-        double& amount;
-    } money[] = {{"bank", loaded.bank},
-                 {"lifetime bank", loaded.lifetimeBank},
-                 {"cash", loaded.cash},
-                 {"gold", loaded.gold},
-                 {"income per second", loaded.incomePerSecond}};
-    for (const auto& [name, amount] : money) {
-        if (std::isnan(amount) || amount < 0) {
-            Log::write(std::string("The save held an unsound ") + name + " (" + std::to_string(amount) +
-                       "); it is set to 0");
-            amount = 0;
-        }
+void SaveData::install(GameState loaded, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::vector<SaveFieldRanges::Correction> corrections =
+        SaveFieldRanges::makeSound(loaded, Utilities::timeSince1970());
+    if (!corrections.empty()) {
+        keepAsItWas(file, bytes);
+    }
+    for (const SaveFieldRanges::Correction& correction : corrections) {
+        Log::write(correction.change());
     }
     gameState() = std::move(loaded);
-    const SaveExtras::Values extras = extrasFile().valuesFor(file);
+    // The extras are filed under the file as it is, whatever loading made of its record.
+    const SaveExtras::Values extras = extrasFile().valuesFor(bytes);
     if (extras.idleIncomeWaiting > 0) {
         Log::write("Idle income of the last run is still waiting: " + std::to_string(extras.idleIncomeWaiting));
     }
     Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting);
     savedEconomy = economyOf(recordToSave(), extrasToSave());
+}
+
+void SaveData::keepAsItWas(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path copy = AtomicFile::setAsidePath(file);
+    const AtomicFile::Result kept = AtomicFile::write(copy, bytes);
+    Log::write(kept.ok() ? "The save file as it was is kept in " + copy.string()
+                         : "The save file as it was could not be kept aside (" + kept.error + ")");
 }

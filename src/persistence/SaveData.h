@@ -96,8 +96,11 @@ private:
     // not be overwritten. Touches only files.
     std::string keepPreviousSave(const SaveWriter::Save& save) const;
     void loadBackup();
-    // Installs a loaded record, with its money amounts made sound, and the values kept beside it.
-    void install(GameState loaded, std::span<const std::uint8_t> file);
+    // Installs the record loaded from file, whose content is bytes, with every field brought into
+    // its range (the file as it was kept aside first when one was not), and the values kept beside it.
+    void install(GameState loaded, const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    // Keeps a copy of file, whose content is bytes, under a set-aside name beside it.
+    static void keepAsItWas(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
     // What a save holds of the record and beside it, less what changes by itself as time passes.
     struct Economy {
         GameState record;
