@@ -41,7 +41,7 @@ GoalRow goalsOf(achievement::type kind) {
 }
 
 // Lifetime play-time milestones in minutes, reported once each in this order.
-constexpr std::array<double, 6> playTimeMilestones{1, 2, 5, 10, 20, 30};
+constexpr std::array<double, achievement::playTimeMilestoneCount> playTimeMilestones{1, 2, 5, 10, 20, 30};
 
 const char* titleOf(achievement::type kind) {
     switch (kind) {

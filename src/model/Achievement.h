@@ -24,6 +24,8 @@ public:
     static constexpr int achievementCount = 7;
     // Level 7 means complete.
     static constexpr std::int32_t completeLevel = 7;
+    // The play-time analytics milestones; minutesRetentionLV counts those reported.
+    static constexpr std::int32_t playTimeMilestoneCount = 6;
 
     std::int32_t ballsProducedLevel() const { return SaveData::gameState().ballsProducedLevel; }
     void setBallsProducedLevel(std::int32_t value) { SaveData::gameState().ballsProducedLevel = value; }

@@ -2,4 +2,6 @@
 
 #include "model/Utilities.h"
 
-GameState::GameState() : lastTimeStamp(Utilities::timeSince1970()) {}
+GameState::GameState() : GameState(Utilities::timeSince1970()) {}
+
+GameState::GameState(std::int32_t lastTimeStamp) : lastTimeStamp(lastTimeStamp) {}

@@ -8,7 +8,10 @@
 struct GameState {
     static constexpr int ballSlotCount = 13;
 
+    // The defaults, stamped with the current time.
     GameState();
+    // The defaults with the given time stamp; reads no clock.
+    explicit GameState(std::int32_t lastTimeStamp);
 
     bool operator==(const GameState&) const = default;
 

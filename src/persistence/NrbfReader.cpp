@@ -271,7 +271,8 @@ private:
     }
 
     ByteReader in;
-    GameState state;
+    // Every member comes from the stream, so reading one needs no clock (and may run on any thread).
+    GameState state{0};
     std::int32_t rootId = 0;
     std::map<std::int32_t, std::string_view> libraries;
     std::optional<std::int32_t> recordId;

@@ -6,13 +6,13 @@
 
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
+#include "persistence/SaveFieldRanges.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "services/GameSession.h"
 
 #include <algorithm>
-#include <cmath>
 
 static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
 
@@ -46,7 +46,7 @@ void SaveData::Save() {
     const GameState record = recordToSave();
     const SaveExtras::Values extras = extrasToSave();
     savedEconomy = economyOf(record, extras);
-    writer->post({savePath(), encode(record), extras});
+    writer->post({savePath(), encode(record), extras, Platform::clock().secondsSince1970()});
     ++savesMade;
 }
 
@@ -118,7 +118,7 @@ void SaveData::write(const SaveWriter::Save& save) {
 }
 
 std::string SaveData::writeFiles(const SaveWriter::Save& save) const {
-    const std::string problem = keepPreviousSave(save.file);
+    const std::string problem = keepPreviousSave(save);
     if (!problem.empty()) {
         return "The game is not saved: " + problem;
     }
@@ -151,7 +151,7 @@ void SaveData::Load() {
         return;
     }
     if (save.loaded.gameState) {
-        install(*save.loaded.gameState, save.bytes);
+        install(*save.loaded.gameState, file, save.bytes);
         Log::write("Loaded the save file " + file.string());
         return;
     }
@@ -198,7 +198,8 @@ SaveData::FileRead SaveData::read(const std::filesystem::path& file) const {
     return {false, false, std::move(contents.bytes), std::move(loaded)};
 }
 
-std::string SaveData::keepPreviousSave(const std::filesystem::path& path) const {
+std::string SaveData::keepPreviousSave(const SaveWriter::Save& save) const {
+    const std::filesystem::path& path = save.file;
     const FileRead previous = read(path);
     if (previous.missing) {
         return {};
@@ -208,7 +209,8 @@ std::string SaveData::keepPreviousSave(const std::filesystem::path& path) const 
     }
     if (!previous.loaded.gameState) {
         Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
-        return AtomicFile::setAside(path) ? std::string{} : "the unreadable save file could not be moved aside";
+        return AtomicFile::setAside(path, save.madeAt) ? std::string{}
+                                                       : "the unreadable save file could not be moved aside";
     }
     const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
     return backedUp.ok() ? std::string{} : "the backup save could not be updated (" + backedUp.error + ")";
@@ -226,31 +228,32 @@ void SaveData::loadBackup() {
                    "); starting a new game");
         return;
     }
-    install(*loaded.loaded.gameState, loaded.bytes);
+    install(*loaded.loaded.gameState, backup, loaded.bytes);
     Log::write("Loaded the backup save " + backup.string());
 }
 
-void SaveData::install(GameState loaded, std::span<const std::uint8_t> file) {
-    const struct {
-        const char* name;
-        double& amount;
-    } money[] = {{"bank", loaded.bank},
-                 {"lifetime bank", loaded.lifetimeBank},
-                 {"cash", loaded.cash},
-                 {"gold", loaded.gold},
-                 {"income per second", loaded.incomePerSecond}};
-    for (const auto& [name, amount] : money) {
-        if (std::isnan(amount) || amount < 0) {
-            Log::write(std::string("The save held an unsound ") + name + " (" + std::to_string(amount) +
-                       "); it is set to 0");
-            amount = 0;
-        }
+void SaveData::install(GameState loaded, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::vector<SaveFieldRanges::Correction> corrections =
+        SaveFieldRanges::makeSound(loaded, Utilities::timeSince1970());
+    if (!corrections.empty()) {
+        keepAsItWas(file, bytes);
+    }
+    for (const SaveFieldRanges::Correction& correction : corrections) {
+        Log::write(correction.change());
     }
     gameState() = std::move(loaded);
-    const SaveExtras::Values extras = extrasFile().valuesFor(file);
+    // The extras are filed under the file as it is, whatever loading made of its record.
+    const SaveExtras::Values extras = extrasFile().valuesFor(bytes);
     if (extras.idleIncomeWaiting > 0) {
         Log::write("Idle income of the last run is still waiting: " + std::to_string(extras.idleIncomeWaiting));
     }
     Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting);
     savedEconomy = economyOf(recordToSave(), extrasToSave());
+}
+
+void SaveData::keepAsItWas(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path copy = AtomicFile::setAsidePath(file);
+    const AtomicFile::Result kept = AtomicFile::write(copy, bytes);
+    Log::write(kept.ok() ? "The save file as it was is kept in " + copy.string()
+                         : "The save file as it was could not be kept aside (" + kept.error + ")");
 }

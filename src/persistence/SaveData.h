@@ -66,7 +66,8 @@ public:
 
     // The content of a save file holding state.
     std::vector<std::uint8_t> encode(const GameState& state) const;
-    // The record held by the content of a save file, or why it is unreadable.
+    // The record held by the content of a save file, or why it is unreadable. Reads no clock and
+    // no other platform or session state, so it may run on any thread.
     LoadResult decode(std::span<const std::uint8_t> file) const;
 
     std::filesystem::path savePath() const;
@@ -90,12 +91,16 @@ private:
 
     // The file's bytes and the record in them, or why it is unreadable.
     FileRead read(const std::filesystem::path& file) const;
-    // Copies a readable save file to the backup, or moves an unreadable one aside; why not when the
-    // file at path must not be overwritten.
-    std::string keepPreviousSave(const std::filesystem::path& path) const;
+    // On the writer's thread, before save is written: copies the save file's bytes to the backup
+    // when they hold a save, or moves the file aside when they do not; why not when the file must
+    // not be overwritten. Touches only files.
+    std::string keepPreviousSave(const SaveWriter::Save& save) const;
     void loadBackup();
-    // Installs a loaded record, with its money amounts made sound, and the values kept beside it.
-    void install(GameState loaded, std::span<const std::uint8_t> file);
+    // Installs the record loaded from file, whose content is bytes, with every field brought into
+    // its range (the file as it was kept aside first when one was not), and the values kept beside it.
+    void install(GameState loaded, const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    // Keeps a copy of file, whose content is bytes, under a set-aside name beside it.
+    static void keepAsItWas(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
     // What a save holds of the record and beside it, less what changes by itself as time passes.
     struct Economy {
         GameState record;

@@ -1,6 +1,8 @@
 #include "persistence/SaveTransfer.h"
 
+#include "model/Utilities.h"
 #include "persistence/Base64.h"
+#include "persistence/SaveFieldRanges.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -11,6 +13,15 @@ std::string_view trimmed(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Why the record cannot be played, field by field; empty when it can.
+std::string unsoundFields(const GameState& record) {
+    std::string reasons;
+    for (const SaveFieldRanges::Correction& unsound : SaveFieldRanges::problems(record, Utilities::timeSince1970())) {
+        reasons += (reasons.empty() ? "" : "; ") + unsound.problem();
+    }
+    return reasons;
 }
 
 } // namespace
@@ -45,6 +56,9 @@ std::string SaveTransfer::importSave(std::string_view text) const {
     const LoadResult loaded = saveData.decode(*bytes);
     if (!loaded.gameState) {
         return "it does not hold a valid save (" + loaded.error + ")";
+    }
+    if (const std::string unsound = unsoundFields(*loaded.gameState); !unsound.empty()) {
+        return "its save holds values the game cannot play: " + unsound;
     }
     const AtomicFile::Contents current = AtomicFile::read(saveFile, SaveData::maxFileBytes);
     if (current.status == AtomicFile::Contents::Status::Failed) {

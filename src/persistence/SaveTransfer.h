@@ -23,7 +23,8 @@ public:
     // The text of the save file, which must be a valid save.
     Exported exportSave() const;
     // Installs the save that text holds, keeping the current save as the backup; when text does
-    // not hold a valid save nothing changes and the reason is returned (empty on success).
+    // not hold a valid save, or one with a field outside the values the game can play, nothing
+    // changes and the reason is returned (empty on success).
     std::string importSave(std::string_view text) const;
 
 private:

@@ -22,6 +22,9 @@ public:
         std::vector<std::uint8_t> bytes;
         // Written beside the save file, just before it.
         SaveExtras::Values extras;
+        // When the save was made, in seconds since 1970: the time an unreadable file that it
+        // replaces is set aside under, so that the writer's thread reads no clock.
+        double madeAt = 0;
     };
     // Runs on the writer's thread, one save at a time.
     using Write = std::function<void(const Save&)>;

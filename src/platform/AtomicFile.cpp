@@ -138,7 +138,11 @@ AtomicFile::Result AtomicFile::move(const std::filesystem::path& from, const std
 }
 
 bool AtomicFile::setAside(const std::filesystem::path& file) {
-    const std::filesystem::path destination = setAsidePath(file);
+    return setAside(file, Platform::clock().secondsSince1970());
+}
+
+bool AtomicFile::setAside(const std::filesystem::path& file, double secondsSince1970) {
+    const std::filesystem::path destination = setAsidePath(file, secondsSince1970);
     const Result moved = move(file, destination);
     if (!moved.ok()) {
         Log::write("Could not move the unreadable file aside: " + moved.error);
@@ -149,7 +153,11 @@ bool AtomicFile::setAside(const std::filesystem::path& file) {
 }
 
 std::filesystem::path AtomicFile::setAsidePath(const std::filesystem::path& file) {
-    const auto seconds = static_cast<std::time_t>(std::floor(Platform::clock().secondsSince1970()));
+    return setAsidePath(file, Platform::clock().secondsSince1970());
+}
+
+std::filesystem::path AtomicFile::setAsidePath(const std::filesystem::path& file, double secondsSince1970) {
+    const auto seconds = static_cast<std::time_t>(std::floor(secondsSince1970));
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char stamp[32];

@@ -42,9 +42,12 @@ public:
     // Moves an unreadable file to setAsidePath so that nothing overwrites it, and logs where it
     // went; false (logged too) when it could not be moved.
     static bool setAside(const std::filesystem::path& file);
+    // The same at the time secondsSince1970 instead of the platform clock's; for any thread.
+    static bool setAside(const std::filesystem::path& file, double secondsSince1970);
 
     static std::filesystem::path stagingPath(const std::filesystem::path& target);
     // A free name beside file for keeping it: its name, the time in UTC and ".corrupt"
     // ("pelletworks.dat.20261224-101500.corrupt"), numbered when that name is taken already.
     static std::filesystem::path setAsidePath(const std::filesystem::path& file);
+    static std::filesystem::path setAsidePath(const std::filesystem::path& file, double secondsSince1970);
 };

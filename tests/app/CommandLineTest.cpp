@@ -1,4 +1,6 @@
+#include "persistence/Base64.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveTransfer.h"
 #include "platform/ImageSize.h"
 #include "support/TemporaryDirectory.h"
 
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -357,6 +360,39 @@ TEST(CommandLine, ASaveExportedAsTextIsImportedIntoAnotherDataFolderAndABadOneCh
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_NE(refused.output.find("was not imported, nothing changed"), std::string::npos) << refused.output;
     EXPECT_EQ(TemporaryDirectory::read(second / "pelletworks.dat"), TemporaryDirectory::read(first / "pelletworks.dat"));
+}
+
+TEST(CommandLine, ASaveWithValuesTheGameCannotPlayIsNotImportedAndLoadsMadeSound) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path() / "data";
+    const auto text = temporary.path() / "save.txt";
+    const SaveData saveData;
+    GameState hostile;
+    hostile.globalMultiplier = std::numeric_limits<float>::quiet_NaN();
+    hostile.prestigeLevel = -1;
+    hostile.ballLevel[0] = 3;
+    const std::vector<std::uint8_t> bytes = saveData.encode(hostile);
+    TemporaryDirectory::writeText(text, std::string(SaveTransfer::header) + Base64::encode(bytes) + "\n");
+
+    const Outcome refused = runGame({"--data-dir", data.string(), "--import-save", text.string()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("globalMultiplier is not a number"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("prestigeLevel is -1"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "pelletworks.dat"));
+
+    // The same save written by another program plays with its multiplier and prestige level sound.
+    TemporaryDirectory::write(data / "pelletworks.dat", bytes);
+    const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "30", "--seed", "3", "--data-dir",
+                                    data.string(), "--summary", (data / "run.json").string()});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
+    EXPECT_EQ(summary["rewards"]["globalMultiplier"], 1.0) << summary.dump();
+    EXPECT_EQ(summary["economy"]["prestigeLevel"], 0) << summary.dump();
+    EXPECT_LT(summary["economy"]["lifetimeBank"].get<double>(), 1e100) << summary.dump();
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("unsound globalMultiplier"),
+              std::string::npos);
+    ASSERT_EQ(TemporaryDirectory::setAsideCopies(data / "pelletworks.dat").size(), 1u);
+    EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(data / "pelletworks.dat")[0]), bytes);
 }
 
 TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeThroughTheCollectOverlay) {

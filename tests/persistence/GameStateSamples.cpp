@@ -63,6 +63,55 @@ GameState GameStateSamples::unusual(int variant) {
     return state;
 }
 
+GameState GameStateSamples::playable(int variant) {
+    // Every field but the spare ones is set below.
+    GameState state = unusual(variant);
+    const std::int32_t v = variant;
+    const double scale = variant + 1;
+    state.savegameVersion = 1;
+    state.quadIncomeEndTimeStamp = 1'699'000'100 + v;
+    state.octaIncomeEndTimeStamp = 1'699'000'200 + v;
+    state.timeSinceLastAdDrop = 1'699'000'300 + v;
+    state.timeSinceLastAdDouble = 1'699'000'400 + v;
+    state.doubleIncomeEndTimeStamp = 1'699'000'500 + v;
+    state.globalMultiplier = 4.0f * static_cast<float>(scale);
+    state.prestigeLevel = 2 + v;
+    for (std::int32_t GameState::*level : {&GameState::ballsProducedLevel, &GameState::ballsCrushedLevel,
+                                           &GameState::ballsTappedLevel, &GameState::timeSpeedUpLevel,
+                                           &GameState::gatherLevel, &GameState::prestigeUnlockedLevel,
+                                           &GameState::minutesInAppLevel, &GameState::lifetimeMoneyLevel}) {
+        state.*level = v % 7 + 1;
+    }
+    state.ballsProduced = 1500 * scale;
+    state.ballsCrushed = 2500 * scale;
+    state.ballsTapped = 35 * scale;
+    state.secondsSpeedUp = 12.5 * scale;
+    state.gathers = 9 * scale;
+    state.minutesInApp = 61.25 * scale;
+    state.minutesRetentionLV = v % 6 + 1;
+    state.bank = 1.5e30 * scale;
+    state.lifetimeBank = 2.5e40 * scale;
+    state.cash = 3.5e20 * scale;
+    state.gold = 70 * scale;
+    state.gravityLevel = 2 + v;
+    state.periodLevel = 20 - v;
+    state.noAdsPurchased = variant % 2 == 1;
+    state.elapsedTime = 0.5f * static_cast<float>(scale);
+    state.incomePerSecond = 4.25e18 * scale;
+    state.lastTimeStamp = 1'699'999'000 + v;
+    state.easterEggIndex = 3 + v;
+    for (std::size_t slot = 0; slot < state.ballLevel.size(); ++slot) {
+        state.ballLevel[slot] = static_cast<std::int32_t>((slot * 769 + static_cast<std::size_t>(v)) % 10'000);
+    }
+    state.speedLevel_Hammer = 29 - v;
+    state.heightLevel_Hammer = 2 + v;
+    state.speedLevel_Grinder = 31 - v;
+    state.teethSizeLevel_Grinder = 13 - v;
+    state.teethCountLevel_Grinder = 2 + v;
+    state.sizeLevel_Grinder = 21 - v;
+    return state;
+}
+
 std::string GameStateSamples::firstDifference(const GameState& expected, const GameState& actual) {
     for (const GameStateMember& member : gameStateMembers) {
         const bool same = std::visit(

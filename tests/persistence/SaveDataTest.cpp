@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -43,15 +44,21 @@ GameState stamped(GameState state) {
     return state;
 }
 
-// The record as loading installs it: money that is not a number or below zero reads as 0.
-GameState loaded(GameState state) {
-    for (double* amount : {&state.bank, &state.lifetimeBank, &state.cash, &state.gold, &state.incomePerSecond}) {
-        if (std::isnan(*amount) || *amount < 0) {
-            *amount = 0;
+// A clock at a fixed time that counts the reads made on threads other than the one that made it.
+class ThreadWatchingClock : public Clock {
+public:
+    static constexpr double time = 1'700'000'000.0;
+    double secondsSince1970() const override {
+        if (std::this_thread::get_id() != owner) {
+            ++readsElsewhere;
         }
+        return time;
     }
-    return stamped(state);
-}
+    mutable std::atomic<int> readsElsewhere = 0;
+
+private:
+    const std::thread::id owner = std::this_thread::get_id();
+};
 
 struct Damage {
     const char* name;
@@ -100,12 +107,20 @@ TEST_F(SaveDataFiles, FirstRunKeepsTheDefaultsAndTheFirstSaveWritesTheFile) {
 
 TEST_F(SaveDataFiles, SaveThenLoadInAFreshObjectRestoresEveryField) {
     for (int variant = 0; variant < 8; ++variant) {
-        const GameState state = GameStateSamples::unusual(variant);
+        const GameState state = GameStateSamples::playable(variant);
         saveState(state);
         SaveData::gameState() = GameState{};
         SaveData{}.Load();
-        EXPECT_EQ(GameStateSamples::firstDifference(loaded(state), SaveData::gameState()), "") << variant;
+        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), SaveData::gameState()), "") << variant;
         EXPECT_EQ(SaveData::gameState().savegameVersion, 1);
+    }
+}
+
+TEST_F(SaveDataFiles, TheFileKeepsEveryBitOfEveryField) {
+    for (int variant = 0; variant < 8; ++variant) {
+        const GameState state = GameStateSamples::unusual(variant);
+        saveState(state);
+        EXPECT_EQ(GameStateSamples::firstDifference(stamped(state), savedState()), "") << variant;
     }
 }
 
@@ -156,16 +171,16 @@ TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas
 }
 
 TEST_F(SaveDataFiles, AnUnreadableFileFallsBackToThePreviousGoodSave) {
-    const GameState older = GameStateSamples::unusual(1);
+    const GameState older = GameStateSamples::playable(1);
     saveState(older);
-    saveState(GameStateSamples::unusual(2));
+    saveState(GameStateSamples::playable(2));
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), savedState(".bak")), "");
 
     TemporaryDirectory::write(file(), damages[0].apply(TemporaryDirectory::read(file())));
     SaveData::gameState() = GameState{};
     saveData.Load();
 
-    EXPECT_EQ(GameStateSamples::firstDifference(loaded(older), SaveData::gameState()), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState()), "");
     EXPECT_TRUE(log.has("Loaded the backup save"));
 }
 
@@ -215,15 +230,15 @@ TEST_F(SaveDataFiles, ASaveFileThatCannotBeReadIsKeptAndNeverSavedOver) {
 }
 
 TEST_F(SaveDataFiles, AMissingSaveFileBesideAGoodBackupLoadsTheBackupAndKeepsIt) {
-    const GameState older = GameStateSamples::unusual(1);
+    const GameState older = GameStateSamples::playable(1);
     saveState(older);
-    saveState(GameStateSamples::unusual(2));
+    saveState(GameStateSamples::playable(2));
     std::filesystem::remove(file());
     const std::vector<std::uint8_t> backup = TemporaryDirectory::read(file(".bak"));
     SaveData::gameState() = GameState{};
 
     saveData.Load();
-    EXPECT_EQ(GameStateSamples::firstDifference(loaded(older), SaveData::gameState()), "");
+    EXPECT_EQ(GameStateSamples::firstDifference(stamped(older), SaveData::gameState()), "");
     EXPECT_TRUE(log.has("Loaded the backup save"));
 
     saveState(GameStateSamples::unusual(3));
@@ -239,14 +254,14 @@ TEST_F(SaveDataFiles, UnsoundMoneyInASaveIsLoadedAsZeroAndLogged) {
         double loaded;
     } cases[] = {
         {"bank", &GameState::bank, nan, 0},
-        {"lifetime bank", &GameState::lifetimeBank, -1, 0},
+        {"lifetimeBank", &GameState::lifetimeBank, -1, 0},
         {"cash", &GameState::cash, -std::numeric_limits<double>::infinity(), 0},
         {"gold", &GameState::gold, nan, 0},
-        {"income per second", &GameState::incomePerSecond, -0.5, 0},
+        {"incomePerSecond", &GameState::incomePerSecond, -0.5, 0},
         {"a sound bank", &GameState::bank, 1e300, 1e300},
     };
     for (const auto& c : cases) {
-        GameState state = GameStateSamples::unusual(4);
+        GameState state = GameStateSamples::playable(4);
         state.*c.field = c.stored;
         TemporaryDirectory::write(file(), saveData.encode(state));
         log.lines.clear();
@@ -271,6 +286,33 @@ TEST_F(SaveDataFiles, AFailedSaveKeepsThePreviousFileAndTheNextSaveWritesIt) {
     saveData.Save();
     saveData.waitUntilWritten();
     EXPECT_EQ(GameStateSamples::firstDifference(stamped(second), savedState()), "");
+}
+
+TEST(SaveDataWriter, TheWriterThreadKeepsTheBackupAndSetsAnUnreadableFileAsideWithoutReadingTheClock) {
+    const TemporaryDirectory directory;
+    const auto clock = std::make_shared<ThreadWatchingClock>();
+    const GameSession session({.clock = clock, .dataDirectory = directory.path()});
+    const LogCapture log;
+    SaveData saveData;
+    const std::filesystem::path file = directory.path() / "pelletworks.dat";
+    const auto saveNow = [&] {
+        saveData.Save();
+        saveData.waitUntilWritten();
+    };
+
+    saveNow();
+    const std::vector<std::uint8_t> first = TemporaryDirectory::read(file);
+    saveNow();
+    EXPECT_EQ(TemporaryDirectory::read(file.string() + ".bak"), first);
+    TemporaryDirectory::write(file, {9, 9, 9});
+    saveNow();
+
+    EXPECT_EQ(clock->readsElsewhere, 0);
+    const std::vector<std::filesystem::path> setAside = TemporaryDirectory::setAsideCopies(file);
+    ASSERT_EQ(setAside.size(), 1u);
+    // Named at the time the save was made.
+    EXPECT_EQ(setAside[0].filename(), "pelletworks.dat.20231114-221320.corrupt");
+    EXPECT_EQ(TemporaryDirectory::read(setAside[0]), (std::vector<std::uint8_t>{9, 9, 9}));
 }
 
 TEST_F(SaveDataFiles, TheSeedSavesLoad) {

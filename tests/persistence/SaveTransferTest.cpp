@@ -13,7 +13,7 @@ namespace {
 class SaveTransferTest : public ::testing::Test {
 protected:
     std::filesystem::path save() const { return directory.path() / "pelletworks.dat"; }
-    std::vector<std::uint8_t> saveOf(int variant) const { return saveData.encode(GameStateSamples::unusual(variant)); }
+    std::vector<std::uint8_t> saveOf(int variant) const { return saveData.encode(GameStateSamples::playable(variant)); }
 
     TemporaryDirectory directory;
     GameSession session{{.dataDirectory = directory.path()}};
