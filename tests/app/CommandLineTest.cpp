@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -158,6 +159,71 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, HostileFilesAndSettingsAreRefusedWithAClearMessageAndNothingIsTouched) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto settings = [&](const std::string& name, const std::string& text) {
+        TemporaryDirectory::writeText(temporary.path() / name, text);
+        return (temporary.path() / name).string();
+    };
+    const auto fifo = temporary.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = settings("large.json", std::string(2 * 1024 * 1024, ' ') + "{}");
+    const std::vector<std::string> play{"--headless", "--seconds", "0", "--data-dir", data.string()};
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+        int exitCode;
+    };
+    const auto playing = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), play.begin(), play.end());
+        return more;
+    };
+    constexpr int startFailure = 2;
+    constexpr int badOption = 105;
+    const Case cases[] = {
+        {playing({"--services", settings("huge.json", R"({"advertising": {"fillRate": 1e400}})")}),
+         "huge.json: is not valid JSON", startFailure},
+        {playing({"--services", "/dev/zero"}), "/dev/zero: cannot be read: /dev/zero is not a regular file",
+         startFailure},
+        {playing({"--services", fifo.string()}),
+         "fifo: cannot be read: " + fifo.string() + " is not a regular file", startFailure},
+        {playing({"--services", large}), "large.json is larger than 1048576 bytes", startFailure},
+        {playing({"--services", settings("advert.json", R"({"advertising": {"advertSeconds": 1e308}})")}),
+         "advertising.advertSeconds: must be from 0 to 120 seconds", startFailure},
+        {playing({"--services", settings("load.json", R"({"advertising": {"loadSeconds": 1e9}})")}),
+         "advertising.loadSeconds: must be from 0 to 60 seconds", startFailure},
+        {playing({"--services", settings("start.json", R"({"advertising": {"initialiseSeconds": 100}})")}),
+         "advertising.initialiseSeconds: must be from 0 to 60 seconds", startFailure},
+        {playing(
+             {"--services", settings("banner.json", R"({"advertising": {"bannerRefreshSeconds": 1e30}})")}),
+         "advertising.bannerRefreshSeconds: must be from 1 to 3600 seconds", startFailure},
+        {playing({"--services", settings("sign.json", R"({"leaderboard": {"signInSeconds": 1e12}})")}),
+         "leaderboard.signInSeconds: must be from 0 to 60 seconds", startFailure},
+        {{"--data-dir", data.string(), "--import-save", fifo.string()},
+         "fifo is not a regular file",
+         startFailure},
+        {{"--data-dir", data.string(), "--export-save", fifo.string()},
+         "--export-save: is not a regular file",
+         badOption},
+        {playing({"--summary", fifo.string()}), "--summary: is not a regular file", badOption},
+    };
+    for (const Case& c : cases) {
+        // A game that reads without bound runs out of memory, and one that waits on a pipe is
+        // stopped, instead of either holding up the tests.
+        std::vector<std::string> arguments{"-c", "ulimit -v 2000000; exec timeout -k 5 20 \"$@\"", "sh",
+                                           PELLETWORKS_EXECUTABLE};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome outcome = run("sh", arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.message << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    }
+    struct stat fifoStatus {};
+    ASSERT_EQ(::stat(fifo.c_str(), &fifoStatus), 0);
+    EXPECT_TRUE(S_ISFIFO(fifoStatus.st_mode)) << "the named pipe was replaced";
 }
 
 TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
