@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,11 @@ TEST(CommandLine, HostileFilesAndSettingsAreRefusedWithAClearMessageAndNothingIs
     const auto fifo = temporary.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = settings("large.json", std::string(2 * 1024 * 1024, ' ') + "{}");
+    const auto linkedData = temporary.path() / "linked";
+    const auto victim = temporary.path() / "victim.txt";
+    std::filesystem::create_directories(linkedData);
+    TemporaryDirectory::writeText(victim, "keep me\n");
+    std::filesystem::create_symlink(victim, linkedData / "pelletworks.lock");
     const std::vector<std::string> play{"--headless", "--seconds", "0", "--data-dir", data.string()};
     struct Case {
         std::vector<std::string> arguments;
@@ -210,6 +216,9 @@ TEST(CommandLine, HostileFilesAndSettingsAreRefusedWithAClearMessageAndNothingIs
          "--export-save: is not a regular file",
          badOption},
         {playing({"--summary", fifo.string()}), "--summary: is not a regular file", badOption},
+        {{"--headless", "--seconds", "0", "--data-dir", linkedData.string()},
+         "pelletworks.lock is not a regular file",
+         startFailure},
     };
     for (const Case& c : cases) {
         // A game that reads without bound runs out of memory, and one that waits on a pipe is
@@ -224,6 +233,7 @@ TEST(CommandLine, HostileFilesAndSettingsAreRefusedWithAClearMessageAndNothingIs
     struct stat fifoStatus {};
     ASSERT_EQ(::stat(fifo.c_str(), &fifoStatus), 0);
     EXPECT_TRUE(S_ISFIFO(fifoStatus.st_mode)) << "the named pipe was replaced";
+    EXPECT_EQ(TemporaryDirectory::readText(victim), "keep me\n");
 }
 
 TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
@@ -388,6 +398,86 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(outcome.output.find("second exit 2"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("first exit 0"), std::string::npos) << outcome.output;
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
+}
+
+namespace {
+
+// Runs the game on data made read-only by a bind mount in a mount namespace of its own: as root
+// (as the tests run here) a folder's mode does not stop writes, a read-only mount does. Empty when
+// no such mount can be made.
+std::optional<Outcome> runOnReadOnlyFolder(const std::filesystem::path& data,
+                                           const std::vector<std::string>& arguments) {
+    const std::string mountReadOnly = "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"";
+    const Outcome probe =
+        run("unshare", {"--mount", "sh", "-c", mountReadOnly + " && ! touch \"$1/probe\" 2> /dev/null", "sh",
+                        data.string()});
+    if (probe.exitCode != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> script{"--mount",
+                                    "sh",
+                                    "-c",
+                                    mountReadOnly + " && shift && exec \"$@\"",
+                                    "sh",
+                                    data.string(),
+                                    PELLETWORKS_EXECUTABLE};
+    script.insert(script.end(), arguments.begin(), arguments.end());
+    return run("unshare", script);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(CommandLine, AReadOnlyDataFolderIsPlayedWithoutSavingAndTheFailedSaveIsLoggedOnce) {
+    struct Case {
+        const char* folder;
+        std::vector<std::uint8_t> save;
+    };
+    const TemporaryDirectory played;
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "3", "--data-dir",
+                       played.path().string()})
+                  .exitCode,
+              0);
+    const Case cases[] = {{"empty", {}},
+                          {"with a save", TemporaryDirectory::read(played.path() / "pelletworks.dat")},
+                          {"with a damaged save", std::vector<std::uint8_t>(40, 7)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        if (!c.save.empty()) {
+            TemporaryDirectory::write(data / "pelletworks.dat", c.save);
+        }
+        const std::optional<Outcome> outcome =
+            runOnReadOnlyFolder(data, {"--headless", "--autoplay", "--seconds", "60", "--seed", "3",
+                                       "--data-dir", data.string()});
+        if (!outcome) {
+            GTEST_SKIP() << "no read-only mount can be made here";
+        }
+        EXPECT_EQ(outcome->exitCode, 0) << outcome->output;
+        EXPECT_NE(
+            outcome->output.find("pelletworks: the data folder " + data.string() +
+                                 " cannot be written (Read-only file system); the game plays, but nothing "
+                                 "will be saved"),
+            std::string::npos)
+            << outcome->output;
+        EXPECT_NE(outcome->output.find("pelletworks: ran 3600 frames"), std::string::npos) << outcome->output;
+        EXPECT_LE(countOf(outcome->output, "The game could not be saved") +
+                      countOf(outcome->output, "The game is not saved"),
+                  1u)
+            << outcome->output;
+        EXPECT_EQ(countOf(outcome->output, "Could not move the unreadable file aside"),
+                  c.save.size() == 40 ? 1u : 0u)
+            << outcome->output;
+        EXPECT_EQ(TemporaryDirectory::read(data / "pelletworks.dat"), c.save);
+    }
 }
 
 TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {
