@@ -56,7 +56,8 @@ const CLI::Validator finiteNumber(
     },
     "NUMBER");
 
-// Why a file cannot be written at path: no name, a folder, or a folder that does not exist.
+// Why a file cannot be written at path: no name, a folder, something else than a regular file
+// (a device, a pipe), or a folder that does not exist.
 std::string unwritableFile(const std::filesystem::path& file) {
     if (file.empty() || !file.has_filename()) {
         return "must be the name of a file";
@@ -68,6 +69,9 @@ std::string unwritableFile(const std::filesystem::path& file) {
     }
     if (std::filesystem::is_directory(file, error)) {
         return "is a folder, not a file";
+    }
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        return "is not a regular file";
     }
     return {};
 }

@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
         return startFailure;
     }
     const DataDirectoryLock dataLock(data);
-    if (!dataLock.held()) {
+    if (!dataLock.held() && !dataLock.readOnly()) {
         std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n", dataLock.problem().c_str());
         return startFailure;
     }
@@ -249,6 +249,10 @@ int main(int argc, char** argv) {
     }
     LogFile logFile(data / "pelletworks.log");
     logFile.install();
+    if (dataLock.readOnly()) {
+        Log::write("pelletworks: the data folder " + data.string() + " cannot be written (" +
+                   dataLock.problem() + "); the game plays, but nothing will be saved");
+    }
 
     ServiceSettings settings;
     std::shared_ptr<const SceneContent> content;

@@ -208,9 +208,16 @@ std::string SaveData::keepPreviousSave(const SaveWriter::Save& save) const {
         return "the save file cannot be read (" + previous.loaded.error + ") and is not overwritten";
     }
     if (!previous.loaded.gameState) {
-        Log::write("The save file is unreadable (" + previous.loaded.error + "); it is not overwritten");
-        return AtomicFile::setAside(path, save.madeAt) ? std::string{}
-                                                       : "the unreadable save file could not be moved aside";
+        // Not moved (a read-only folder), it fails every save: said once, as a streak's failure.
+        const std::filesystem::path aside = AtomicFile::setAsidePath(path, save.madeAt);
+        const AtomicFile::Result moved = AtomicFile::move(path, aside);
+        if (!moved.ok()) {
+            return "the unreadable save file (" + previous.loaded.error + ") could not be moved aside (" +
+                   moved.error + ")";
+        }
+        Log::write("The save file was unreadable (" + previous.loaded.error + "); it is kept as " +
+                   aside.string());
+        return {};
     }
     const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
     return backedUp.ok() ? std::string{} : "the backup save could not be updated (" + backedUp.error + ")";

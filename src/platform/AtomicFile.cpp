@@ -68,11 +68,17 @@ AtomicFile::Result syncDirectory(const std::filesystem::path& file) {
 
 AtomicFile::Contents AtomicFile::read(const std::filesystem::path& file, std::size_t maxBytes) {
     Contents contents;
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a named pipe waits for a writer.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         contents.status = errno == ENOENT ? Contents::Status::Missing : Contents::Status::Failed;
         contents.error = failure("open", file, errno).error;
         return contents;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return {Contents::Status::Failed, {}, file.string() + " is not a regular file"};
     }
     contents.status = Contents::Status::Read;
     std::uint8_t buffer[4096];
@@ -105,6 +111,10 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::s
 }
 
 AtomicFile::Result AtomicFile::stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    // The rename would put a file in place of a device, a pipe or a folder.
+    if (struct stat status{}; ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return {target.string() + " is not a regular file, so it is not replaced"};
+    }
     if (Result created = createDirectories(target.parent_path()); !created.ok()) {
         return created;
     }

@@ -17,19 +17,20 @@ public:
     };
 
     struct Contents {
-        // Failed: the file could not be read (permission, I/O error...); TooLarge: it was read
-        // far enough to know that it is larger than asked for.
+        // Failed: the file could not be read (permission, I/O error, not a regular file...); TooLarge: it was
+        // read far enough to know that it is larger than asked for.
         enum class Status { Read, Missing, Failed, TooLarge };
         Status status = Status::Missing;
         std::vector<std::uint8_t> bytes;
         std::string error;
     };
 
-    // The whole file; a file larger than maxBytes fails without being read further.
+    // The whole regular file; a file larger than maxBytes fails without being read further.
     static Contents read(const std::filesystem::path& file, std::size_t maxBytes);
 
     // Replaces target with bytes; a crash at any moment leaves either the old or the new content.
-    // Creates the directory (owner-only) when it is missing.
+    // Creates the directory (owner-only) when it is missing. A target that is there and is not a
+    // regular file (a device, a pipe, a folder) is left as it is and the write fails.
     static Result write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     // The first half of write: bytes durably in the staging file beside target, target untouched.
     static Result stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,80 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(data / "missing"));
+}
+
+TEST(CommandLine, HostileFilesAndSettingsAreRefusedWithAClearMessageAndNothingIsTouched) {
+    const TemporaryDirectory temporary;
+    const auto data = temporary.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto settings = [&](const std::string& name, const std::string& text) {
+        TemporaryDirectory::writeText(temporary.path() / name, text);
+        return (temporary.path() / name).string();
+    };
+    const auto fifo = temporary.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = settings("large.json", std::string(2 * 1024 * 1024, ' ') + "{}");
+    const auto linkedData = temporary.path() / "linked";
+    const auto victim = temporary.path() / "victim.txt";
+    std::filesystem::create_directories(linkedData);
+    TemporaryDirectory::writeText(victim, "keep me\n");
+    std::filesystem::create_symlink(victim, linkedData / "pelletworks.lock");
+    const std::vector<std::string> play{"--headless", "--seconds", "0", "--data-dir", data.string()};
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+        int exitCode;
+    };
+    const auto playing = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), play.begin(), play.end());
+        return more;
+    };
+    constexpr int startFailure = 2;
+    constexpr int badOption = 105;
+    const Case cases[] = {
+        {playing({"--services", settings("huge.json", R"({"advertising": {"fillRate": 1e400}})")}),
+         "huge.json: is not valid JSON", startFailure},
+        {playing({"--services", "/dev/zero"}), "/dev/zero: cannot be read: /dev/zero is not a regular file",
+         startFailure},
+        {playing({"--services", fifo.string()}),
+         "fifo: cannot be read: " + fifo.string() + " is not a regular file", startFailure},
+        {playing({"--services", large}), "large.json is larger than 1048576 bytes", startFailure},
+        {playing({"--services", settings("advert.json", R"({"advertising": {"advertSeconds": 1e308}})")}),
+         "advertising.advertSeconds: must be from 0 to 120 seconds", startFailure},
+        {playing({"--services", settings("load.json", R"({"advertising": {"loadSeconds": 1e9}})")}),
+         "advertising.loadSeconds: must be from 0 to 60 seconds", startFailure},
+        {playing({"--services", settings("start.json", R"({"advertising": {"initialiseSeconds": 100}})")}),
+         "advertising.initialiseSeconds: must be from 0 to 60 seconds", startFailure},
+        {playing(
+             {"--services", settings("banner.json", R"({"advertising": {"bannerRefreshSeconds": 1e30}})")}),
+         "advertising.bannerRefreshSeconds: must be from 1 to 3600 seconds", startFailure},
+        {playing({"--services", settings("sign.json", R"({"leaderboard": {"signInSeconds": 1e12}})")}),
+         "leaderboard.signInSeconds: must be from 0 to 60 seconds", startFailure},
+        {{"--data-dir", data.string(), "--import-save", fifo.string()},
+         "fifo is not a regular file",
+         startFailure},
+        {{"--data-dir", data.string(), "--export-save", fifo.string()},
+         "--export-save: is not a regular file",
+         badOption},
+        {playing({"--summary", fifo.string()}), "--summary: is not a regular file", badOption},
+        {{"--headless", "--seconds", "0", "--data-dir", linkedData.string()},
+         "pelletworks.lock is not a regular file",
+         startFailure},
+    };
+    for (const Case& c : cases) {
+        // A game that reads without bound runs out of memory, and one that waits on a pipe is
+        // stopped, instead of either holding up the tests.
+        std::vector<std::string> arguments{"-c", "ulimit -v 2000000; exec timeout -k 5 20 \"$@\"", "sh",
+                                           PELLETWORKS_EXECUTABLE};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome outcome = run("sh", arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.message << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    }
+    struct stat fifoStatus {};
+    ASSERT_EQ(::stat(fifo.c_str(), &fifoStatus), 0);
+    EXPECT_TRUE(S_ISFIFO(fifoStatus.st_mode)) << "the named pipe was replaced";
+    EXPECT_EQ(TemporaryDirectory::readText(victim), "keep me\n");
 }
 
 TEST(CommandLine, ARunOfZeroFramesStillWritesItsSummary) {
@@ -325,6 +401,86 @@ TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFi
     EXPECT_NE(outcome.output.find("second exit 2"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("first exit 0"), std::string::npos) << outcome.output;
     EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "first.out").find("pelletworks: ran"), std::string::npos);
+}
+
+namespace {
+
+// Runs the game on data made read-only by a bind mount in a mount namespace of its own: as root
+// (as the tests run here) a folder's mode does not stop writes, a read-only mount does. Empty when
+// no such mount can be made.
+std::optional<Outcome> runOnReadOnlyFolder(const std::filesystem::path& data,
+                                           const std::vector<std::string>& arguments) {
+    const std::string mountReadOnly = "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"";
+    const Outcome probe =
+        run("unshare", {"--mount", "sh", "-c", mountReadOnly + " && ! touch \"$1/probe\" 2> /dev/null", "sh",
+                        data.string()});
+    if (probe.exitCode != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> script{"--mount",
+                                    "sh",
+                                    "-c",
+                                    mountReadOnly + " && shift && exec \"$@\"",
+                                    "sh",
+                                    data.string(),
+                                    PELLETWORKS_EXECUTABLE};
+    script.insert(script.end(), arguments.begin(), arguments.end());
+    return run("unshare", script);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(CommandLine, AReadOnlyDataFolderIsPlayedWithoutSavingAndTheFailedSaveIsLoggedOnce) {
+    struct Case {
+        const char* folder;
+        std::vector<std::uint8_t> save;
+    };
+    const TemporaryDirectory played;
+    ASSERT_EQ(runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "3", "--data-dir",
+                       played.path().string()})
+                  .exitCode,
+              0);
+    const Case cases[] = {{"empty", {}},
+                          {"with a save", TemporaryDirectory::read(played.path() / "pelletworks.dat")},
+                          {"with a damaged save", std::vector<std::uint8_t>(40, 7)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const TemporaryDirectory temporary;
+        const auto data = temporary.path();
+        if (!c.save.empty()) {
+            TemporaryDirectory::write(data / "pelletworks.dat", c.save);
+        }
+        const std::optional<Outcome> outcome =
+            runOnReadOnlyFolder(data, {"--headless", "--autoplay", "--seconds", "60", "--seed", "3",
+                                       "--data-dir", data.string()});
+        if (!outcome) {
+            GTEST_SKIP() << "no read-only mount can be made here";
+        }
+        EXPECT_EQ(outcome->exitCode, 0) << outcome->output;
+        EXPECT_NE(
+            outcome->output.find("pelletworks: the data folder " + data.string() +
+                                 " cannot be written (Read-only file system); the game plays, but nothing "
+                                 "will be saved"),
+            std::string::npos)
+            << outcome->output;
+        EXPECT_NE(outcome->output.find("pelletworks: ran 3600 frames"), std::string::npos) << outcome->output;
+        EXPECT_LE(countOf(outcome->output, "The game could not be saved") +
+                      countOf(outcome->output, "The game is not saved"),
+                  1u)
+            << outcome->output;
+        EXPECT_EQ(countOf(outcome->output, "Could not move the unreadable file aside"),
+                  c.save.size() == 40 ? 1u : 0u)
+            << outcome->output;
+        EXPECT_EQ(TemporaryDirectory::read(data / "pelletworks.dat"), c.save);
+    }
 }
 
 TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogFileKeeps) {

@@ -116,3 +116,20 @@ TEST(AtomicFile, SetAsideKeepsEveryFileBesideItselfUnderTheTimeItWasSetAside) {
     EXPECT_EQ(TemporaryDirectory::read(kept[0]), bytes(3, 4));
     EXPECT_EQ(TemporaryDirectory::read(kept[1]), bytes(5, 9));
 }
+
+TEST(AtomicFile, OnlyRegularFilesAreReadOrReplaced) {
+    TemporaryDirectory directory;
+    const auto pipe = directory.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& file : {pipe, std::filesystem::path("/dev/zero")}) {
+        const AtomicFile::Contents contents = AtomicFile::read(file, 1024);
+        EXPECT_EQ(contents.status, AtomicFile::Contents::Status::Failed) << file;
+        EXPECT_EQ(contents.error, file.string() + " is not a regular file");
+    }
+    const AtomicFile::Result written = AtomicFile::write(pipe, bytes(3, 1));
+    EXPECT_EQ(written.error, pipe.string() + " is not a regular file, so it is not replaced");
+    struct stat status {};
+    ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::stagingPath(pipe)));
+}

@@ -20,7 +20,8 @@ std::string readContentFile(const std::filesystem::path& file) {
 nlohmann::json parseContent(std::string_view text, const std::string& fileName) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number beyond the range of a double (out_of_range).
         throw ContentError(fileName, "", std::string("is not valid JSON: ") + e.what());
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/services/AdvertisingSettings.h"
 #include "platform/services/LeaderboardSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ struct ServiceSettings {
     AdvertisingSettings advertising;
     LeaderboardSettings leaderboard;
 
-    // Reads a settings file; settings it leaves out keep their values. Faults throw
-    // ContentError naming the file and the key.
+    // Larger settings files are refused unread.
+    static constexpr std::size_t maxFileBytes = 1024 * 1024;
+
+    // Reads a settings file (a regular file); settings it leaves out keep their values. Faults
+    // throw ContentError naming the file and the key; each number of seconds has its range.
     void readFile(const std::filesystem::path& file);
     void readText(std::string_view text, const std::string& fileName);
 };

@@ -143,7 +143,10 @@ TEST(ServiceSettings, ASettingsFileChangesOnlyWhatItNames) {
                           Case{R"({"advertising": {"fillrate": 0.5}})", "advertising.fillrate"},
                           Case{R"({"leaderboard": {"signIn": "maybe"}})", "leaderboard.signIn"},
                           Case{R"({"advertising": {"consentApplicability": "yes"}})", "advertising.consentApplicability"},
-                          Case{R"({"adverts": {}})", "adverts"}}) {
+                          Case{R"({"adverts": {}})", "adverts"},
+                          Case{R"({"advertising": {"advertSeconds": 1e308}})", "advertising.advertSeconds"},
+                          Case{R"({"leaderboard": {"signInSeconds": 61}})", "leaderboard.signInSeconds"},
+                          Case{R"({"advertising": {"fillRate": 1e400}})", ""}}) {
         try {
             ServiceSettings().readText(c.text, "services.json");
             ADD_FAILURE() << "accepted " << c.text;
