@@ -13,6 +13,7 @@ Display::Display(bool headless, FrameLoop& loop, std::filesystem::path placement
     if (window) {
         events = std::make_unique<WindowEvents>(loop);
         events->onToggleFullScreen = [this] { window->toggleFullScreen(); };
+        events->onPictureLost = [this] { window->pictureLost(); };
         loop.setInputSource(events.get());
     }
 }

@@ -133,8 +133,10 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         loop.frame(elapsed);
         display.renderer().render(scene);
         frameTimes.whole.record(std::chrono::duration<double>(WallClock::now() - begun).count());
-        frameTimes.drawing.record(display.renderer().lastDrawSeconds());
-        frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        if (display.renderer().lastFrameShown()) {
+            frameTimes.drawing.record(display.renderer().lastDrawSeconds());
+            frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        }
         if (economyTrace) {
             economyTrace->afterFrameShown(scene.time().time());
         }

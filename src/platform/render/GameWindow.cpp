@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -38,6 +39,14 @@ bool onAScreen(const WindowPlacement& placement) {
         }
     }
     return false;
+}
+
+// The lower of two frame rates where 0 or less means no limit.
+double lowerRate(double a, double b) {
+    if (a <= 0.0) {
+        return b;
+    }
+    return b <= 0.0 ? a : std::min(a, b);
 }
 
 }  // namespace
@@ -143,9 +152,25 @@ void GameWindow::render(const Scene& scene) {
         SDL_RenderSetVSync(renderer, vSync ? 1 : 0);
     }
     using Clock = std::chrono::steady_clock;
+    recordNothingShown();
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    const FrameTiming& timing = scene.timing();
+    const double rate = (flags & SDL_WINDOW_INPUT_FOCUS) != 0
+                            ? timing.drawnFramesPerSecond
+                            : lowerRate(timing.drawnFramesPerSecond, timing.unfocusedDrawnFramesPerSecond);
+    const double now = scene.time().unscaledTime();
+    if (!redraws.mayDraw(visible, rate, now)) {
+        return;
+    }
     const Vector2 size = pixelSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
     const Clock::time_point begun = Clock::now();
-    drawer->draw(scene, layers(), static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!redraws.differs(drawer->fingerprint(scene, layers(), width, height), now)) {
+        return;
+    }
+    drawer->draw(scene, layers(), width, height);
     const Clock::time_point drawn = Clock::now();
     SDL_RenderPresent(renderer);
     recordCosts(std::chrono::duration<double>(drawn - begun).count(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/RedrawGate.h"
 #include "platform/render/WindowPlacement.h"
 
 #include <memory>
@@ -28,8 +29,12 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow() override;
 
-    // Draws and shows the frame, waiting for the display's refresh when the scene asks.
+    // Draws and shows the frame, waiting for the display's refresh when the scene asks; draws
+    // nothing while the window is hidden or minimised, no more frames a second than the scene's
+    // timing allows with or without the focus, and nothing when the picture would not change.
     void render(const Scene& scene) override;
+    // The window's picture was damaged or lost: the next frame is drawn whatever it shows.
+    void pictureLost() { redraws.pictureLost(); }
     // The drawable size in pixels, which may differ from the window's size in points.
     Vector2 pixelSize() const override;
     // The window's size in the points that mouse positions are given in.
@@ -48,6 +53,7 @@ private:
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<SceneDrawer> drawer;
+    RedrawGate redraws;
     bool vSync = false;
     // The window's placement when it last was a window, kept while it fills the screen.
     WindowPlacement windowed;
