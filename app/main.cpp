@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
-    Display display(options.headless, loop, data / WindowPlacement::fileName);
+    Display display(options.headless, options.renderer, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
     loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.

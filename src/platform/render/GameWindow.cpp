@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/WindowRendererFactory.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
@@ -52,22 +53,23 @@ double lowerRate(double a, double b) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height) {
-    return open(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height);
+    return open(title, {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height}, RendererChoice::Default);
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title,
-                                             const std::optional<WindowPlacement>& placement) {
+                                             const std::optional<WindowPlacement>& placement, RendererChoice renderer) {
     if (!placement) {
-        return open(title);
+        return open(title, {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth, defaultHeight}, renderer);
     }
-    std::unique_ptr<GameWindow> window = open(title, placement->x, placement->y, placement->width, placement->height);
+    std::unique_ptr<GameWindow> window = open(title, *placement, renderer);
     if (window && !onAScreen(*placement)) {
         SDL_SetWindowPosition(window->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     return window;
 }
 
-std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, int y, int width, int height) {
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, const WindowPlacement& at,
+                                             RendererChoice choice) {
     if (noDisplayServer()) {
         Log::write("Window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         return nullptr;
@@ -86,16 +88,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
     // driver (on a machine without a GPU a rasteriser of some 60 MB) only to copy pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::write(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = WindowRendererFactory::create(window, choice);
     if (renderer == nullptr) {
         Log::write(std::string("Window: cannot draw in the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(window);

@@ -2,6 +2,7 @@
 
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/RedrawGate.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/WindowPlacement.h"
 
 #include <memory>
@@ -12,8 +13,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 class SceneDrawer;
 
-// A resizable window that shows the frames: drawn in hardware when the display offers it,
-// else in software.
+// A resizable window that shows the frames, drawn with the renderer chosen (RendererChoice).
 class GameWindow : public FrameRenderer {
 public:
     static constexpr int defaultWidth = 540;
@@ -23,8 +23,9 @@ public:
     static std::unique_ptr<GameWindow> open(const std::string& title, int width = defaultWidth,
                                             int height = defaultHeight);
     // Opens the window where placement says, when that is on one of the screens; else centred at
-    // the default size.
-    static std::unique_ptr<GameWindow> open(const std::string& title, const std::optional<WindowPlacement>& placement);
+    // the default size; drawn with the renderer chosen.
+    static std::unique_ptr<GameWindow> open(const std::string& title, const std::optional<WindowPlacement>& placement,
+                                            RendererChoice renderer = RendererChoice::Default);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow() override;
@@ -48,7 +49,7 @@ public:
 
 private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer);
-    static std::unique_ptr<GameWindow> open(const std::string& title, int x, int y, int width, int height);
+    static std::unique_ptr<GameWindow> open(const std::string& title, const WindowPlacement& at, RendererChoice choice);
 
     SDL_Window* window;
     SDL_Renderer* renderer;
