@@ -4,15 +4,16 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-Display::Display(bool headless, FrameLoop& loop, std::filesystem::path placementFile)
+Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::filesystem::path placementFile)
     : placementFile(std::move(placementFile)) {
     if (headless) {
         return;
     }
-    window = GameWindow::open("Pelletworks", WindowPlacement::load(this->placementFile));
+    window = GameWindow::open("Pelletworks", WindowPlacement::load(this->placementFile), renderer);
     if (window) {
         events = std::make_unique<WindowEvents>(loop);
         events->onToggleFullScreen = [this] { window->toggleFullScreen(); };
+        events->onPictureLost = [this] { window->pictureLost(); };
         loop.setInputSource(events.get());
     }
 }

@@ -14,8 +14,8 @@ class Scene;
 class Display {
 public:
     // Opens the window unless headless, where it stood at the end of the last run (kept in
-    // placementFile); without a display the run goes on without one.
-    Display(bool headless, FrameLoop& loop, std::filesystem::path placementFile);
+    // placementFile), drawing with the renderer chosen; without a display the run goes on without one.
+    Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::filesystem::path placementFile);
     // Keeps the window's placement for the next run.
     ~Display();
 

@@ -171,6 +171,12 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::IsMember({"accept", "decline"}))
         ->capture_default_str()
         ->group(play);
+    std::string rendererName = "default";
+    app.add_option("--renderer", rendererName,
+                   "How the window draws: default (OpenGL on a graphics device, else software), software or opengl")
+        ->check(CLI::IsMember({"default", "software", "opengl"}))
+        ->capture_default_str()
+        ->group(play);
     app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str()
@@ -277,6 +283,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         options.adSimulatedViewer = viewer == "simulated";
     }
     options.autoplayWatchesAdverts = watchAdverts == "on";
+    options.renderer = rendererName == "software" ? RendererChoice::Software
+                       : rendererName == "opengl" ? RendererChoice::OpenGl
+                                                  : RendererChoice::Default;
     options.autoplayDeclinesConsent = consentAnswer == "decline";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";

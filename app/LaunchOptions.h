@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/RendererChoice.h"
 #include "platform/services/ServiceSettings.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 // What the command line asked for.
 struct LaunchOptions {
     bool headless = false;
+    RendererChoice renderer = RendererChoice::Default;
     // Game seconds to run before exiting; none runs until the application is closed.
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -133,8 +133,10 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         loop.frame(elapsed);
         display.renderer().render(scene);
         frameTimes.whole.record(std::chrono::duration<double>(WallClock::now() - begun).count());
-        frameTimes.drawing.record(display.renderer().lastDrawSeconds());
-        frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        if (display.renderer().lastFrameShown()) {
+            frameTimes.drawing.record(display.renderer().lastDrawSeconds());
+            frameTimes.presenting.record(display.renderer().lastPresentSeconds());
+        }
         if (economyTrace) {
             economyTrace->afterFrameShown(scene.time().time());
         }
@@ -307,7 +309,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
-    Display display(options.headless, loop, data / WindowPlacement::fileName);
+    Display display(options.headless, options.renderer, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
     loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.

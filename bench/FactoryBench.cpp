@@ -3,13 +3,16 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SolverReplica.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasLayer.h"
 #include "scene/FlowControl.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -109,18 +112,27 @@ void GameSecondOverBareWorld(benchmark::State& state) {
 }
 BENCHMARK(GameSecondOverBareWorld)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Puts the factory's camera at world y -depth; false, with the benchmark skipped, when the
+// factory has no camera.
+bool lookDown(benchmark::State& state, SteadyFactory& factory, float depth) {
+    GameObject* camera = factory.scene->find("Main Camera");
+    if (camera == nullptr) {
+        state.SkipWithError("the factory has no camera");
+        return false;
+    }
+    Vector3 at = camera->transform().position();
+    at.y = -depth;
+    camera->transform().setPosition(at);
+    return true;
+}
+
 // One software-rendered 540 x 960 frame of the settled factory with a full shaft, the camera
 // at the given world y: -320 looks at the hammers and the grinders, -180 at the generators.
 void SoftwareFrameOfFactory(benchmark::State& state) {
     SteadyFactory factory = settledFactory(false, true);
-    GameObject* camera = factory.scene->find("Main Camera");
-    if (camera == nullptr) {
-        state.SkipWithError("the factory has no camera");
+    if (!lookDown(state, factory, static_cast<float>(state.range(0)))) {
         return;
     }
-    Vector3 at = camera->transform().position();
-    at.y = static_cast<float>(-state.range(0));
-    camera->transform().setPosition(at);
     OffscreenRenderer frame(540, 960);
     factory.scene->setScreenSize(frame.pixelSize());
     frame.render(*factory.scene);  // textures and the baked background made once, outside the timing
@@ -130,5 +142,22 @@ void SoftwareFrameOfFactory(benchmark::State& state) {
     }
 }
 BENCHMARK(SoftwareFrameOfFactory)->ArgName("cameraDepth")->Arg(320)->Arg(180)->Unit(benchmark::kMillisecond);
+
+// What a window pays each frame to learn whether its picture changed: the fingerprint of the
+// same frame, the world and the canvases over it.
+void FingerprintOfFactory(benchmark::State& state) {
+    SteadyFactory factory = settledFactory(false, true);
+    if (!lookDown(state, factory, static_cast<float>(state.range(0)))) {
+        return;
+    }
+    OffscreenRenderer frame(540, 960);
+    factory.scene->setScreenSize(frame.pixelSize());
+    CanvasLayer canvases(*factory.scene);
+    const std::vector<ScreenLayer*> layers{&canvases};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(frame.drawer().fingerprint(*factory.scene, layers, 540, 960));
+    }
+}
+BENCHMARK(FingerprintOfFactory)->ArgName("cameraDepth")->Arg(320)->Arg(180)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,8 @@
 #
 #   bench/window-load.sh [default|software|opengl] [GAME_SECONDS] [BUILD_DIR]
 #
-# default leaves the choice of renderer to the game; the others name it to SDL.
+# default leaves the choice of renderer to the game; the others name it to SDL. Drawing and
+# present count only the frames drawn: a frame that would show the same picture is not.
 set -euo pipefail
 renderer="${1:-default}"
 seconds="${2:-60}"
@@ -27,7 +28,7 @@ python3 - "$data/summary.json" "$renderer" <<'PY'
 import json, sys
 s = json.load(open(sys.argv[1]))
 def line(name, t):
-    return f"{name:>8}: median {t['medianMs']:.2f} ms, p99 {t['p99Ms']:.2f} ms, max {t['maxMs']:.2f} ms"
+    return f"{name:>8}: median {t['medianMs']:.2f} ms, p99 {t['p99Ms']:.2f} ms, max {t['maxMs']:.2f} ms over {t['frames']} frames"
 print(f"{sys.argv[2]}: {s['frameTimes']['frames']} frames, {s['balls']['inFactoryAtEnd']} balls in the factory at the end (most at once {s['balls']['mostAtOnce']})")
 print(line("drawing", s["drawingTimes"]))
 print(line("present", s["presentTimes"]))

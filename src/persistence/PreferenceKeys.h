@@ -1,7 +1,7 @@
 #pragma once
 
 // The names under which the game keeps its flags in the key-value store. Every flag is 0 or 1 and
-// any non-zero value reads as true.
+// any non-zero value reads as true; frameRate holds a choice (FrameRateChoice).
 struct PreferenceKeys {
     // The player has been through the consent choice (default 0).
     static constexpr char hasShownConsent[] = "hasShownConsent";
@@ -17,4 +17,6 @@ struct PreferenceKeys {
     static constexpr char everAttemptedSignIn[] = "EverAttemptedSignIn";
     // A leaderboard sign-in has succeeded (default 0).
     static constexpr char everSuccessfullySignedIn[] = "everSuccessfullySignedIn";
+    // How often the window draws, chosen in the settings tab (default 0).
+    static constexpr char frameRate[] = "frameRate";
 };

@@ -1,3 +1,4 @@
+#include "scene/FrameRateChoice.h"
 #include "scene/GameScene.h"
 
 #include "model/BankTimer.h"
@@ -66,6 +67,7 @@ void GameScene::startServices() {
     GameSession::current().gameScene = this;
     scene().timing().vSync = false;
     scene().timing().targetFrameRate = 60.0;
+    FrameRateChoice::apply(FrameRateChoice::stored(), scene().timing());
     brain.start();
     saveData.Load();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);

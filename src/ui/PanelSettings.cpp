@@ -1,7 +1,9 @@
 #include "ui/PanelSettings.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "scene/FrameRateChoice.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
@@ -26,6 +28,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Facebook, "Facebook", "+25 gold", "Like"},
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
+    {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
 }};
 
 const char* leaderboardLabel() {
@@ -132,10 +135,13 @@ void PanelSettings::SetText(int entry) {
 }
 
 void PanelSettings::SetInfo(int entry) {
+    GameObject* target = cellOf(entry);
+    if (entry == FrameRate && target && target->find("TextLevel")) {
+        setText(*target, "TextLevel", FrameRateChoice::label(FrameRateChoice::stored()));
+    }
     if (entry != Facebook && entry != Twitter) {
         return;
     }
-    GameObject* target = cellOf(entry);
     if (target && target->find("TextLevel")) {
         const bool paid = entry == Facebook ? hasClickedFacebook() : hasClickedTwitter();
         setText(*target, "TextLevel", paid ? "" : entryTexts[static_cast<std::size_t>(entry)].info);
@@ -174,8 +180,18 @@ void PanelSettings::buttonPressed(const std::string& message) {
             consent.enteredFromStartup = false;
         }
         break;
+    case FrameRate:
+        FlashCell(cellIndex);
+        stepFrameRate();
+        break;
     default:
         return;
     }
     Refresh(e);
+}
+
+void PanelSettings::stepFrameRate() {
+    const FrameRateChoice::Choice chosen = FrameRateChoice::next(FrameRateChoice::stored());
+    FrameRateChoice::store(chosen);
+    FrameRateChoice::apply(chosen, scene().timing());
 }

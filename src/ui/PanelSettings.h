@@ -3,12 +3,12 @@
 #include "ui/TabGrid.h"
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
-// first visit to each pays 25 gold once) and, while consent rules apply to the player, the
-// privacy settings. Its cells are built again each time the tab shows, so that the privacy
+// first visit to each pays 25 gold once), while consent rules apply to the player the privacy
+// settings, and how often the window draws (each press steps to the next FrameRateChoice). Its cells are built again each time the tab shows, so that the privacy
 // entry appears once the advertising network has said that consent rules apply.
 class PanelSettings : public TabGrid {
 public:
-    enum Entry { Leaderboard = 0, Facebook = 1, Twitter = 2, Privacy = 3, entryCount = 4 };
+    enum Entry { Leaderboard = 0, Facebook = 1, Twitter = 2, Privacy = 3, FrameRate = 4, entryCount = 5 };
 
     // The tab of the current session, or null.
     static PanelSettings* self();
@@ -36,6 +36,7 @@ private:
     int cellIndexOf(int entry) const;
     void SetText(int entry);
     void SetInfo(int entry);
+    void stepFrameRate();
 
     // The entry each cell shows, in cell order.
     std::vector<int> entries;

@@ -85,10 +85,11 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDra
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0.20 game seconds"), std::string::npos) << run.output;
     const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(data / "run.json"));
-    for (const char* kind : {"frameTimes", "drawingTimes", "presentTimes"}) {
-        EXPECT_EQ(summary[kind]["frames"], summary["frameTimes"]["frames"]) << kind;
-    }
+    // Drawing and showing count the frames that were shown: not those that would show the same picture.
+    EXPECT_EQ(summary["drawingTimes"]["frames"], summary["presentTimes"]["frames"]);
+    EXPECT_LE(summary["drawingTimes"]["frames"].get<int>(), summary["frameTimes"]["frames"].get<int>());
     if (run.output.find("Window: drawing with") != std::string::npos) {
+        EXPECT_GT(summary["drawingTimes"]["frames"].get<int>(), 0);
         EXPECT_GT(summary["drawingTimes"]["meanMs"].get<double>(), 0.0);
         EXPECT_LT(summary["drawingTimes"]["meanMs"].get<double>(), summary["frameTimes"]["meanMs"].get<double>());
     }

@@ -1,8 +1,11 @@
 #include "ui/PanelSettings.h"
 #include "model/Brain.h"
+#include "persistence/PreferenceKeys.h"
+#include "platform/loop/FrameTiming.h"
 #include "platform/LoggingWebBrowser.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "services/Deployment.h"
 #include "support/FakeAdvertising.h"
 #include "support/FakeLeaderboard.h"
@@ -43,10 +46,23 @@ protected:
         return label ? label->text() : "<none>";
     }
 
+    // Presses the entry's button, swiping the strip to its far end first when the cell lies beyond
+    // the right edge of the phone.
     bool pressEntry(PanelSettings::Entry entry) {
         GameObject* cell = cellOf(entry);
         GameObject* button = cell ? cell->find("Button") : nullptr;
-        return button && press(*button);
+        if (!button) {
+            return false;
+        }
+        if (press(*button)) {
+            return true;
+        }
+        auto& strip = *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
+        strip.beginDrag({400.0f, 150.0f});
+        strip.drag({-400.0f, 150.0f});
+        strip.endDrag();
+        frames(30);
+        return press(*button);
     }
 
     std::shared_ptr<MemoryKeyValueStore> preferences = std::make_shared<MemoryKeyValueStore>();
@@ -106,6 +122,46 @@ TEST_F(PanelSettingsTest, ThePrivacyEntryAppearsTheNextTimeTheTabShowsOnceConsen
     openSettings();
     ASSERT_NE(cellOf(PanelSettings::Privacy), nullptr);
     EXPECT_EQ(text(PanelSettings::Privacy, "TextTitle"), "Privacy");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelSettingsTest, TheFrameRateCellStepsRoundItsChoicesAndKeepsTheChoiceAcrossRestarts) {
+    struct Step {
+        const char* shown;
+        double framesPerSecond;
+        double drawn;
+        double drawnWithoutFocus;
+    };
+    const std::vector<Step> cycle{
+        {"60 fps", 60.0, 0.0, 30.0}, {"60 always", 60.0, 0.0, 0.0}, {"30 fps", 60.0, 30.0, 30.0}, {"Saver", 30.0, 30.0, 30.0}};
+    openSettings();
+    for (std::size_t i = 0; i <= cycle.size(); ++i) {
+        const Step& step = cycle[i % cycle.size()];
+        const FrameTiming& timing = scene->timing();
+        EXPECT_EQ(text(PanelSettings::FrameRate, "TextLevel"), step.shown);
+        EXPECT_EQ(preferences->getInt(PreferenceKeys::frameRate, 0), static_cast<int>(i % cycle.size()));
+        EXPECT_EQ(timing.targetFrameRate, step.framesPerSecond) << step.shown;
+        EXPECT_EQ(timing.drawnFramesPerSecond, step.drawn) << step.shown;
+        EXPECT_EQ(timing.unfocusedDrawnFramesPerSecond, step.drawnWithoutFocus) << step.shown;
+        ASSERT_TRUE(pressEntry(PanelSettings::FrameRate));
+        frames(1);
+    }
+    restart();
+    EXPECT_EQ(scene->timing().targetFrameRate, 60.0);
+    EXPECT_EQ(scene->timing().unfocusedDrawnFramesPerSecond, 0.0);
+    openSettings();
+    EXPECT_EQ(text(PanelSettings::FrameRate, "TextLevel"), "60 always");
+}
+
+TEST_F(PanelSettingsTest, AStoredFrameRateThatNamesNoChoiceReadsAsTheDefault) {
+    preferences->setInt(PreferenceKeys::frameRate, 9);
+    restart();
+    openSettings();
+    EXPECT_EQ(text(PanelSettings::FrameRate, "TextLevel"), "60 fps");
+    EXPECT_EQ(scene->timing().unfocusedDrawnFramesPerSecond, 30.0);
 }
 
 } // namespace

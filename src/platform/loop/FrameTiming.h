@@ -4,6 +4,10 @@
 struct FrameTiming {
     // Frames per second the real-time loop aims for.
     double targetFrameRate = 60.0;
+    // Frames the window draws per second at most while it has the focus (0: every frame), and
+    // while it has not.
+    double drawnFramesPerSecond = 0.0;
+    double unfocusedDrawnFramesPerSecond = 30.0;
     // Whether the window waits for the display's refresh.
     bool vSync = false;
     // Seconds of game time per physics step.

@@ -23,6 +23,8 @@ public:
     // Wall-clock seconds the last render spent drawing, and showing what it drew.
     double lastDrawSeconds() const { return drawSeconds; }
     double lastPresentSeconds() const { return presentSeconds; }
+    // Whether the last render drew and showed a picture (the costs above are of that picture).
+    bool lastFrameShown() const { return shown; }
 
     // The layer must outlive the renderer or be removed first.
     void addLayer(ScreenLayer& layer);
@@ -33,10 +35,17 @@ protected:
     void recordCosts(double drawing, double presenting) {
         drawSeconds = drawing;
         presentSeconds = presenting;
+        shown = true;
+    }
+    void recordNothingShown() {
+        drawSeconds = 0.0;
+        presentSeconds = 0.0;
+        shown = false;
     }
 
 private:
     std::vector<ScreenLayer*> layers_;
     double drawSeconds = 0.0;
     double presentSeconds = 0.0;
+    bool shown = false;
 };

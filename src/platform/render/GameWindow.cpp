@@ -3,11 +3,12 @@
 #include "platform/Log.h"
 #include "platform/render/RendererDescription.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/WindowRendererFactory.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -42,17 +43,6 @@ bool onAScreen(const WindowPlacement& placement) {
     return false;
 }
 
-// The renderer string of the OpenGL context the renderer made current; empty without one.
-std::string currentGlRenderer() {
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    if (SDL_GL_GetCurrentContext() == nullptr) {
-        return {};
-    }
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const GLubyte* renderer = getString != nullptr ? getString(GL_RENDERER) : nullptr;
-    return renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "";
-}
-
 // What draws in the window, for the log.
 RendererDescription describe(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -61,28 +51,37 @@ RendererDescription describe(SDL_Renderer* renderer) {
     }
     const std::string name = info.name;
     const bool drawsWithGl = name.rfind("opengl", 0) == 0;
-    return {name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, drawsWithGl ? currentGlRenderer() : std::string()};
+    return {name, (info.flags & SDL_RENDERER_ACCELERATED) != 0, drawsWithGl ? WindowRendererFactory::currentGlRenderer() : std::string()};
+}
+
+// The lower of two frame rates where 0 or less means no limit.
+double lowerRate(double a, double b) {
+    if (a <= 0.0) {
+        return b;
+    }
+    return b <= 0.0 ? a : std::min(a, b);
 }
 
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height) {
-    return open(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height);
+    return open(title, {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height}, RendererChoice::Default);
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title,
-                                             const std::optional<WindowPlacement>& placement) {
+                                             const std::optional<WindowPlacement>& placement, RendererChoice renderer) {
     if (!placement) {
-        return open(title);
+        return open(title, {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth, defaultHeight}, renderer);
     }
-    std::unique_ptr<GameWindow> window = open(title, placement->x, placement->y, placement->width, placement->height);
+    std::unique_ptr<GameWindow> window = open(title, *placement, renderer);
     if (window && !onAScreen(*placement)) {
         SDL_SetWindowPosition(window->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     return window;
 }
 
-std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, int y, int width, int height) {
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, const WindowPlacement& at,
+                                             RendererChoice choice) {
     if (noDisplayServer()) {
         Log::write("Window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         return nullptr;
@@ -101,16 +100,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int x, in
     // driver (on a machine without a GPU a rasteriser of some 60 MB) only to copy pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), at.x, at.y, at.width, at.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Log::write(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = WindowRendererFactory::create(window, choice);
     if (renderer == nullptr) {
         Log::write(std::string("Window: cannot draw in the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(window);
@@ -169,9 +165,25 @@ void GameWindow::render(const Scene& scene) {
         SDL_RenderSetVSync(renderer, vSync ? 1 : 0);
     }
     using Clock = std::chrono::steady_clock;
+    recordNothingShown();
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    const FrameTiming& timing = scene.timing();
+    const double rate = (flags & SDL_WINDOW_INPUT_FOCUS) != 0
+                            ? timing.drawnFramesPerSecond
+                            : lowerRate(timing.drawnFramesPerSecond, timing.unfocusedDrawnFramesPerSecond);
+    const double now = scene.time().unscaledTime();
+    if (!redraws.mayDraw(visible, rate, now)) {
+        return;
+    }
     const Vector2 size = pixelSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
     const Clock::time_point begun = Clock::now();
-    drawer->draw(scene, layers(), static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!redraws.differs(drawer->fingerprint(scene, layers(), width, height), now)) {
+        return;
+    }
+    drawer->draw(scene, layers(), width, height);
     const Clock::time_point drawn = Clock::now();
     SDL_RenderPresent(renderer);
     recordCosts(std::chrono::duration<double>(drawn - begun).count(),

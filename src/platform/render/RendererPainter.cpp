@@ -58,8 +58,12 @@ void paintSheared(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& m
 
 }  // namespace
 
+bool RendererPainter::isInView(const Renderer& shown, const WorldView& view) {
+    return overlaps(shown.bounds(), view.visibleWorld());
+}
+
 void RendererPainter::paint(const Renderer& shown, const WorldView& view) {
-    if (!overlaps(shown.bounds(), view.visibleWorld())) {
+    if (!isInView(shown, view)) {
         return;
     }
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&shown)) {

@@ -20,6 +20,8 @@ public:
         : renderer(renderer), textures(textures), turned(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
+    // Whether paint draws anything of the renderer in the view.
+    static bool isInView(const Renderer& shown, const WorldView& view);
 
 private:
     void paintSprite(const SpriteRenderer& sprite, const WorldView& view);

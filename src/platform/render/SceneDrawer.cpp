@@ -3,6 +3,7 @@
 #include "platform/render/PortraitColumn.h"
 
 #include "platform/render/ColorBytes.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/WorldView.h"
@@ -36,6 +37,33 @@ void sortForDrawing(std::vector<const Renderer*>& renderers) {
         }
         return a->gameObject().id() < b->gameObject().id();
     });
+}
+
+// The renderers a frame draws, each list in drawing order.
+struct ShownRenderers {
+    std::vector<const Renderer*> statics;
+    std::vector<const Renderer*> others;
+};
+
+ShownRenderers shownRenderers(const Scene& scene) {
+    ShownRenderers shown;
+    collectShown<SpriteRenderer>(scene, shown.statics, shown.others);
+    collectShown<MeshRenderer>(scene, shown.statics, shown.others);
+    sortForDrawing(shown.statics);
+    sortForDrawing(shown.others);
+    return shown;
+}
+
+// Adds the renderers that can be seen in view (all of them without one) to the fingerprint.
+void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers, const WorldView* view) {
+    for (const Renderer* shown : renderers) {
+        if (view && !RendererPainter::isInView(*shown, *view)) {
+            continue;
+        }
+        fingerprint.add(shown->gameObject().id());
+        fingerprint.add(shown->revision());
+        fingerprint.add(shown->transform().worldMatrix());
+    }
 }
 
 }  // namespace
@@ -73,14 +101,33 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight)
     SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
     SDL_RenderClear(renderer);
 
-    std::vector<const Renderer*> statics, others;
-    collectShown<SpriteRenderer>(scene, statics, others);
-    collectShown<MeshRenderer>(scene, statics, others);
-    sortForDrawing(statics);
-    sortForDrawing(others);
+    const ShownRenderers shown = shownRenderers(scene);
     const WorldView view = WorldView::ofCamera(*camera, {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
-    background.draw(statics, view, painter);
-    for (const Renderer* shown : others) {
-        painter.paint(*shown, view);
+    background.draw(shown.statics, view, painter);
+    for (const Renderer* other : shown.others) {
+        painter.paint(*other, view);
     }
+}
+
+std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
+                                       int pixelHeight) {
+    FrameFingerprint fingerprint;
+    fingerprint.add(static_cast<std::uint64_t>(pixelWidth) << 32 | static_cast<std::uint32_t>(pixelHeight));
+    const PortraitColumn column = PortraitColumn::of(pixelWidth, pixelHeight);
+    if (const Camera* camera = scene.mainCamera()) {
+        fingerprint.add(camera->gameObject().id());
+        fingerprint.add(camera->transform().worldMatrix());
+        fingerprint.add(camera->orthographicSize());
+        fingerprint.add(camera->backgroundColor());
+        const ShownRenderers shown = shownRenderers(scene);
+        const WorldView view =
+            WorldView::ofCamera(*camera, {static_cast<float>(column.width), static_cast<float>(column.height)});
+        addRenderers(fingerprint, shown.statics, nullptr);
+        addRenderers(fingerprint, shown.others, &view);
+    }
+    RenderContext context{renderer, textures_, column.width, column.height, &fingerprint};
+    for (ScreenLayer* layer : layers) {
+        layer->draw(context);
+    }
+    return fingerprint.value();
 }

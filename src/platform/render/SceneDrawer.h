@@ -4,6 +4,7 @@
 #include "platform/render/StaticBackground.h"
 #include "platform/render/TextureCache.h"
 
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -22,6 +23,10 @@ public:
     ~SceneDrawer();
 
     void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
+    // A digest of everything draw would use for this frame, drawing nothing: equal digests
+    // draw the same picture.
+    std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
+                              int pixelHeight);
     const StaticBackground& staticBackground() const { return background; }
 
 private:

@@ -64,6 +64,12 @@ void WindowEvents::handleWindow(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT_RESTORED:
         setPaused(false);
+        pictureLost();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        pictureLost();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         setFocused(true);
@@ -124,6 +130,12 @@ void WindowEvents::handleKey(const SDL_Event& event) {
         pending.push_back({PointerEvent::Kind::Back, {}});
     } else if (event.key.keysym.sym == SDLK_F11 && onToggleFullScreen) {
         onToggleFullScreen();
+    }
+}
+
+void WindowEvents::pictureLost() const {
+    if (onPictureLost) {
+        onPictureLost();
     }
 }
 

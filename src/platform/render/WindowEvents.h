@@ -16,13 +16,16 @@ union SDL_Event;
 // minimising and restoring the window, or the system sending the application to the
 // background and back, pause and resume it; gaining and losing the keyboard focus are focus
 // changes, each told only when it changes; closing the window asks the loop to quit; Escape is
-// the back action, and F11 asks for the full screen to be switched.
+// the back action, and F11 asks for the full screen to be switched. An expose, a resize, showing
+// and restoring the window tell that its picture must be drawn again.
 class WindowEvents : public InputSource {
 public:
     explicit WindowEvents(FrameLoop& loop) : loop(loop) {}
 
     // Called when the player asks to fill the screen or leave it.
     std::function<void()> onToggleFullScreen;
+    // Called when what the window shows was damaged or lost.
+    std::function<void()> onPictureLost;
 
     // The window's size in points (as mouse positions are given) and in pixels; pointer
     // positions are given within the game's column of the window (PortraitColumn).
@@ -37,6 +40,7 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
+    void pictureLost() const;
     void setPaused(bool paused);
     void setFocused(bool focused);
     Vector2 fromPoints(float x, float y) const;

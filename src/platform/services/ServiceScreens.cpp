@@ -224,5 +224,7 @@ void ServiceScreens::draw(RenderContext& context) {
             drawing.centredText("Close", layout.rankingClose.center(), u * 0.8f, dark);
         }
     }
-    texts.endFrame();
+    if (!context.fingerprint) {
+        texts.endFrame();
+    }
 }

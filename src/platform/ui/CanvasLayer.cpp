@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasLayer.h"
 
+#include "platform/render/RenderContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontLibrary.h"
@@ -28,7 +29,10 @@ void CanvasLayer::draw(RenderContext& context) {
             }
         }
     }
-    texts.endFrame();
+    // A fingerprint asks for no text, so the texts of the frame shown must stay.
+    if (!context.fingerprint) {
+        texts.endFrame();
+    }
 }
 
 int CanvasLayer::clipToMasksAbove(const GameObject& object, UiPainter& painter) {

@@ -1,6 +1,7 @@
 #include "platform/ui/UiPainter.h"
 
 #include "platform/Sprite.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/TextSurfaceCache.h"
@@ -87,19 +88,30 @@ void drawQuad(const RenderContext& context, SDL_Texture* texture, const Affine2&
 
 } // namespace
 
-UiPainter::UiPainter(RenderContext& context, TextSurfaceCache& texts) : context(context), texts(texts) {
+UiPainter::UiPainter(RenderContext& context, TextSurfaceCache& texts)
+    : context(context), texts(texts), fingerprint(context.fingerprint) {
+    if (fingerprint) {
+        return;
+    }
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(context.renderer, &mode);
     previousBlendMode = static_cast<int>(mode);
 }
 
 UiPainter::~UiPainter() {
+    if (fingerprint) {
+        return;
+    }
     SDL_RenderSetClipRect(context.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(context.renderer, static_cast<SDL_BlendMode>(previousBlendMode));
 }
 
 void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color) {
     if (color.a <= 0.0f) {
+        return;
+    }
+    if (fingerprint) {
+        addDrawing(toScreen, local, sprite, color);
         return;
     }
     SDL_Texture* texture = sprite ? context.textures.texture(context.renderer, *sprite) : nullptr;
@@ -115,6 +127,12 @@ void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprit
 void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Sprite& sprite, Color color,
                            const Insets& border) {
     if (color.a <= 0.0f || sprite.width <= 0 || sprite.height <= 0) {
+        return;
+    }
+    if (fingerprint) {
+        addDrawing(toScreen, local, &sprite, color);
+        fingerprint->add(static_cast<std::uint64_t>(border.left) | static_cast<std::uint64_t>(border.right) << 16 |
+                         static_cast<std::uint64_t>(border.top) << 32 | static_cast<std::uint64_t>(border.bottom) << 48);
         return;
     }
     SDL_Texture* texture = context.textures.texture(context.renderer, sprite);
@@ -151,6 +169,15 @@ void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Spr
 
 void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,
                          float unitsPerPixel, Color color) {
+    if (fingerprint) {
+        if (color.a > 0.0f) {
+            addDrawing(toScreen, {topLeft, topLeft}, nullptr, color);
+            fingerprint->add(text);
+            fingerprint->add(static_cast<std::uint64_t>(pixelSize));
+            fingerprint->add(unitsPerPixel);
+        }
+        return;
+    }
     SDL_Surface* surface = color.a > 0.0f ? texts.surface(text, pixelSize) : nullptr;
     if (!surface) {
         return;
@@ -184,7 +211,19 @@ void UiPainter::popClip() {
     applyClip();
 }
 
+void UiPainter::addDrawing(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color) {
+    fingerprint->add(toScreen);
+    fingerprint->add(local);
+    fingerprint->add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite)));
+    fingerprint->add(color);
+    fingerprint->add(shade_);
+}
+
 void UiPainter::applyClip() const {
+    if (fingerprint) {
+        fingerprint->add(clips.empty() ? Rect{} : clips.back());
+        return;
+    }
     if (clips.empty()) {
         SDL_RenderSetClipRect(context.renderer, nullptr);
         return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class FrameFingerprint;
 struct RenderContext;
 struct Sprite;
 class TextSurfaceCache;
@@ -15,6 +16,8 @@ class TextSurfaceCache;
 // Draws user-interface shapes with the SDL renderer of a frame, blending by alpha. Positions
 // are given in an object's local plane with the map from there to the screen, in pixels from
 // the lower left. The renderer's clip and fill blending are as before once the painter ends.
+// When the context carries a fingerprint, the painter draws nothing and adds each drawing's
+// values to it instead.
 class UiPainter {
 public:
     UiPainter(RenderContext& context, TextSurfaceCache& texts);
@@ -40,9 +43,11 @@ public:
 
 private:
     void applyClip() const;
+    void addDrawing(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color);
 
     RenderContext& context;
     TextSurfaceCache& texts;
+    FrameFingerprint* fingerprint;
     std::vector<Rect> clips;
     float shade_ = 1.0f;
     // The renderer's blend mode for fills before this painter, given back at its end.

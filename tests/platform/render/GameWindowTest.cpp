@@ -94,3 +94,29 @@ TEST(WindowPlacement, IsKeptInItsFileAndANonsenseSizeIsNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameWindow, ShowsAFrameOnlyWhenItsPictureChangesOrWasDamaged) {
+    std::unique_ptr<GameWindow> window = GameWindow::open("Pelletworks test");
+    if (!window) {
+        GTEST_SKIP() << "no display";
+    }
+    Scene scene;
+    scene.timing().unfocusedDrawnFramesPerSecond = 0.0;
+    scene.createObject("Camera").addComponent<Camera>();
+    auto& mesh = scene.createObject("Mesh").addComponent<MeshRenderer>();
+    mesh.setMesh({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}, {{0, 1, 2}});
+    window->render(scene);
+    EXPECT_TRUE(window->lastFrameShown());
+    window->render(scene);
+    EXPECT_FALSE(window->lastFrameShown());
+    mesh.gameObject().transform().setPosition({0.5f, 0.0f, 0.0f});
+    window->render(scene);
+    EXPECT_TRUE(window->lastFrameShown());
+    window->pictureLost();
+    window->render(scene);
+    EXPECT_TRUE(window->lastFrameShown());
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "../Probe.h"
+#include "InstantSignIn.h"
 #include "../ui/UiFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Camera.h"
@@ -21,12 +22,6 @@ AdvertisingSettings playerViewer() {
     s.displayFailureRate = 0.0;
     s.simulatedViewer = false;
     s.advertSeconds = 5.0;
-    return s;
-}
-
-LeaderboardSettings instantSignIn() {
-    LeaderboardSettings s;
-    s.signInSeconds = 0.0;
     return s;
 }
 
