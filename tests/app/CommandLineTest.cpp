@@ -91,7 +91,11 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDra
     if (run.output.find("Window: drawing with") != std::string::npos) {
         EXPECT_GT(summary["drawingTimes"]["frames"].get<int>(), 0);
         EXPECT_GT(summary["drawingTimes"]["meanMs"].get<double>(), 0.0);
-        EXPECT_LT(summary["drawingTimes"]["meanMs"].get<double>(), summary["frameTimes"]["meanMs"].get<double>());
+        // Frames that were not drawn cost little, so drawing is held against the frames' total time.
+        const auto total = [&summary](const char* kind) {
+            return summary[kind]["meanMs"].get<double>() * summary[kind]["frames"].get<double>();
+        };
+        EXPECT_LT(total("drawingTimes"), total("frameTimes"));
     }
     const nlohmann::json& process = summary["process"];
     EXPECT_GT(process["residentMB"].get<double>(), 1.0);
