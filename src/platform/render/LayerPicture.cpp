@@ -1,0 +1,120 @@
+#include "platform/render/LayerPicture.h"
+
+#include "platform/Log.h"
+#include "platform/render/FrameFingerprint.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/ScreenLayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Drawn with alpha blending over transparent black, a texture's colours come out multiplied by
+// their coverage; divided by it again they blend over the world as the drawings themselves do.
+void unpremultiply(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255) {
+            continue;
+        }
+        if (alpha == 0) {
+            pixel = 0;
+            continue;
+        }
+        const auto straight = [&](int shift) {
+            const std::uint32_t value = (pixel >> shift & 0xffu) * 255u + alpha / 2u;
+            return std::min<std::uint32_t>(value / alpha, 255u) << shift;
+        };
+        pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+    }
+}
+
+} // namespace
+
+LayerPicture::~LayerPicture() { releaseTextures(); }
+
+void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
+    if (drawsDirectly) {
+        layer.draw(context);
+        return;
+    }
+    const std::uint64_t fingerprint = fingerprintOf(layer, context);
+    if (!fits(context) || drawn != fingerprint) {
+        if (!redraw(layer, context)) {
+            Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() + ")");
+            drawsDirectly = true;
+            releaseTextures();
+            layer.draw(context);
+            return;
+        }
+        drawn = fingerprint;
+    }
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(context.renderer, picture, nullptr, &whole);
+}
+
+std::uint64_t LayerPicture::fingerprintOf(ScreenLayer& layer, RenderContext& context) const {
+    FrameFingerprint fingerprint;
+    RenderContext probe{context.renderer, context.textures, context.pixelWidth, context.pixelHeight, &fingerprint};
+    layer.draw(probe);
+    return fingerprint.value();
+}
+
+bool LayerPicture::fits(const RenderContext& context) const {
+    return picture != nullptr && renderer == context.renderer && width == context.pixelWidth &&
+           height == context.pixelHeight;
+}
+
+bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
+    if (!fits(context) && !makeTextures(context)) {
+        return false;
+    }
+    if (!drawAndRead(layer, context)) {
+        return false;
+    }
+    unpremultiply(pixels);
+    return SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4) == 0;
+}
+
+bool LayerPicture::makeTextures(const RenderContext& context) {
+    releaseTextures();
+    drawn.reset();
+    renderer = context.renderer;
+    width = context.pixelWidth;
+    height = context.pixelHeight;
+    target = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    picture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (target == nullptr || picture == nullptr || SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND) != 0) {
+        return false;
+    }
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    return true;
+}
+
+bool LayerPicture::drawAndRead(ScreenLayer& layer, RenderContext& context) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    layer.draw(context);
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, pixelFormat, pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    return read;
+}
+
+void LayerPicture::releaseTextures() {
+    if (target != nullptr) {
+        SDL_DestroyTexture(target);
+    }
+    if (picture != nullptr) {
+        SDL_DestroyTexture(picture);
+    }
+    target = nullptr;
+    picture = nullptr;
+}

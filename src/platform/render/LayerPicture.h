@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct RenderContext;
+struct SDL_Renderer;
+struct SDL_Texture;
+class ScreenLayer;
+
+// A screen layer kept as a picture the size of the frame and shown from it in one copy; the
+// layer is drawn into the picture again only when its fingerprint or the frame's size changes.
+// The picture holds straight (not premultiplied) colours with their coverage, so that it blends
+// over the world as the layer's own drawings do, to within a level in 255 where they are partly
+// transparent. Where the renderer cannot draw into a texture, the layer is drawn directly and
+// the log says so once. Destroy it before the renderer.
+class LayerPicture {
+public:
+    LayerPicture() = default;
+    LayerPicture(const LayerPicture&) = delete;
+    LayerPicture& operator=(const LayerPicture&) = delete;
+    ~LayerPicture();
+
+    void show(ScreenLayer& layer, RenderContext& context);
+
+private:
+    std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
+    bool fits(const RenderContext& context) const;
+    // Draws the layer into the picture; false when the renderer cannot.
+    bool redraw(ScreenLayer& layer, RenderContext& context);
+    bool makeTextures(const RenderContext& context);
+    // Draws the layer into the target texture and reads what it drew into pixels.
+    bool drawAndRead(ScreenLayer& layer, RenderContext& context);
+    void releaseTextures();
+
+    SDL_Renderer* renderer = nullptr;
+    // What the layer is drawn into, and the picture shown made from it.
+    SDL_Texture* target = nullptr;
+    SDL_Texture* picture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    // The fingerprint of what the picture shows.
+    std::optional<std::uint64_t> drawn;
+    bool drawsDirectly = false;
+};
