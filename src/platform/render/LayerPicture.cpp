@@ -33,7 +33,26 @@ void unpremultiply(std::vector<std::uint32_t>& pixels) {
     }
 }
 
+bool isBlank(std::vector<std::uint32_t>::const_iterator row, int width) {
+    return std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel == 0; });
+}
+
 } // namespace
+
+std::vector<LayerPicture::Rows> LayerPicture::coveredRows() const {
+    std::vector<Rows> bands;
+    for (int row = 0; row < height; ++row) {
+        if (isBlank(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width)) {
+            continue;
+        }
+        if (!bands.empty() && bands.back().first + bands.back().count == row) {
+            ++bands.back().count;
+        } else {
+            bands.push_back({row, 1});
+        }
+    }
+    return bands;
+}
 
 LayerPicture::~LayerPicture() { releaseTextures(); }
 
@@ -53,8 +72,10 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
         }
         drawn = fingerprint;
     }
-    const SDL_Rect whole{0, 0, width, height};
-    SDL_RenderCopy(context.renderer, picture, nullptr, &whole);
+    for (const Rows& rows : covered) {
+        const SDL_Rect band{0, rows.first, width, rows.count};
+        SDL_RenderCopy(context.renderer, picture, &band, &band);
+    }
 }
 
 std::uint64_t LayerPicture::fingerprintOf(ScreenLayer& layer, RenderContext& context) const {
@@ -77,6 +98,7 @@ bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
         return false;
     }
     unpremultiply(pixels);
+    covered = coveredRows();
     return SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4) == 0;
 }
 

@@ -25,6 +25,14 @@ public:
     void show(ScreenLayer& layer, RenderContext& context);
 
 private:
+    // A run of whole rows of the picture.
+    struct Rows {
+        int first;
+        int count;
+    };
+
+    // The runs of rows with something drawn in them: all a copy of the picture needs to cover.
+    std::vector<Rows> coveredRows() const;
     std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;
     // Draws the layer into the picture; false when the renderer cannot.
@@ -41,6 +49,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    std::vector<Rows> covered;
     // The fingerprint of what the picture shows.
     std::optional<std::uint64_t> drawn;
     bool drawsDirectly = false;
