@@ -13,6 +13,12 @@ namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Blending over the world colours already multiplied by their coverage.
+SDL_BlendMode premultipliedOver() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 // Drawn with alpha blending over transparent black, a texture's colours come out multiplied by
 // their coverage; divided by it again they blend over the world as the drawings themselves do.
 void unpremultiply(std::vector<std::uint32_t>& pixels) {
@@ -94,8 +100,11 @@ bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
     if (!fits(context) && !makeTextures(context)) {
         return false;
     }
-    if (!drawAndRead(layer, context)) {
+    if (!drawIntoTarget(layer, context, picture == target ? nullptr : pixels.data())) {
         return false;
+    }
+    if (picture == target) {
+        return true;
     }
     unpremultiply(pixels);
     covered = coveredRows();
@@ -109,15 +118,25 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
     width = context.pixelWidth;
     height = context.pixelHeight;
     target = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) {
+        return false;
+    }
+    if (SDL_SetTextureBlendMode(target, premultipliedOver()) == 0) {
+        picture = target;
+        covered = {{0, height}};
+        return true;
+    }
+    // The renderer blends only straight colours (the software one): the picture is made from
+    // what the target holds, read back.
     picture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (target == nullptr || picture == nullptr || SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND) != 0) {
+    if (picture == nullptr || SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND) != 0) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
     return true;
 }
 
-bool LayerPicture::drawAndRead(ScreenLayer& layer, RenderContext& context) {
+bool LayerPicture::drawIntoTarget(ScreenLayer& layer, RenderContext& context, std::uint32_t* readInto) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, target) != 0) {
         return false;
@@ -125,7 +144,8 @@ bool LayerPicture::drawAndRead(ScreenLayer& layer, RenderContext& context) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     layer.draw(context);
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, pixelFormat, pixels.data(), width * 4) == 0;
+    const bool read =
+        readInto == nullptr || SDL_RenderReadPixels(renderer, nullptr, pixelFormat, readInto, width * 4) == 0;
     SDL_SetRenderTarget(renderer, previous);
     return read;
 }
@@ -134,7 +154,7 @@ void LayerPicture::releaseTextures() {
     if (target != nullptr) {
         SDL_DestroyTexture(target);
     }
-    if (picture != nullptr) {
+    if (picture != nullptr && picture != target) {
         SDL_DestroyTexture(picture);
     }
     target = nullptr;

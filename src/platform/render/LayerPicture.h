@@ -11,8 +11,10 @@ class ScreenLayer;
 
 // A screen layer kept as a picture the size of the frame and shown from it in one copy; the
 // layer is drawn into the picture again only when its fingerprint or the frame's size changes.
-// The picture holds straight (not premultiplied) colours with their coverage, so that it blends
-// over the world as the layer's own drawings do, to within a level in 255 where they are partly
+// Drawn over transparent black, the picture's colours come out multiplied by their coverage: a
+// renderer that can blend them so shows the picture as it is, and for one that cannot (the
+// software renderer) the picture is read back and divided by its coverage, which blends over
+// the world as the layer's own drawings do to within a few levels in 255 where they are partly
 // transparent. Where the renderer cannot draw into a texture, the layer is drawn directly and
 // the log says so once. Destroy it before the renderer.
 class LayerPicture {
@@ -38,12 +40,13 @@ private:
     // Draws the layer into the picture; false when the renderer cannot.
     bool redraw(ScreenLayer& layer, RenderContext& context);
     bool makeTextures(const RenderContext& context);
-    // Draws the layer into the target texture and reads what it drew into pixels.
-    bool drawAndRead(ScreenLayer& layer, RenderContext& context);
+    // Draws the layer into the target texture and, unless readInto is null, reads what it
+    // drew into it.
+    bool drawIntoTarget(ScreenLayer& layer, RenderContext& context, std::uint32_t* readInto);
     void releaseTextures();
 
     SDL_Renderer* renderer = nullptr;
-    // What the layer is drawn into, and the picture shown made from it.
+    // What the layer is drawn into, and the picture shown: the target itself, or made from it.
     SDL_Texture* target = nullptr;
     SDL_Texture* picture = nullptr;
     int width = 0;

@@ -9,11 +9,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -192,3 +195,83 @@ TEST_F(KeptPictureBesideSides, IsShownInTheColumnAsTheScreensDrawnDirectly) {
     renderBoth();
     EXPECT_LE(largestDifference(directFrame, keptFrame), roundingLevels);
 }
+
+namespace {
+
+// A hidden window drawn by the SDL renderer named, read back after each frame.
+class HiddenWindowFrame {
+public:
+    HiddenWindowFrame(const char* rendererName, int width, int height) : width(width), height(height) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return;
+        }
+        window = SDL_CreateWindow("Kept picture", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, rendererName);
+        renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        if (renderer) {
+            drawer = std::make_unique<SceneDrawer>(renderer);
+        }
+    }
+    ~HiddenWindowFrame() {
+        drawer.reset();
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    HiddenWindowFrame(const HiddenWindowFrame&) = delete;
+    HiddenWindowFrame& operator=(const HiddenWindowFrame&) = delete;
+
+    bool isOpen() const { return drawer != nullptr; }
+    std::vector<std::uint32_t> draw(const Scene& scene, ScreenLayer& layer) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        drawer->draw(scene, {&layer}, width, height);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+        SDL_RenderPresent(renderer);
+        return pixels;
+    }
+
+private:
+    int width;
+    int height;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SceneDrawer> drawer;
+};
+
+int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            largest = std::max(largest, std::abs(static_cast<int>(a[i] >> shift & 0xffu) - static_cast<int>(b[i] >> shift & 0xffu)));
+        }
+    }
+    return largest;
+}
+
+class KeptPictureInAWindow : public KeptPicture, public testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// Runs where there is a display, such as under xvfb-run; skipped elsewhere.
+TEST_P(KeptPictureInAWindow, LooksLikeTheScreensDrawnDirectly) {
+    HiddenWindowFrame frame(GetParam(), 270, 480);
+    if (!frame.isOpen()) {
+        GTEST_SKIP() << "no " << GetParam() << " renderer: " << SDL_GetError();
+    }
+    image("Dim", {270, 480}, {540, 960}, Color::fromBytes(0, 0, 0, 140));
+    image("Ball", {200, 400}, {300, 300}, Color::fromBytes(255, 200, 120, 180))
+        .setSprite(resources.loadSprite("Sprites/BallThemes/Circle/Circle"));
+    label("Cash 1.25M", {270, 200});
+    loop.step(1);
+    const std::vector<std::uint32_t> drawnDirectly = frame.draw(scene, direct);
+    const std::vector<std::uint32_t> shownKept = frame.draw(scene, kept);
+    EXPECT_EQ(kept.drawings, 1);
+    EXPECT_LE(largestDifference(drawnDirectly, shownKept), roundingLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, KeptPictureInAWindow, testing::Values("software", "opengl"));
