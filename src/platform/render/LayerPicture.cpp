@@ -15,8 +15,9 @@ constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // Blending over the world colours already multiplied by their coverage.
 SDL_BlendMode premultipliedOver() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 // Drawn with alpha blending over transparent black, a texture's colours come out multiplied by
@@ -60,7 +61,9 @@ std::vector<LayerPicture::Rows> LayerPicture::coveredRows() const {
     return bands;
 }
 
-LayerPicture::~LayerPicture() { releaseTextures(); }
+LayerPicture::~LayerPicture() {
+    releaseTextures();
+}
 
 void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
     if (drawsDirectly) {
@@ -70,7 +73,8 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
     const std::uint64_t fingerprint = fingerprintOf(layer, context);
     if (!fits(context) || drawn != fingerprint) {
         if (!redraw(layer, context)) {
-            Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() + ")");
+            Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() +
+                       ")");
             drawsDirectly = true;
             releaseTextures();
             layer.draw(context);
@@ -86,7 +90,8 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
 
 std::uint64_t LayerPicture::fingerprintOf(ScreenLayer& layer, RenderContext& context) const {
     FrameFingerprint fingerprint;
-    RenderContext probe{context.renderer, context.textures, context.pixelWidth, context.pixelHeight, &fingerprint};
+    RenderContext probe{context.renderer, context.textures, context.pixelWidth, context.pixelHeight,
+                        &fingerprint};
     layer.draw(probe);
     return fingerprint.value();
 }

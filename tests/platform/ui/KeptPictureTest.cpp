@@ -69,7 +69,8 @@ struct KeptPicture : testing::Test, UiScene {
     explicit KeptPicture(Vector2 frame = {270, 480})
         : UiScene(frame), directFrame(static_cast<int>(frame.x), static_cast<int>(frame.y)),
           keptFrame(static_cast<int>(frame.x), static_cast<int>(frame.y)) {
-        scene.createObject("Camera").addComponent<Camera>().setBackgroundColor(Color::fromBytes(40, 120, 200, 255));
+        scene.createObject("Camera").addComponent<Camera>().setBackgroundColor(
+            Color::fromBytes(40, 120, 200, 255));
         directFrame.addLayer(direct);
         keptFrame.addLayer(kept);
     }
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ScreenCase{"SlicedSprite",
                    [](KeptPicture& s) {
-                       Image& sliced = s.image("Sliced", {270, 480}, {480, 200}, Color::fromBytes(255, 255, 255, 220));
+                       Image& sliced =
+                           s.image("Sliced", {270, 480}, {480, 200}, Color::fromBytes(255, 255, 255, 220));
                        sliced.setSprite(s.resources.loadSprite("Sprites/BallThemes/Circle/Circle"));
                        sliced.setSlice({20, 20, 20, 20});
                    }},
@@ -247,7 +249,8 @@ int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std
     int largest = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (int shift = 0; shift < 24; shift += 8) {
-            largest = std::max(largest, std::abs(static_cast<int>(a[i] >> shift & 0xffu) - static_cast<int>(b[i] >> shift & 0xffu)));
+            largest = std::max(largest, std::abs(static_cast<int>(a[i] >> shift & 0xffu) -
+                                                 static_cast<int>(b[i] >> shift & 0xffu)));
         }
     }
     return largest;
