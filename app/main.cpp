@@ -309,6 +309,7 @@ int main(int argc, char** argv) {
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
+    canvases.setKeepsPicture(true);
     Display display(options.headless, options.renderer, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
     loop.setInputSource(&pointer);

@@ -72,9 +72,11 @@ void ClearedFrame(benchmark::State& state) {
 BENCHMARK(ClearedFrame)->Unit(benchmark::kMillisecond);
 
 // The whole software frame at 540 x 960: the factory with a full shaft where the game's camera
-// has it (the hammers and grinders above the panel), and the screens over it.
+// has it (the hammers and grinders above the panel), and the screens over it, drawn each frame
+// or shown from their kept picture (the game's way: the screens here do not change).
 void SoftwareFrameWithScreens(benchmark::State& state) {
     ScreensOverFactory shown(state.range(0) != 0);
+    shown.canvases.setKeepsPicture(state.range(1) != 0);
     state.counters["balls"] = static_cast<double>(shown.factory.game->flow().totalBallCount);
     for (auto _ : state) {
         shown.factory.scene->ui().layout();
@@ -82,6 +84,11 @@ void SoftwareFrameWithScreens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(SoftwareFrameWithScreens)->ArgName("screens")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrameWithScreens)
+    ->ArgNames({"screens", "kept"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,11 +82,20 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
     drawWorld(scene, column.width, column.height);
     RenderContext context{renderer, textures_, column.width, column.height};
-    for (ScreenLayer* layer : layers) {
-        layer->draw(context);
-    }
+    drawLayers(layers, context);
     if (sides) {
         SDL_RenderSetViewport(renderer, nullptr);
+    }
+}
+
+void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
+    std::erase_if(pictures, [&](const auto& kept) { return std::ranges::find(layers, kept.first) == layers.end(); });
+    for (ScreenLayer* layer : layers) {
+        if (layer->keepsPicture()) {
+            pictures[layer].show(*layer, context);
+        } else {
+            layer->draw(context);
+        }
     }
 }
 

@@ -16,6 +16,9 @@ public:
     explicit CanvasLayer(Scene& scene);
 
     void draw(RenderContext& context) override;
+    bool keepsPicture() const override { return keepsPicture_; }
+    // Whether frames show the canvases from a picture kept until they change; off at first.
+    void setKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
 
 private:
     void paint(GameObject& object, const Canvas& layer, UiPainter& painter);
@@ -24,4 +27,5 @@ private:
 
     Scene& scene;
     TextSurfaceCache texts;
+    bool keepsPicture_ = false;
 };

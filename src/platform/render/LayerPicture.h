@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct RenderContext;
+struct SDL_Renderer;
+struct SDL_Texture;
+class ScreenLayer;
+
+// A screen layer kept as a picture the size of the frame and shown from it in one copy; the
+// layer is drawn into the picture again only when its fingerprint or the frame's size changes.
+// Drawn over transparent black, the picture's colours come out multiplied by their coverage: a
+// renderer that can blend them so shows the picture as it is, and for one that cannot (the
+// software renderer) the picture is read back and divided by its coverage, which blends over
+// the world as the layer's own drawings do to within a few levels in 255 where they are partly
+// transparent. Where the renderer cannot draw into a texture, the layer is drawn directly and
+// the log says so once. Destroy it before the renderer.
+class LayerPicture {
+public:
+    LayerPicture() = default;
+    LayerPicture(const LayerPicture&) = delete;
+    LayerPicture& operator=(const LayerPicture&) = delete;
+    ~LayerPicture();
+
+    void show(ScreenLayer& layer, RenderContext& context);
+
+private:
+    // A run of whole rows of the picture.
+    struct Rows {
+        int first;
+        int count;
+    };
+
+    // The runs of rows with something drawn in them: all a copy of the picture needs to cover.
+    std::vector<Rows> coveredRows() const;
+    std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
+    bool fits(const RenderContext& context) const;
+    // Draws the layer into the picture; false when the renderer cannot.
+    bool redraw(ScreenLayer& layer, RenderContext& context);
+    bool makeTextures(const RenderContext& context);
+    // Draws the layer into the target texture and, unless readInto is null, reads what it
+    // drew into it.
+    bool drawIntoTarget(ScreenLayer& layer, RenderContext& context, std::uint32_t* readInto);
+    void releaseTextures();
+
+    SDL_Renderer* renderer = nullptr;
+    // What the layer is drawn into, and the picture shown: the target itself, or made from it.
+    SDL_Texture* target = nullptr;
+    SDL_Texture* picture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::vector<Rows> covered;
+    // The fingerprint of what the picture shows.
+    std::optional<std::uint64_t> drawn;
+    bool drawsDirectly = false;
+};
