@@ -20,6 +20,8 @@ public:
     ~Display();
 
     bool hasWindow() const { return window != nullptr; }
+    // Whether the window is hidden or minimised; never without a window.
+    bool windowHidden() const { return window && window->isHidden(); }
     // The window's pointer events; null without a window.
     InputSource* input() const { return events.get(); }
     FrameRenderer& renderer() { return window ? static_cast<FrameRenderer&>(*window) : nothing; }

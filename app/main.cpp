@@ -123,8 +123,8 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         if (loop.quitRequested()) {
             break;
         }
-        double elapsed =
-            options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(scene.timing().targetFrameRate);
+        loop.setHidden(display.windowHidden());
+        double elapsed = options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(loop.framesPerSecond());
         if (options.seconds) {
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());
