@@ -21,7 +21,6 @@
 #include "platform/loop/FramePacer.h"
 #include "platform/input/MergedInput.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameCosts.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -113,8 +112,7 @@ using WallClock = std::chrono::steady_clock;
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
          WallClock::time_point started, EconomyTrace* economyTrace) {
-    SteadyPacingClock steadyClock;
-    FramePacer pacer(steadyClock);
+    FramePacer pacer(display.pacingClock());
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -118,8 +119,8 @@ struct PacedCase {
 
 const PacedCase pacedCases[] = {
     {"shown at the target rate", false, 60.0, 60.0},
-    {"hidden at the hidden rate", true, 60.0, 10.0},
-    {"hidden below the hidden rate keeps the target", true, 5.0, 5.0},
+    {"hidden at the hidden rate", true, 60.0, 2.0},
+    {"hidden, playing the frames of a lower target", true, 30.0, 2.0},
     {"shown at a lower target", false, 30.0, 30.0},
 };
 
@@ -155,12 +156,14 @@ TEST_F(Frames, AHiddenWakeUpPlaysItsTimeInShownFramesUpToItsPeriodAndTheCapOnTop
     EXPECT_EQ(scene.time().physicsStepCount(), 5u);
     EXPECT_NEAR(scene.time().deltaTime(), 1.0 / 60.0, 1e-12);
     loop.frame(25.0);
-    EXPECT_EQ(scene.time().frameCount(), 6u + 18u);
-    EXPECT_EQ(scene.time().physicsStepCount(), 5u + 5u + static_cast<unsigned>(timing.maxStepsPerFrame));
-    EXPECT_NEAR(scene.time().time(), 0.1 + 0.1 + timing.fixedStep * timing.maxStepsPerFrame, 1e-9);
+    const double played = 1.0 / timing.hiddenFrameRate + timing.fixedStep * timing.maxStepsPerFrame;
+    EXPECT_EQ(scene.time().frameCount(), 6u + static_cast<std::uint64_t>(std::lround(played * 60.0)));
+    EXPECT_EQ(scene.time().physicsStepCount(), 5u + static_cast<std::uint64_t>(std::lround(played / timing.fixedStep)));
+    EXPECT_NEAR(scene.time().time(), 0.1 + played, 1e-9);
     loop.setHidden(false);
+    const std::uint64_t frames = scene.time().frameCount();
     loop.frame(25.0);
-    EXPECT_EQ(scene.time().frameCount(), 25u);
+    EXPECT_EQ(scene.time().frameCount(), frames + 1);
     EXPECT_EQ(loop.physicsStepsLastFrame(), timing.maxStepsPerFrame);
 }
 
