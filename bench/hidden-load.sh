@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# What a game at full production costs while its window is hidden, against a headless run of
+# What a game costs while its window is hidden, against a headless run of
 # the same game time: starts the game in a window on a virtual display, unmaps the window,
 # and prints the CPU seconds (user + system, from /proc) it spends over a wall minute; then
 # prints what headless runs spend on the same stretch of game time (a run to its end less a run
 # to its start, so that the start-up cancels out). Needs a build with the tools
-# (build/ by default), xvfb-run and xdotool.
+# (build/ by default), xvfb-run and xdotool. full plays a factory at full production; fresh,
+# the small factory of a first start.
 #
-#   bench/hidden-load.sh [WALL_SECONDS] [BUILD_DIR]
+#   bench/hidden-load.sh [WALL_SECONDS] [BUILD_DIR] [full|fresh]
 set -euo pipefail
 seconds="${1:-60}"
 build="${2:-build}"
+factory="${3:-full}"
 game="$build/app/pelletworks"
 prepare="$build/tools/full-factory/pelletworks_full_factory"
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-"$prepare" "$work/prepared" >/dev/null
+case "$factory" in
+    full) "$prepare" "$work/prepared" >/dev/null ;;
+    fresh) mkdir "$work/prepared" ;;
+    *) echo "factory: full or fresh" >&2; exit 2 ;;
+esac
 cp -r "$work/prepared" "$work/window"
 ticks="$(getconf CLK_TCK)"
 cpu_seconds() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$1/stat"; }
