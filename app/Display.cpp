@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/WindowWakeClock.h"
 #include "platform/scene/Scene.h"
 
 Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::filesystem::path placementFile)
@@ -15,6 +16,7 @@ Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::f
         events->onToggleFullScreen = [this] { window->toggleFullScreen(); };
         events->onPictureLost = [this] { window->pictureLost(); };
         loop.setInputSource(events.get());
+        wakeClock = std::make_unique<WindowWakeClock>(*window);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/loop/SteadyPacingClock.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/WindowEvents.h"
@@ -20,9 +21,14 @@ public:
     ~Display();
 
     bool hasWindow() const { return window != nullptr; }
+    // Whether the window is hidden or minimised; never without a window.
+    bool windowHidden() const { return window && window->isHidden(); }
     // The window's pointer events; null without a window.
     InputSource* input() const { return events.get(); }
     FrameRenderer& renderer() { return window ? static_cast<FrameRenderer&>(*window) : nothing; }
+    // What a real-time loop is paced by: with a window, a clock whose sleeps end when the hidden
+    // window is sent an event.
+    PacingClock& pacingClock() { return wakeClock ? *wakeClock : steadyClock; }
     // Takes in the window's events and sizes before a frame; the scene's screen becomes
     // the window's drawable size.
     void beforeFrame(Scene& scene);
@@ -30,6 +36,8 @@ public:
 private:
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<WindowEvents> events;
+    std::unique_ptr<PacingClock> wakeClock;
+    SteadyPacingClock steadyClock;
     NullRenderer nothing;
     std::filesystem::path placementFile;
 };

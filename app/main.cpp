@@ -21,7 +21,6 @@
 #include "platform/loop/FramePacer.h"
 #include "platform/input/MergedInput.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/loop/SteadyPacingClock.h"
 #include "platform/loop/FrameCosts.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
@@ -113,8 +112,7 @@ using WallClock = std::chrono::steady_clock;
 
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
          WallClock::time_point started, EconomyTrace* economyTrace) {
-    SteadyPacingClock steadyClock;
-    FramePacer pacer(steadyClock);
+    FramePacer pacer(display.pacingClock());
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
             loop.requestQuit();
@@ -123,8 +121,8 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
         if (loop.quitRequested()) {
             break;
         }
-        double elapsed =
-            options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(scene.timing().targetFrameRate);
+        loop.setHidden(display.windowHidden());
+        double elapsed = options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(loop.framesPerSecond());
         if (options.seconds) {
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 struct Frames : testing::Test {
@@ -103,6 +106,65 @@ TEST_F(Frames, OneSecondOfFramesRunsFiftyPhysicsStepsAndSixtyUpdates) {
     EXPECT_NEAR(scene.time().time(), 1.0, 1e-9);
     EXPECT_EQ(scene.time().frameCount(), 60u);
     EXPECT_EQ(scene.time().physicsStepCount(), 50u);
+}
+
+namespace {
+
+struct PacedCase {
+    const char* what;
+    bool hidden;
+    double targetFrameRate;
+    double expectedFramesPerSecond;
+};
+
+const PacedCase pacedCases[] = {
+    {"shown at the target rate", false, 60.0, 60.0},
+    {"hidden at the hidden rate", true, 60.0, 2.0},
+    {"hidden, playing the frames of a lower target", true, 30.0, 2.0},
+    {"shown at a lower target", false, 30.0, 30.0},
+};
+
+} // namespace
+
+TEST_F(Frames, AMinuteOfPacedFramesRunsFiftyPhysicsStepsAndDelayedCallsEveryGameSecond) {
+    for (const PacedCase& c : pacedCases) {
+        Scene paced;
+        DelayedCallQueue calls;
+        FrameLoop pacedLoop{paced, calls};
+        paced.timing().targetFrameRate = c.targetFrameRate;
+        pacedLoop.setHidden(c.hidden);
+        EXPECT_EQ(pacedLoop.framesPerSecond(), c.expectedFramesPerSecond) << c.what;
+        int ticks = 0;
+        std::function<void()> tick = [&] {
+            ++ticks;
+            calls.callAfter(0.04, tick);
+        };
+        calls.callAfter(0.04, tick);
+        const int frames = static_cast<int>(60.0 * c.expectedFramesPerSecond + 0.5);
+        pacedLoop.step(frames, 1.0 / c.expectedFramesPerSecond);
+        EXPECT_EQ(paced.time().physicsStepCount(), 3000u) << c.what;
+        EXPECT_NEAR(paced.time().time(), 60.0, 1e-9) << c.what;
+        EXPECT_NEAR(ticks, 1500, 1) << c.what;
+    }
+}
+
+TEST_F(Frames, AHiddenWakeUpPlaysItsTimeInShownFramesUpToItsPeriodAndTheCapOnTop) {
+    const FrameTiming& timing = scene.timing();
+    loop.setHidden(true);
+    loop.frame(0.1);
+    EXPECT_EQ(scene.time().frameCount(), 6u);
+    EXPECT_EQ(scene.time().physicsStepCount(), 5u);
+    EXPECT_NEAR(scene.time().deltaTime(), 1.0 / 60.0, 1e-12);
+    loop.frame(25.0);
+    const double played = 1.0 / timing.hiddenFrameRate + timing.fixedStep * timing.maxStepsPerFrame;
+    EXPECT_EQ(scene.time().frameCount(), 6u + static_cast<std::uint64_t>(std::lround(played * 60.0)));
+    EXPECT_EQ(scene.time().physicsStepCount(), 5u + static_cast<std::uint64_t>(std::lround(played / timing.fixedStep)));
+    EXPECT_NEAR(scene.time().time(), 0.1 + played, 1e-9);
+    loop.setHidden(false);
+    const std::uint64_t frames = scene.time().frameCount();
+    loop.frame(25.0);
+    EXPECT_EQ(scene.time().frameCount(), frames + 1);
+    EXPECT_EQ(loop.physicsStepsLastFrame(), timing.maxStepsPerFrame);
 }
 
 TEST_F(Frames, AComponentStartsBeforeItsFirstStepsAndObjectsMadeInUpdateWaitForTheNextFrame) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,26 @@ FrameLoop::FrameLoop(Scene& scene, DelayedCallQueue& delayedCalls, MainThreadQue
     : scene(scene), delayedCalls(delayedCalls), queue(&queue) {}
 
 void FrameLoop::frame(double realSeconds) {
+    if (hidden) {
+        runHiddenFrames(realSeconds);
+    } else {
+        runFrame(realSeconds);
+    }
+}
+
+// The game's rules count in frames (a spawner's next ball is due a period after the frame that
+// dropped the last one), so frames longer than the shown ones would change what it earns.
+void FrameLoop::runHiddenFrames(double realSeconds) {
+    const FrameTiming& timing = scene.timing();
+    const double cap = 1.0 / framesPerSecond() + timing.fixedStep * timing.maxStepsPerFrame;
+    const double real = std::max(0.0, std::min(realSeconds, cap));
+    const double frames = std::max(1.0, std::ceil(real * timing.targetFrameRate - stepTolerance));
+    for (int i = 0; i < static_cast<int>(frames) && !quitWanted; ++i) {
+        runFrame(real / frames);
+    }
+}
+
+void FrameLoop::runFrame(double realSeconds) {
     queue->drain();
     events.clear();
     if (input) {
@@ -28,6 +49,7 @@ void FrameLoop::frame(double realSeconds) {
     scene.input().beginFrame(events);
     advanceTime(realSeconds);
     scene.startPending();
+    catchUpLayout();
     scene.ui().handlePointer();
     runPhysics();
     scene.startPending();
@@ -36,7 +58,7 @@ void FrameLoop::frame(double realSeconds) {
     scene.update();
     scene.tasks().resume(scene.time());
     delayedCalls.advance(scene.time_.deltaTime_);
-    scene.ui().layout();
+    layOut();
     scene.flushDestroyed();
     ++scene.time_.frameCount_;
 }
@@ -69,6 +91,27 @@ void FrameLoop::runPhysics() {
     }
     // What the cap left over is dropped rather than carried into a spiral of catch-up.
     accumulator = std::clamp(accumulator, 0.0, timing.fixedStep);
+}
+
+double FrameLoop::framesPerSecond() const {
+    const FrameTiming& timing = scene.timing();
+    return hidden ? std::min(timing.hiddenFrameRate, timing.targetFrameRate) : timing.targetFrameRate;
+}
+
+void FrameLoop::layOut() {
+    layoutSkipped = hidden;
+    if (!hidden) {
+        scene.ui().layout();
+    }
+}
+
+// The pointer is handled on the rectangles the last pass placed: a frame that shows the window
+// again, or that brings pointer events while it is hidden (a scripted player), places them first.
+void FrameLoop::catchUpLayout() {
+    if (layoutSkipped && (!hidden || !events.empty())) {
+        scene.ui().layout();
+        layoutSkipped = false;
+    }
 }
 
 void FrameLoop::notifyPause(bool paused) {

@@ -159,6 +159,8 @@ GameWindow::~GameWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool GameWindow::isHidden() const { return (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0; }
+
 void GameWindow::render(const Scene& scene) {
     if (scene.timing().vSync != vSync) {
         vSync = scene.timing().vSync;
@@ -167,7 +169,7 @@ void GameWindow::render(const Scene& scene) {
     using Clock = std::chrono::steady_clock;
     recordNothingShown();
     const Uint32 flags = SDL_GetWindowFlags(window);
-    const bool visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    const bool visible = !isHidden();
     const FrameTiming& timing = scene.timing();
     const double rate = (flags & SDL_WINDOW_INPUT_FOCUS) != 0
                             ? timing.drawnFramesPerSecond

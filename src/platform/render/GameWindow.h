@@ -34,6 +34,8 @@ public:
     // nothing while the window is hidden or minimised, no more frames a second than the scene's
     // timing allows with or without the focus, and nothing when the picture would not change.
     void render(const Scene& scene) override;
+    // Whether the window is hidden or minimised, where none of it can be seen.
+    bool isHidden() const;
     // The window's picture was damaged or lost: the next frame is drawn whatever it shows.
     void pictureLost() { redraws.pictureLost(); }
     // The drawable size in pixels, which may differ from the window's size in points.

@@ -296,3 +296,24 @@ TEST_F(Strip, ReleasedWithSpeedTheContentGlidesOnSlowsAndStopsAtAnEnd) {
     EXPECT_FLOAT_EQ(scrolled(), 0.0f);
     EXPECT_EQ(view->velocity().x, 0.0f);
 }
+
+TEST(UiInput, ACellAddedWhileTheWindowIsHiddenIsPlacedBeforeAPressCanReachIt) {
+    for (const bool shownAgain : {false, true}) {
+        UiScene ui;
+        RectTransform& content = ui.element("Content", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {540, 100});
+        auto& grid = content.gameObject().addComponent<GridLayout>();
+        grid.setCellSize({100, 100});
+        grid.setConstraint(GridLayout::Constraint::FixedRowCount, 1);
+        ui.box("First cell", {0, 0}, {10, 10}, &content.gameObject());
+        ui.loop.step(1);
+        ui.loop.setHidden(true);
+        RectTransform& added = ui.box("Added cell", {0, 0}, {10, 10}, &content.gameObject());
+        added.gameObject().addComponent<Image>();
+        int clicks = 0;
+        added.gameObject().addComponent<Button>().onClickEvent().addListener([&clicks] { ++clicks; });
+        ui.loop.step(3);
+        ui.loop.setHidden(!shownAgain);
+        ui.tap({150, 910}); // the second place of the row
+        EXPECT_EQ(clicks, 1) << (shownAgain ? "shown again" : "still hidden, pressed by a scripted finger");
+    }
+}
