@@ -65,12 +65,12 @@ LayerPicture::~LayerPicture() {
     releaseTextures();
 }
 
-void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
+void LayerPicture::show(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> known) {
     if (drawsDirectly) {
         layer.draw(context);
         return;
     }
-    const std::uint64_t fingerprint = fingerprintOf(layer, context);
+    const std::uint64_t fingerprint = known ? *known : fingerprintOf(layer, context);
     if (!fits(context) || drawn != fingerprint) {
         if (!redraw(layer, context)) {
             Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() +

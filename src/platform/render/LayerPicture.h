@@ -24,7 +24,8 @@ public:
     LayerPicture& operator=(const LayerPicture&) = delete;
     ~LayerPicture();
 
-    void show(ScreenLayer& layer, RenderContext& context);
+    // fingerprint: the layer's, when the caller has it already.
+    void show(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> fingerprint = std::nullopt);
 
 private:
     // A run of whole rows of the picture.

@@ -39,14 +39,8 @@ void sortForDrawing(std::vector<const Renderer*>& renderers) {
     });
 }
 
-// The renderers a frame draws, each list in drawing order.
-struct ShownRenderers {
-    std::vector<const Renderer*> statics;
-    std::vector<const Renderer*> others;
-};
-
-ShownRenderers shownRenderers(const Scene& scene) {
-    ShownRenderers shown;
+SceneDrawer::ShownRenderers shownRenderers(const Scene& scene) {
+    SceneDrawer::ShownRenderers shown;
     collectShown<SpriteRenderer>(scene, shown.statics, shown.others);
     collectShown<MeshRenderer>(scene, shown.statics, shown.others);
     sortForDrawing(shown.statics);
@@ -83,6 +77,7 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     drawWorld(scene, column.width, column.height);
     RenderContext context{renderer, textures_, column.width, column.height};
     drawLayers(layers, context);
+    plan.reset();
     if (sides) {
         SDL_RenderSetViewport(renderer, nullptr);
     }
@@ -92,11 +87,19 @@ void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderCont
     std::erase_if(pictures, [&](const auto& kept) { return std::ranges::find(layers, kept.first) == layers.end(); });
     for (ScreenLayer* layer : layers) {
         if (layer->keepsPicture()) {
-            pictures[layer].show(*layer, context);
+            pictures[layer].show(*layer, context, plannedFingerprint(*layer));
         } else {
             layer->draw(context);
         }
     }
+}
+
+std::optional<std::uint64_t> SceneDrawer::plannedFingerprint(const ScreenLayer& layer) const {
+    if (!plan) {
+        return std::nullopt;
+    }
+    const auto found = plan->layers.find(&layer);
+    return found == plan->layers.end() ? std::nullopt : std::optional(found->second);
 }
 
 void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight) {
@@ -110,7 +113,7 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight)
     SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
     SDL_RenderClear(renderer);
 
-    const ShownRenderers shown = shownRenderers(scene);
+    const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
     const WorldView view = WorldView::ofCamera(*camera, {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
     background.draw(shown.statics, view, painter);
     for (const Renderer* other : shown.others) {
@@ -121,6 +124,7 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight)
 std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                                        int pixelHeight) {
     FrameFingerprint fingerprint;
+    FramePlan found;
     fingerprint.add(static_cast<std::uint64_t>(pixelWidth) << 32 | static_cast<std::uint32_t>(pixelHeight));
     const PortraitColumn column = PortraitColumn::of(pixelWidth, pixelHeight);
     if (const Camera* camera = scene.mainCamera()) {
@@ -128,15 +132,19 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
         fingerprint.add(camera->transform().worldMatrix());
         fingerprint.add(camera->orthographicSize());
         fingerprint.add(camera->backgroundColor());
-        const ShownRenderers shown = shownRenderers(scene);
+        found.shown = shownRenderers(scene);
         const WorldView view =
             WorldView::ofCamera(*camera, {static_cast<float>(column.width), static_cast<float>(column.height)});
-        addRenderers(fingerprint, shown.statics, nullptr);
-        addRenderers(fingerprint, shown.others, &view);
+        addRenderers(fingerprint, found.shown.statics, nullptr);
+        addRenderers(fingerprint, found.shown.others, &view);
     }
-    RenderContext context{renderer, textures_, column.width, column.height, &fingerprint};
     for (ScreenLayer* layer : layers) {
+        FrameFingerprint own;
+        RenderContext context{renderer, textures_, column.width, column.height, &own};
         layer->draw(context);
+        fingerprint.add(own.value());
+        found.layers[layer] = own.value();
     }
+    plan = std::move(found);
     return fingerprint.value();
 }

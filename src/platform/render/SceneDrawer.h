@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
+class Renderer;
 class Scene;
 class ScreenLayer;
 struct RenderContext;
@@ -27,18 +29,34 @@ public:
 
     void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
     // A digest of everything draw would use for this frame, drawing nothing: equal digests
-    // draw the same picture.
+    // draw the same picture. The draw of the same frame that follows uses what it found (the
+    // renderers in drawing order, each screen layer's digest) instead of finding it again.
     std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                               int pixelHeight);
     const StaticBackground& staticBackground() const { return background; }
 
+    // The renderers a frame draws, each list in drawing order.
+    struct ShownRenderers {
+        std::vector<const Renderer*> statics;
+        std::vector<const Renderer*> others;
+    };
+
 private:
+    // What the last fingerprint found, kept for the draw of the same frame.
+    struct FramePlan {
+        ShownRenderers shown;
+        std::map<const ScreenLayer*, std::uint64_t> layers;
+    };
+
     void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
+    // The layer's digest as the last fingerprint found it; none without one.
+    std::optional<std::uint64_t> plannedFingerprint(const ScreenLayer& layer) const;
 
     SDL_Renderer* renderer;
     TextureCache textures_;
     RendererPainter painter;
     StaticBackground background;
     std::map<const ScreenLayer*, LayerPicture> pictures;
+    std::optional<FramePlan> plan;
 };
