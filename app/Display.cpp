@@ -17,6 +17,8 @@ Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::f
         events->onPictureLost = [this] { window->pictureLost(); };
         loop.setInputSource(events.get());
         wakeClock = std::make_unique<WindowWakeClock>(*window);
+    } else {
+        Log::notice("pelletworks: no window could be opened (the log says why); the game plays without one");
     }
 }
 
