@@ -10,14 +10,17 @@ namespace {
 
 constexpr int generatorCount = Brain::sourceCount - 1;
 
-// "12 min", or "1 h 05 min" from the hour on.
+// "12 min", "2 min 30 s", or "1 h 05 min" from the hour on; parts of a second are left out.
 std::string gameTime(double seconds) {
-    const long minutes = std::lround(std::floor(seconds / 60.0));
-    char text[32];
-    if (minutes < 60) {
-        std::snprintf(text, sizeof text, "%ld min", minutes);
-    } else {
+    const long whole = std::lround(std::floor(seconds));
+    const long minutes = whole / 60;
+    char text[48];
+    if (minutes >= 60) {
         std::snprintf(text, sizeof text, "%ld h %02ld min", minutes / 60, minutes % 60);
+    } else if (whole % 60 != 0) {
+        std::snprintf(text, sizeof text, "%ld min %ld s", minutes, whole % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%ld min", minutes);
     }
     return text;
 }
@@ -46,8 +49,8 @@ void ProgressReport::afterFrame(double gameSeconds) {
     if (gameSeconds + 1e-9 < nextLine) {
         return;
     }
+    std::printf("%s\n", minuteLine(nextLine).c_str());
     nextLine += secondsBetweenLines;
-    std::printf("%s\n", minuteLine(gameSeconds).c_str());
     std::fflush(stdout);
 }
 

@@ -346,7 +346,7 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
                                                         [](const nlohmann::json& level) { return level > 0; }));
     EXPECT_EQ(std::stoi(lines[1][4]), unlocked) << lines[1].str();
     for (const std::string& line :
-         {std::string("pelletworks: the run in short\n  game time    2 min\n"), std::string("  bank         $"),
+         {std::string("pelletworks: the run in short\n  game time    2 min 30 s\n"), std::string("  bank         $"),
           "  generators   " + std::to_string(unlocked) + " of 12 unlocked, levels " +
               std::to_string(summary["levels"]["generators"][0].get<int>()) + " ",
           "  balls        " + std::to_string(balls["spawned"].get<int>()) + " dropped, "}) {
