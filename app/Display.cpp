@@ -24,7 +24,7 @@ Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::f
 
 Display::~Display() {
     if (window && !window->placement().save(placementFile)) {
-        Log::write("Window: where the window stands could not be kept for the next run");
+        Log::notice("Window: where the window stands could not be kept for the next run");
     }
 }
 
