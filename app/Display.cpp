@@ -17,12 +17,14 @@ Display::Display(bool headless, RendererChoice renderer, FrameLoop& loop, std::f
         events->onPictureLost = [this] { window->pictureLost(); };
         loop.setInputSource(events.get());
         wakeClock = std::make_unique<WindowWakeClock>(*window);
+    } else {
+        Log::notice("pelletworks: no window could be opened (the log says why); the game plays without one");
     }
 }
 
 Display::~Display() {
     if (window && !window->placement().save(placementFile)) {
-        Log::write("Window: where the window stands could not be kept for the next run");
+        Log::notice("Window: where the window stands could not be kept for the next run");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LaunchOptions.h"
 
 #include "AssetsLocation.h"
+#include "HelpFormatter.h"
 
 #include "platform/DataDirectory.h"
 #include "ui/Panel.h"
@@ -136,6 +137,8 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
     LaunchOptions options;
     options.assetsDirectory = defaultAssetsDirectory();
     CLI::App app("Pelletworks: an idle game about a tall factory of balls, hammers and grinders.", "pelletworks");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_version_flag("--version", std::string("pelletworks ") + PELLETWORKS_VERSION, "Print the version and exit");
     const AdvertisingSettings advertising;
     const auto number = [](double value) {
         std::string text = std::to_string(value);
@@ -183,6 +186,12 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->group(play);
 
     const std::string output = "Output";
+    app.add_flag("--verbose", options.verbose,
+                 "Show every line of the log on the terminal, not only the warnings, the errors and the run's end")
+        ->group(output);
+    app.add_flag("--progress", options.progress,
+                 "Print a line every game minute (time, bank, income, generators) and a summary of the run at its end")
+        ->group(output);
     app.add_flag("--trace-economy", options.traceEconomy,
                  "Write each change of what the player owns (levels, bank, gold, boosts) to the log as it is seen")
         ->group(output);
@@ -256,9 +265,9 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->group(services);
     std::string viewer;
     app.add_option("--ad-viewer", viewer,
-                   "Who closes full-screen adverts: the player at the window, or the stand-in itself (the default "
-                   "without a window or with --autoplay)")
+                   "Who closes full-screen adverts: the player at the window, or the stand-in itself")
         ->check(CLI::IsMember({"player", "simulated"}))
+        ->default_str("simulated without a window or with --autoplay, else player")
         ->group(services);
     std::string signIn;
     app.add_option("--sign-in", signIn, "Outcome of leaderboard sign-ins")

@@ -25,6 +25,10 @@ struct LaunchOptions {
     bool autoplayDeclinesConsent = false;
     // Each change of what the player owns is written to the log in the frame it is seen.
     bool traceEconomy = false;
+    // The terminal shows every console line, not only the warnings, the errors and the run's end.
+    bool verbose = false;
+    // A short line on the terminal every game minute and a summary of the run at its end.
+    bool progress = false;
     // Where the run's summary goes on exit.
     std::optional<std::filesystem::path> summaryFile;
     // A PNG file to render one frame into at the game time screenshotAt, after which the run ends.

@@ -1,5 +1,6 @@
 #include "Display.h"
 #include "LaunchOptions.h"
+#include "ProgressReport.h"
 
 #include "model/Brain.h"
 #include "persistence/SaveTransfer.h"
@@ -100,7 +101,7 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
     const AtomicFile::Result written =
         AtomicFile::write(data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.ok()) {
-        Log::write("pelletworks: the services report could not be written: " + written.error);
+        Log::notice("pelletworks: the services report could not be written: " + written.error);
     }
 }
 
@@ -110,8 +111,14 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 
 using WallClock = std::chrono::steady_clock;
 
+// What looks at each frame once it has been shown; either may be absent.
+struct FrameWatchers {
+    EconomyTrace* economyTrace = nullptr;
+    ProgressReport* progress = nullptr;
+};
+
 void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
-         WallClock::time_point started, EconomyTrace* economyTrace) {
+         WallClock::time_point started, const FrameWatchers& watchers) {
     FramePacer pacer(display.pacingClock());
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
@@ -135,8 +142,11 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
             frameTimes.drawing.record(display.renderer().lastDrawSeconds());
             frameTimes.presenting.record(display.renderer().lastPresentSeconds());
         }
-        if (economyTrace) {
-            economyTrace->afterFrameShown(scene.time().time());
+        if (watchers.economyTrace) {
+            watchers.economyTrace->afterFrameShown(scene.time().time());
+        }
+        if (watchers.progress) {
+            watchers.progress->afterFrame(scene.time().time());
         }
         if (!frameTimes.secondsToFirstFrame) {
             frameTimes.secondsToFirstFrame = std::chrono::duration<double>(WallClock::now() - started).count();
@@ -165,7 +175,7 @@ bool takeScreenshot(const LaunchOptions& options, Scene& scene, FrameLoop& loop,
         scene.setScreenSize(shot.screenSize());
         if (quitSignal || loop.quitRequested()) {
             loop.quit();
-            Log::write("pelletworks: quit before the screenshot was taken");
+            Log::notice("pelletworks: quit before the screenshot was taken");
             return false;
         }
         loop.frame(std::min(FrameLoop::headlessFrameSeconds, options.screenshotAt - scene.time().time()));
@@ -248,9 +258,9 @@ int main(int argc, char** argv) {
         return transferSave(options, data);
     }
     LogFile logFile(data / "pelletworks.log");
-    logFile.install();
+    logFile.install(options.verbose ? LogFile::Terminal::Verbose : LogFile::Terminal::Quiet);
     if (dataLock.readOnly()) {
-        Log::write("pelletworks: the data folder " + data.string() + " cannot be written (" +
+        Log::notice("pelletworks: the data folder " + data.string() + " cannot be written (" +
                    dataLock.problem() + "); the game plays, but nothing will be saved");
     }
 
@@ -263,7 +273,7 @@ int main(int argc, char** argv) {
         Log::write("pelletworks: assets from " + options.assetsDirectory.string());
         content = SceneSetup::loadContent(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
-        Log::write(std::string("pelletworks: ") + error.what());
+        Log::notice(std::string("pelletworks: ") + error.what());
         return startFailure;
     }
     // A player at the window closes adverts; without one the network plays the viewer, and
@@ -303,7 +313,12 @@ int main(int argc, char** argv) {
     if (options.traceEconomy) {
         economyTrace.emplace(game.saveData);
     }
-    RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
+    RunSummary* runSummary =
+        options.summaryFile || options.progress ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
+    std::optional<ProgressReport> progress;
+    if (options.progress) {
+        progress.emplace();
+    }
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
@@ -313,7 +328,7 @@ int main(int argc, char** argv) {
     loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {
-        Log::write("pelletworks: " + FontLibrary::shared().problem());
+        Log::notice("pelletworks: " + FontLibrary::shared().problem());
         return startFailure;
     }
     display.renderer().addLayer(canvases);
@@ -324,23 +339,27 @@ int main(int argc, char** argv) {
         try {
             succeeded = takeScreenshot(options, scene, loop, display, {&canvases, &serviceScreens});
         } catch (const RenderError& error) {
-            Log::write(std::string("pelletworks: ") + error.what());
+            Log::notice(std::string("pelletworks: ") + error.what());
             succeeded = false;
         }
     } else {
-        run(options, scene, loop, display, frameTimes, started, economyTrace ? &*economyTrace : nullptr);
+        run(options, scene, loop, display, frameTimes, started,
+            {.economyTrace = economyTrace ? &*economyTrace : nullptr, .progress = progress ? &*progress : nullptr});
     }
 
     char summary[160];
     std::snprintf(summary, sizeof summary, "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
-    Log::write(summary);
+    Log::notice(summary);
     writeServiceReport(services, data);
-    if (runSummary) {
+    if (progress) {
+        std::printf("%s", ProgressReport::endOfRun(runSummary->describe(frameTimes)).c_str());
+    }
+    if (options.summaryFile) {
         const std::string error = RunSummary::write(*options.summaryFile, runSummary->describe(frameTimes));
         if (!error.empty()) {
-            Log::write("pelletworks: the summary could not be written: " + error);
+            Log::notice("pelletworks: the summary could not be written: " + error);
             return startFailure;
         }
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game optimised and starts it: in a window where there is a
 # display, else as a headless demo in which the autoplayer plays a fresh factory (in a data folder of
-# its own, so no save is touched) for five minutes of game time and the run's summary is printed.
+# its own, so no save is touched) for five minutes of game time, with a line each game minute and
+# a short summary at the end.
 # Arguments go to the game in both modes; in the demo they replace the demo's own settings.
 # PELLETWORKS_JOBS sets the number of build jobs (default: every core).
 set -euo pipefail
@@ -46,14 +47,9 @@ arguments=("$@")
 demo_arguments=(--headless)
 given --autoplay || demo_arguments+=(--autoplay)
 given --seconds --screenshot || demo_arguments+=(--seconds 300)
+given --progress || demo_arguments+=(--progress)
 demo="$(mktemp -d)"
 trap 'rm -rf "$demo"' EXIT
 given --data-dir || demo_arguments+=(--data-dir "$demo")
-summary=""
-if ! given --summary; then
-    summary="$demo/summary.json"
-    demo_arguments+=(--summary "$summary")
-fi
 echo "No display: running a headless demo (the autoplayer plays 5 minutes of game time unless told otherwise)."
 "$game" "${demo_arguments[@]}" "$@"
-[ -z "$summary" ] || cat "$summary"

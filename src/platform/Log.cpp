@@ -14,31 +14,36 @@ std::mutex& lines() {
 } // namespace
 
 Log::Sink Log::sink;
+Log::Sink Log::noticeSink;
 Log::Sink Log::detailSink;
 
-void Log::write(const std::string& line) {
+void Log::deliver(const Sink& preferred, bool consoleWithoutSink, const std::string& line) {
     const std::lock_guard lock(lines());
-    if (sink) {
-        sink(line);
-        return;
-    }
-    writeToConsole(line);
-}
-
-void Log::writeToConsole(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
-void Log::detail(const std::string& line) {
-    const std::lock_guard lock(lines());
-    if (detailSink) {
-        detailSink(line);
+    if (preferred) {
+        preferred(line);
     } else if (sink) {
         sink(line);
+    } else if (consoleWithoutSink) {
+        writeToConsole(line);
     }
 }
+
+void Log::write(const std::string& line) { deliver(sink, true, line); }
+
+void Log::notice(const std::string& line) { deliver(noticeSink, true, line); }
+
+void Log::detail(const std::string& line) { deliver(detailSink, false, line); }
+
+void Log::writeToConsole(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 void Log::setSink(Sink newSink) {
     const std::lock_guard lock(lines());
     sink = std::move(newSink);
+}
+
+void Log::setNoticeSink(Sink newSink) {
+    const std::lock_guard lock(lines());
+    noticeSink = std::move(newSink);
 }
 
 void Log::setDetailSink(Sink newSink) {

@@ -5,7 +5,16 @@
 LogFile::LogFile(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
+    if (std::filesystem::is_regular_file(file, error)) {
+        std::filesystem::rename(file, previousRun(file), error);
+    }
     out.open(file, std::ios::out | std::ios::trunc);
+}
+
+std::filesystem::path LogFile::previousRun(const std::filesystem::path& file) {
+    std::filesystem::path kept = file;
+    kept += ".1";
+    return kept;
 }
 
 void LogFile::write(const std::string& line) {
@@ -15,18 +24,26 @@ void LogFile::write(const std::string& line) {
     }
 }
 
-void LogFile::install() {
+void LogFile::install(Terminal terminal) {
     installed = true;
-    Log::setSink([this](const std::string& line) {
+    const auto toConsoleAndFile = [this](const std::string& line) {
         Log::writeToConsole(line);
         write(line);
-    });
-    Log::setDetailSink([this](const std::string& line) { write(line); });
+    };
+    const auto toFile = [this](const std::string& line) { write(line); };
+    if (terminal == Terminal::Verbose || !isOpen()) {
+        Log::setSink(toConsoleAndFile);
+    } else {
+        Log::setSink(toFile);
+    }
+    Log::setNoticeSink(toConsoleAndFile);
+    Log::setDetailSink(toFile);
 }
 
 LogFile::~LogFile() {
     if (installed) {
         Log::setSink({});
+        Log::setNoticeSink({});
         Log::setDetailSink({});
     }
 }

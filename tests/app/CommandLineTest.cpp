@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,14 +69,37 @@ GameState backdateSave(const std::filesystem::path& data, std::int32_t seconds) 
 
 } // namespace
 
-TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolder) {
+TEST(CommandLine, AHeadlessRunPlaysItsGameSecondsAndLogsToTheDataFolderKeepingThePreviousRunsLog) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();
+    const auto log = [&](const char* name) { return TemporaryDirectory::readText(data / name); };
     const Outcome run = runGame({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("pelletworks: seed 42"), std::string::npos) << run.output;
+    // The terminal gets the run's end line; the console lines are the log's.
     EXPECT_NE(run.output.find("ran 150 frames, 125 physics steps, 2.50 game seconds"), std::string::npos) << run.output;
-    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("ran 150 frames"), std::string::npos);
+    EXPECT_EQ(run.output.find("pelletworks: seed 42"), std::string::npos) << run.output;
+    EXPECT_NE(log("pelletworks.log").find("pelletworks: seed 42"), std::string::npos);
+    EXPECT_NE(log("pelletworks.log").find("ran 150 frames"), std::string::npos);
+
+    const Outcome verbose =
+        runGame({"--headless", "--seconds", "0.5", "--seed", "43", "--verbose", "--data-dir", data.string()});
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("pelletworks: seed 43"), std::string::npos) << verbose.output;
+    EXPECT_NE(verbose.output.find("ran 30 frames"), std::string::npos) << verbose.output;
+    EXPECT_NE(log("pelletworks.log").find("pelletworks: seed 43"), std::string::npos);
+    EXPECT_NE(log("pelletworks.log.1").find("pelletworks: seed 42"), std::string::npos);
+
+    // One generation is kept.
+    ASSERT_EQ(runGame({"--headless", "--seconds", "0", "--seed", "44", "--data-dir", data.string()}).exitCode, 0);
+    EXPECT_NE(log("pelletworks.log.1").find("pelletworks: seed 43"), std::string::npos);
+    EXPECT_NE(log("pelletworks.log").find("pelletworks: seed 44"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(data / "pelletworks.log.2"));
+}
+
+TEST(CommandLine, VersionPrintsTheVersionAndExits) {
+    const Outcome version = runGame({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, std::string("pelletworks ") + PELLETWORKS_VERSION + "\n");
 }
 
 TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDrawingFromShowingAndWhatTheProcessCost) {
@@ -88,7 +113,7 @@ TEST(CommandLine, WithoutHeadlessTheLoopRunsPacedInRealTimeAndItsSummaryTellsDra
     // Drawing and showing count the frames that were shown: not those that would show the same picture.
     EXPECT_EQ(summary["drawingTimes"]["frames"], summary["presentTimes"]["frames"]);
     EXPECT_LE(summary["drawingTimes"]["frames"].get<int>(), summary["frameTimes"]["frames"].get<int>());
-    if (run.output.find("Window: drawing with") != std::string::npos) {
+    if (TemporaryDirectory::readText(data / "pelletworks.log").find("Window: drawing with") != std::string::npos) {
         EXPECT_GT(summary["drawingTimes"]["frames"].get<int>(), 0);
         EXPECT_GT(summary["drawingTimes"]["meanMs"].get<double>(), 0.0);
         // Frames that were not drawn cost little, so drawing is held against the frames' total time.
@@ -283,8 +308,8 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     const TemporaryDirectory temporary;
     const auto data = temporary.path();
     const auto summaryFile = data / "summary.json";
-    const Outcome run = runGame({"--headless", "--seconds", "150", "--seed", "5", "--autoplay", "--summary",
-                                 summaryFile.string(), "--data-dir", data.string()});
+    const Outcome run = runGame({"--headless", "--seconds", "150", "--seed", "5", "--autoplay", "--progress",
+                                 "--summary", summaryFile.string(), "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(summaryFile));
     EXPECT_DOUBLE_EQ(summary["gameSeconds"].get<double>(), 150.0);
@@ -300,6 +325,35 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
     EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
     EXPECT_TRUE(summary["productionStops"].contains("seconds"));
+
+    // --progress: a line each game minute with the money as the game shows it, and the run in short at the end.
+    const std::regex minuteLine(R"(pelletworks: (\d+) min: bank \$([0-9.]+)(K?), income \$[0-9.]+[A-Za-z]*/s, (\d+) of 12 generators\n)");
+    std::vector<std::smatch> lines;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), minuteLine); it != std::sregex_iterator();
+         ++it) {
+        lines.push_back(*it);
+    }
+    ASSERT_EQ(lines.size(), 2u) << run.output;
+    for (std::size_t minute = 0; minute < lines.size(); ++minute) {
+        EXPECT_EQ(std::stoi(lines[minute][1]), static_cast<int>(minute) + 1);
+        const double bank = minutes[minute]["bank"].get<double>();
+        // Three significant digits, with K for thousands.
+        const double shown = std::stod(lines[minute][2]) * (lines[minute][3] == "K" ? 1000.0 : 1.0);
+        EXPECT_NEAR(shown, bank, bank * 0.005 + 0.05) << lines[minute].str();
+    }
+    const int unlocked = static_cast<int>(std::count_if(summary["levels"]["generators"].begin(),
+                                                        summary["levels"]["generators"].end(),
+                                                        [](const nlohmann::json& level) { return level > 0; }));
+    EXPECT_EQ(std::stoi(lines[1][4]), unlocked) << lines[1].str();
+    for (const std::string& line :
+         {std::string("pelletworks: the run in short\n  game time    2 min 30 s\n"), std::string("  bank         $"),
+          "  generators   " + std::to_string(unlocked) + " of 12 unlocked, levels " +
+              std::to_string(summary["levels"]["generators"][0].get<int>()) + " ",
+          "  balls        " + std::to_string(balls["spawned"].get<int>()) + " dropped, "}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+    // The log's lines stay off the terminal.
+    EXPECT_LT(std::count(run.output.begin(), run.output.end(), '\n'), 20) << run.output;
 }
 
 TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
@@ -327,7 +381,8 @@ TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) 
         }
         const Outcome second = runGame(arguments);
         ASSERT_EQ(second.exitCode, 0) << second.output;
-        EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << headless << second.output;
+        EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("startup:  showOverlay"), std::string::npos)
+            << headless;
         EXPECT_GE(summary("second.json")["bank"].get<double>(), bankAtExit) << headless;
         const GameState after =
             SaveData().decode(TemporaryDirectory::read(data / "pelletworks.dat")).gameState.value_or(GameState{});
@@ -358,11 +413,12 @@ TEST(CommandLine, IdleIncomeOfferedWhenAQuitSignalEndsTheGameIsOfferedAgainAtThe
 
         const Outcome next = runGame({"--headless", "--seconds", "0.1", "--data-dir", data.string()});
         ASSERT_EQ(next.exitCode, 0) << next.output;
-        EXPECT_NE(next.output.find("startup:  showOverlay"), std::string::npos) << next.output;
+        const std::string log = TemporaryDirectory::readText(data / "pelletworks.log");
+        EXPECT_NE(log.find("startup:  showOverlay"), std::string::npos) << log;
         const std::string waiting = "Idle income of the last run is still waiting: ";
-        const std::size_t at = next.output.find(waiting);
-        ASSERT_NE(at, std::string::npos) << next.output;
-        EXPECT_NEAR(std::stod(next.output.substr(at + waiting.size())), state.incomePerSecond * 3 * 3600,
+        const std::size_t at = log.find(waiting);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_NEAR(std::stod(log.substr(at + waiting.size())), state.incomePerSecond * 3 * 3600,
                     state.incomePerSecond * 60);
     }
 }
@@ -379,8 +435,9 @@ TEST(CommandLine, AnInstalledGameRunsFromItsPrefixWithItsOwnAssets) {
     const Outcome played = run((prefix / "bin/pelletworks").string(),
                                {"--headless", "--seconds", "1", "--data-dir", (temporary.path() / "data").string()});
     EXPECT_EQ(played.exitCode, 0) << played.output;
-    EXPECT_NE(played.output.find("assets from " + (prefix / "share/pelletworks/assets").string()), std::string::npos)
-        << played.output;
+    EXPECT_NE(TemporaryDirectory::readText(temporary.path() / "data" / "pelletworks.log")
+                  .find("assets from " + (prefix / "share/pelletworks/assets").string()),
+              std::string::npos);
 }
 
 TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysWhoUsesItAndAHangUpEndsTheFirstWithASave) {
@@ -494,8 +551,9 @@ TEST(CommandLine, TheTerminalShowsNeitherDisplayProbesNorEachDepositWhichTheLogF
     const Outcome windowless = run("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PELLETWORKS_EXECUTABLE,
                                            "--seconds", "0.2", "--data-dir", data.string()});
     EXPECT_EQ(windowless.exitCode, 0) << windowless.output;
-    EXPECT_NE(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
-    EXPECT_EQ(windowless.output.find("error"), std::string::npos) << windowless.output;
+    EXPECT_NE(windowless.output.find("no window could be opened"), std::string::npos) << windowless.output;
+    EXPECT_EQ(windowless.output.find("Window: no display"), std::string::npos) << windowless.output;
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("Window: no display"), std::string::npos);
 
     const Outcome played = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "3", "--data-dir", data.string()});
     EXPECT_EQ(played.exitCode, 0) << played.output;
@@ -571,7 +629,7 @@ TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeThroughThe
     const Outcome second = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "8", "--data-dir",
                                     data.string(), "--summary", (data / "second.json").string()});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("startup:  showOverlay"), std::string::npos) << second.output;
+    EXPECT_NE(TemporaryDirectory::readText(data / "pelletworks.log").find("startup:  showOverlay"), std::string::npos);
     EXPECT_GE(lifetimeBank("second.json") - lifetimeBank("first.json"), state.incomePerSecond * 3600.0);
     const nlohmann::json report = nlohmann::json::parse(TemporaryDirectory::readText(data / "services.json"));
     EXPECT_GT(report["score"].get<int>(), 0);
@@ -585,10 +643,14 @@ TEST(CommandLine, HelpListsTheOptionsInGroupsWithTheirDefaults) {
                              "--size TEXT:WxH=540x960", "--autoplay",
                              "--summary", "--data-dir TEXT=/somewhere/data/pelletworks", "--ad-fill-rate FLOAT:0..1=0.8",
                              "--autoplay-adverts TEXT:{on,off}=on", "--autoplay-consent TEXT:{accept,decline}=accept",
-                             "--ad-viewer",
-                             "=until the game is closed"}) {
+                             "--ad-viewer TEXT:{player,simulated}=simulated without a window or with --autoplay",
+                             "=until the game is closed", "--version", "--verbose", "--progress",
+                             "(needs --at; not with --seconds, --export-save, --import-save)"}) {
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
     }
+    // What an option needs or cannot go with is said under its description, not in the option column.
+    EXPECT_EQ(help.output.find("Excludes:"), std::string::npos) << help.output;
+    EXPECT_EQ(help.output.find("Needs:"), std::string::npos) << help.output;
 }
 
 TEST(CommandLine, AFreshAutoplayAnswersTheConsentScreensAsToldAndGathersAchievements) {

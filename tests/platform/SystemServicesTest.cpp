@@ -48,19 +48,47 @@ TEST(WebBrowser, TheOpenerGetsTheAddressAsItsOnlyArgumentWithoutAShell) {
     EXPECT_FALSE(SystemWebBrowser((folder / "no-such-opener").string()).open(address));
 }
 
-TEST(LogFile, KeepsTheLinesOfOneRunBesideTheConsole) {
+TEST(LogFile, KeepsTheLinesOfOneRunAndThePreviousRunsAndShowsTheNoticesOnTheConsole) {
+    struct Case {
+        LogFile::Terminal terminal;
+        const char* console;
+    };
+    const Case cases[] = {
+        {LogFile::Terminal::Quiet, "the run ended\nafter the file is gone\n"},
+        {LogFile::Terminal::Verbose, "startup: resume: 1\nthe run ended\nafter the file is gone\n"},
+    };
+    for (const Case& c : cases) {
+        const TemporaryDirectory temporary;
+        const auto file = temporary.path() / "logs" / "pelletworks.log";
+        TemporaryDirectory::writeText(file, "old run\n");
+        testing::internal::CaptureStderr();
+        {
+            LogFile log(file);
+            log.install(c.terminal);
+            Log::write("startup: resume: 1");
+            Log::detail("a detail for the file only");
+            Log::notice("the run ended");
+        }
+        Log::write("after the file is gone");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.console);
+        EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\na detail for the file only\nthe run ended\n");
+        EXPECT_EQ(TemporaryDirectory::readText(LogFile::previousRun(file)), "old run\n");
+    }
+}
+
+TEST(LogFile, WhenTheFileCannotBeOpenedEveryLineButTheDetailsGoesToTheConsole) {
     const TemporaryDirectory temporary;
-    const auto file = temporary.path() / "logs" / "pelletworks.log";
-    TemporaryDirectory::writeText(file, "old run\n");
+    // A folder where the file would be.
+    const auto file = temporary.path() / "pelletworks.log";
+    std::filesystem::create_directories(file);
     testing::internal::CaptureStderr();
     {
         LogFile log(file);
-        log.install();
+        EXPECT_FALSE(log.isOpen());
+        log.install(LogFile::Terminal::Quiet);
         Log::write("startup: resume: 1");
         Log::detail("a detail for the file only");
-        Log::write("second line");
+        Log::notice("the run ended");
     }
-    Log::write("after the file is gone");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "startup: resume: 1\nsecond line\nafter the file is gone\n");
-    EXPECT_EQ(TemporaryDirectory::readText(file), "startup: resume: 1\na detail for the file only\nsecond line\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "startup: resume: 1\nthe run ended\n");
 }
