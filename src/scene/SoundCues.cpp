@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "scene/Grinder.h"
+#include "scene/SceneUi.h"
 
 #include <algorithm>
 #include <array>
@@ -136,6 +137,7 @@ void SoundCues::toggleMute() {
     settings.muted = !settings.muted;
     settings.store();
     applySettings();
+    SceneUi::current().forceRefreshSettingsTab();
 }
 
 void SoundCues::applyMute() {
