@@ -36,7 +36,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
     {Panel::PanelSprite::MusicNote, "Music", "", "Change"},
     {Panel::PanelSprite::Speaker, "Sound", "", "Change"},
-    {Panel::PanelSprite::Speaker, "In background", "", "Change"},
+    {Panel::PanelSprite::Speaker, "Background", "", "Change"},
 }};
 
 // What a sound cell shows under its title.

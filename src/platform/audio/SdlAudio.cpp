@@ -15,7 +15,7 @@ namespace {
 constexpr int deviceFrequency = 44100;
 constexpr int deviceChannels = 2;
 constexpr int bufferFrames = 1024;
-// The pitches each effect is kept at; SoundMixer's spreads stay within them.
+// The pitches each effect can be played at besides its own; SoundMixer's spreads stay within them.
 constexpr std::array<float, 5> keptPitches{0.94f, 0.97f, 1.0f, 1.03f, 1.06f};
 
 int mixerVolume(float volume) {
@@ -59,6 +59,7 @@ SdlAudio::~SdlAudio() {
         for (Pitched& pitched : effect.pitches) {
             Mix_FreeChunk(pitched.chunk);
         }
+        Mix_FreeChunk(effect.original);
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -72,19 +73,25 @@ int SdlAudio::loadEffect(const std::filesystem::path& file) {
         return -1;
     }
     const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    Effect effect{static_cast<double>(loaded->alen) / frameBytes / frequency, {}};
-    if (format != AUDIO_S16SYS) {
-        effect.pitches.push_back({1.0f, {}, loaded});
-    } else {
-        for (float pitch : keptPitches) {
-            Pitched pitched{pitch, resampled(*loaded, pitch), nullptr};
-            pitched.chunk = Mix_QuickLoad_RAW(pitched.samples.data(), static_cast<Uint32>(pitched.samples.size()));
-            effect.pitches.push_back(std::move(pitched));
-        }
-        Mix_FreeChunk(loaded);
-    }
-    effects.push_back(std::move(effect));
+    effects.push_back({static_cast<double>(loaded->alen) / frameBytes / frequency, loaded, {}});
     return static_cast<int>(effects.size()) - 1;
+}
+
+Mix_Chunk* SdlAudio::pitched(Effect& effect, float pitch) {
+    const float kept = *std::min_element(keptPitches.begin(), keptPitches.end(),
+                                         [pitch](float a, float b) { return std::abs(a - pitch) < std::abs(b - pitch); });
+    if (kept == 1.0f || format != AUDIO_S16SYS) {
+        return effect.original;
+    }
+    for (const Pitched& made : effect.pitches) {
+        if (made.pitch == kept) {
+            return made.chunk;
+        }
+    }
+    Pitched made{kept, resampled(*effect.original, kept), nullptr};
+    made.chunk = Mix_QuickLoad_RAW(made.samples.data(), static_cast<Uint32>(made.samples.size()));
+    effect.pitches.push_back(std::move(made));
+    return effect.pitches.back().chunk;
 }
 
 std::vector<std::uint8_t> SdlAudio::resampled(const Mix_Chunk& source, float pitch) const {
@@ -118,12 +125,9 @@ void SdlAudio::play(int voice, int effect, float volume, float pitch, bool loope
     if (effect < 0 || effect >= static_cast<int>(effects.size()) || voice < 0 || voice >= voices) {
         return;
     }
-    const std::vector<Pitched>& pitches = effects[static_cast<std::size_t>(effect)].pitches;
-    const Pitched& nearest = *std::min_element(pitches.begin(), pitches.end(), [pitch](const Pitched& a, const Pitched& b) {
-        return std::abs(a.pitch - pitch) < std::abs(b.pitch - pitch);
-    });
+    Mix_Chunk* chunk = pitched(effects[static_cast<std::size_t>(effect)], pitch);
     Mix_Volume(voice, mixerVolume(volume));
-    Mix_PlayChannel(voice, nearest.chunk, looped ? -1 : 0);
+    Mix_PlayChannel(voice, chunk, looped ? -1 : 0);
 }
 
 void SdlAudio::setVoiceVolume(int voice, float volume) { Mix_Volume(voice, mixerVolume(volume)); }

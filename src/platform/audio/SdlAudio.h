@@ -9,8 +9,8 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-// The sound device through SDL_mixer. Each effect is kept at a few pitches made when it loads
-// (the mixer has no pitch of its own); play() takes the one nearest the pitch asked for.
+// The sound device through SDL_mixer. The mixer has no pitch of its own: play() takes the nearest
+// of a few kept pitches, each made from the effect the first time it is asked for.
 class SdlAudio : public Audio {
 public:
     static constexpr int voices = 16;
@@ -40,10 +40,13 @@ private:
     };
     struct Effect {
         double seconds;
+        Mix_Chunk* original;
         std::vector<Pitched> pitches;
     };
 
     SdlAudio(int frequency, std::uint16_t format, int channels);
+    // The effect at the kept pitch nearest pitch.
+    Mix_Chunk* pitched(Effect& effect, float pitch);
     // The effect's samples played faster (pitch above 1) or slower, as signed 16-bit frames.
     std::vector<std::uint8_t> resampled(const Mix_Chunk& source, float pitch) const;
 
