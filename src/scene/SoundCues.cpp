@@ -22,20 +22,20 @@ struct Cue {
 
 // Each sound's file and how it mixes: its volume, starts a second, pitch and volume spread.
 const std::array<Cue, 10> cues{{
-    {GameEvent::BallExited, "coin.wav", {.volume = 0.35f, .startsPerSecond = 6.0f, .pitchSpread = 0.05f, .volumeSpread = 0.25f}},
-    {GameEvent::HammerStruck, "hammer.wav", {.volume = 0.55f, .startsPerSecond = 4.0f, .pitchSpread = 0.05f}},
-    {GameEvent::LargeBallTapped, "break.wav", {.volume = 0.7f, .startsPerSecond = 8.0f, .pitchSpread = 0.04f}},
-    {GameEvent::Purchase, "purchase.wav", {.volume = 0.6f, .startsPerSecond = 6.0f, .pitchSpread = 0.02f}},
-    {GameEvent::CashGathered, "gather.wav", {.volume = 0.7f, .startsPerSecond = 3.0f, .pitchSpread = 0.02f}},
-    {GameEvent::IdleIncomeGathered, "gather-idle.wav", {.volume = 0.8f, .startsPerSecond = 1.0f, .pitchSpread = 0.0f}},
-    {GameEvent::RewardPaid, "reward.wav", {.volume = 0.7f, .startsPerSecond = 2.0f, .pitchSpread = 0.0f}},
-    {GameEvent::Prestige, "prestige.wav", {.volume = 0.8f, .startsPerSecond = 0.5f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
-    {GameEvent::ButtonPressed, "button.wav", {.volume = 0.4f, .startsPerSecond = 12.0f, .pitchSpread = 0.03f}},
-    {GameEvent::ProductionJammed, "jam.wav", {.volume = 0.45f, .startsPerSecond = 0.2f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
+    {GameEvent::BallExited, "coin.wav", {.volume = 0.3f, .startsPerSecond = 6.0f, .pitchSpread = 0.05f, .volumeSpread = 0.25f}},
+    {GameEvent::HammerStruck, "hammer.wav", {.volume = 0.45f, .startsPerSecond = 4.0f, .pitchSpread = 0.05f}},
+    {GameEvent::LargeBallTapped, "break.wav", {.volume = 0.55f, .startsPerSecond = 8.0f, .pitchSpread = 0.04f}},
+    {GameEvent::Purchase, "purchase.wav", {.volume = 0.5f, .startsPerSecond = 6.0f, .pitchSpread = 0.02f}},
+    {GameEvent::CashGathered, "gather.wav", {.volume = 0.55f, .startsPerSecond = 3.0f, .pitchSpread = 0.02f}},
+    {GameEvent::IdleIncomeGathered, "gather-idle.wav", {.volume = 0.65f, .startsPerSecond = 1.0f, .pitchSpread = 0.0f}},
+    {GameEvent::RewardPaid, "reward.wav", {.volume = 0.55f, .startsPerSecond = 2.0f, .pitchSpread = 0.0f}},
+    {GameEvent::Prestige, "prestige.wav", {.volume = 0.65f, .startsPerSecond = 0.5f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
+    {GameEvent::ButtonPressed, "button.wav", {.volume = 0.3f, .startsPerSecond = 12.0f, .pitchSpread = 0.03f}},
+    {GameEvent::ProductionJammed, "jam.wav", {.volume = 0.3f, .startsPerSecond = 1.0f / 30.0f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
 }};
 
 constexpr char grinderFile[] = "grinder.wav";
-constexpr float grinderVolume = 0.35f;
+constexpr float grinderVolume = 0.3f;
 // Balls ground a second at which the grinders' loop plays at its full level.
 constexpr float busiestGrindingRate = 8.0f;
 constexpr char musicFile[] = "music.ogg";

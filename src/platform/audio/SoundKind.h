@@ -12,5 +12,5 @@ struct SoundKind {
     float volumeSpread = 0.15f;
     // Added to the volume for each doubling of the requests merged into one start, up to maxMergedGain times.
     float mergedGain = 0.25f;
-    float maxMergedGain = 1.75f;
+    float maxMergedGain = 1.5f;
 };
