@@ -80,6 +80,9 @@ void SoundCues::onDestroy() {
 }
 
 void SoundCues::happened(GameEvent event, std::optional<Vector3> at) {
+    if (!audio.audible()) {
+        return;
+    }
     if (event == GameEvent::BallGround) {
         ++groundThisFrame;
         return;
@@ -97,6 +100,9 @@ void SoundCues::happened(GameEvent event, std::optional<Vector3> at) {
 }
 
 void SoundCues::update() {
+    if (!audio.audible()) {
+        return;
+    }
     followCamera();
     followGrinders();
     mixer_.update(scene().time().unscaledTime());

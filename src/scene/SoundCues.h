@@ -16,6 +16,7 @@ class GameScene;
 // a prestige, a button, the generators held for a full factory), the grinders' loop as loud as
 // they are busy, and the music; through a SoundMixer, with the volumes of SoundSettings. The
 // sound is muted while the window is minimised or without the focus, when the settings ask.
+// With a silent output it does nothing each frame.
 class SoundCues : public Component, public GameEventListener {
 public:
     // The sounds come from soundFolder; the output is handed in and outlives the component.
