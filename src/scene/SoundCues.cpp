@@ -18,6 +18,8 @@ struct Cue {
     GameEvent event;
     const char* file;
     SoundKind kind;
+    // Heard at full volume wherever the camera looks, though it happened at a place.
+    bool everywhere = false;
 };
 
 // Each sound's file and how it mixes: its volume, starts a second, pitch and volume spread.
@@ -31,7 +33,7 @@ const std::array<Cue, 10> cues{{
     {GameEvent::RewardPaid, "reward.wav", {.volume = 0.55f, .startsPerSecond = 2.0f, .pitchSpread = 0.0f}},
     {GameEvent::Prestige, "prestige.wav", {.volume = 0.65f, .startsPerSecond = 0.5f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
     {GameEvent::ButtonPressed, "button.wav", {.volume = 0.3f, .startsPerSecond = 12.0f, .pitchSpread = 0.03f}},
-    {GameEvent::ProductionJammed, "jam.wav", {.volume = 0.3f, .startsPerSecond = 1.0f / 30.0f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}},
+    {GameEvent::ProductionJammed, "jam.wav", {.volume = 0.3f, .startsPerSecond = 1.0f / 30.0f, .pitchSpread = 0.0f, .volumeSpread = 0.0f}, true},
 }};
 
 constexpr char grinderFile[] = "grinder.wav";
@@ -92,7 +94,7 @@ void SoundCues::happened(GameEvent event, std::optional<Vector3> at) {
     if (cue == cues.end() || index >= kinds.size() || kinds[index] < 0) {
         return;
     }
-    if (at) {
+    if (at && !cue->everywhere) {
         mixer_.request(kinds[index], at->y);
     } else {
         mixer_.request(kinds[index]);

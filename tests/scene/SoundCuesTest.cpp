@@ -77,4 +77,27 @@ TEST_F(SoundCuesTest, TheModelsEventsAndTheButtonsPlayAndNothingPlaysWithoutTheF
     EXPECT_EQ(started(GameEvent::Prestige), 1) << "the switch lets the game play on in the background";
 }
 
+TEST_F(SoundCuesTest, TheFullFactoryToneIsHeardWhereverTheCameraLooksWhileAStrikeFarFromTheViewIsFaint) {
+    frames(30);
+    const std::size_t before = audio.starts.size();
+    // Five view heights away from where the camera looks.
+    const Vector3 view = scene->find("Main Camera")->transform().position();
+    const Vector3 farAway{view.x, view.y + 300.0f, 0.0f};
+    game->happened(GameEvent::HammerStruck, farAway);
+    game->happened(GameEvent::ProductionJammed, farAway);
+    frames(1);
+    // The effects load in the order of the cue table: the hammer's second, the tone's tenth.
+    const auto volumeOf = [&](int effect) {
+        for (std::size_t i = before; i < audio.starts.size(); ++i) {
+            if (audio.starts[i].effect == effect) {
+                return audio.starts[i].volume;
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_GT(volumeOf(1), 0.0f);
+    EXPECT_LT(volumeOf(1), 0.45f * 0.2f);
+    EXPECT_FLOAT_EQ(volumeOf(9), 0.3f);
+}
+
 } // namespace
