@@ -28,6 +28,12 @@ Display::~Display() {
     }
 }
 
+void Display::onMuteKey(std::function<void()> toggle) {
+    if (events) {
+        events->onToggleMute = std::move(toggle);
+    }
+}
+
 void Display::beforeFrame(Scene& scene) {
     if (window) {
         events->setSizes(window->pointSize(), window->pixelSize());

@@ -6,6 +6,7 @@
 #include "platform/render/WindowEvents.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class FrameLoop;
@@ -32,6 +33,8 @@ public:
     // Takes in the window's events and sizes before a frame; the scene's screen becomes
     // the window's drawable size.
     void beforeFrame(Scene& scene);
+    // Called when the player presses M in the window; never without a window.
+    void onMuteKey(std::function<void()> toggle);
 
 private:
     std::unique_ptr<GameWindow> window;

@@ -180,6 +180,11 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::IsMember({"default", "software", "opengl"}))
         ->capture_default_str()
         ->group(play);
+    std::string audioSwitch = "on";
+    app.add_option("--audio", audioSwitch, "Whether a window run plays sound (headless runs never do)")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str()
+        ->group(play);
     app.add_option("--assets", options.assetsDirectory, "Folder of the game's sprites and scene content")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str()
@@ -296,6 +301,7 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
                        : rendererName == "opengl" ? RendererChoice::OpenGl
                                                   : RendererChoice::Default;
     options.autoplayDeclinesConsent = consentAnswer == "decline";
+    options.audio = audioSwitch == "on";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";
     }

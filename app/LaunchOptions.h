@@ -12,6 +12,8 @@
 struct LaunchOptions {
     bool headless = false;
     RendererChoice renderer = RendererChoice::Default;
+    // A window run plays its sound; headless runs and screenshots never do.
+    bool audio = true;
     // Game seconds to run before exiting; none runs until the application is closed.
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -16,6 +16,8 @@
 #include "platform/SeededRandom.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemWebBrowser.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
@@ -37,6 +39,7 @@
 #include "scene/GameScene.h"
 #include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
+#include "scene/SoundCues.h"
 #include "services/Deployment.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
@@ -103,6 +106,16 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
     if (!written.ok()) {
         Log::notice("pelletworks: the services report could not be written: " + written.error);
     }
+}
+
+// The sound device for a window run that asked for sound; silent for the rest and where no device opens.
+std::unique_ptr<Audio> openAudio(const LaunchOptions& options, const Display& display) {
+    if (options.audio && display.hasWindow() && !options.screenshot) {
+        if (std::unique_ptr<Audio> device = SdlAudio::open()) {
+            return device;
+        }
+    }
+    return std::make_unique<SilentAudio>();
 }
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
@@ -325,6 +338,9 @@ int main(int argc, char** argv) {
     canvases.setKeepsPicture(true);
     Display display(options.headless, options.renderer, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
+    const std::unique_ptr<Audio> audio = openAudio(options, display);
+    SoundCues& sounds = game.gameObject().addComponent<SoundCues>(*audio, options.assetsDirectory / "sound");
+    display.onMuteKey([&sounds] { sounds.toggleMute(); });
     loop.setInputSource(&pointer);
     // Text needs the font wherever frames are drawn; a headless run draws none.
     if ((display.hasWindow() || options.screenshot) && !FontLibrary::shared().isAvailable()) {

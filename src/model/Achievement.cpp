@@ -1,6 +1,7 @@
 #include "model/Achievement.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "services/AnalyticsEvents.h"
 
 #include <algorithm>
@@ -203,6 +204,7 @@ bool achievement::collect(int index) {
     }
     Brain::world().setGold(Brain::world().gold() + getCollect(index));
     levelUp(index);
+    ModelHooks::current().happened(GameEvent::RewardPaid);
     return true;
 }
 

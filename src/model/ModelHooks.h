@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/GameEvent.h"
+
 #include <memory>
 
 // Calls the model makes into the panel, the leaderboard and the factory scene. Each does
@@ -22,6 +24,8 @@ public:
     virtual void rebuildMachines() {}
     // Whether the factory holds a lucky ball (a ball of level -1).
     virtual bool isLuckyBallInFactory() { return false; }
+    // Something the player would notice happened in the game (a purchase, a gather, a reward, a prestige).
+    virtual void happened(GameEvent event) { (void)event; }
 
     static ModelHooks& current();
     // Installs hooks; null restores the ones that do nothing.

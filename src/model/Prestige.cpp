@@ -1,6 +1,7 @@
 #include "model/Prestige.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "model/Utilities.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ bool prestige::commitPrestige() {
         Brain::world().setEasterEggIndex(prestigeLevel() + 4);
     }
     Brain::world().prestigeReset();
+    ModelHooks::current().happened(GameEvent::Prestige);
     Brain::luckyball().timeTillNextLuckyBall = luckyball::drawNextCountdown();
     return true;
 }

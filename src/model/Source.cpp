@@ -1,6 +1,7 @@
 #include "model/Source.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "model/Utilities.h"
 #include "services/AnalyticsEvents.h"
 
@@ -139,6 +140,7 @@ bool source::buy() {
     }
     Brain::world().setBank(Brain::world().bank() - getCostValue());
     setBallLevel(ballLevel() + 1);
+    ModelHooks::current().happened(GameEvent::Purchase);
     return true;
 }
 

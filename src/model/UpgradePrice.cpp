@@ -1,6 +1,7 @@
 #include "model/UpgradePrice.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "model/Utilities.h"
 
 #include <cmath>
@@ -19,5 +20,6 @@ bool UpgradePrice::pay(double price, std::int32_t& level, std::int32_t maxLevel)
     }
     Brain::world().setBank(Brain::world().bank() - price);
     level += 1;
+    ModelHooks::current().happened(GameEvent::Purchase);
     return true;
 }

@@ -34,6 +34,7 @@ void world::convertCashToBank() {
     persistCash();
     addToBank(cash());
     setCash(0);
+    ModelHooks::current().happened(GameEvent::CashGathered);
 }
 
 void world::convertDoubleCashToBank() {
@@ -41,6 +42,7 @@ void world::convertDoubleCashToBank() {
     const double multiple = Brain::adConsent() && Brain::analyticConsent() ? 2.0 : 1.5;
     addToBank(multiple * cash());
     setCash(0);
+    ModelHooks::current().happened(GameEvent::CashGathered);
 }
 
 void world::addToBank(double valueToAdd) {
@@ -145,12 +147,14 @@ std::string world::getIdleIncomeToCollectDisplay() const {
 }
 
 void world::collectIdleIncome() {
+    ModelHooks::current().happened(GameEvent::IdleIncomeGathered);
     addToBank(idleIncome);
     idleIncome = 0;
     idleIncomeToCollect = false;
 }
 
 void world::collectHalfDoubleIdleIncome() {
+    ModelHooks::current().happened(GameEvent::IdleIncomeGathered);
     addToBank(idleIncome);
     idleIncomeToCollect = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The names under which the game keeps its flags in the key-value store. Every flag is 0 or 1 and
-// any non-zero value reads as true; frameRate holds a choice (FrameRateChoice).
+// any non-zero value reads as true; frameRate holds a choice (FrameRateChoice), the two volumes a
+// percentage (SoundSettings).
 struct PreferenceKeys {
     // The player has been through the consent choice (default 0).
     static constexpr char hasShownConsent[] = "hasShownConsent";
@@ -19,4 +20,12 @@ struct PreferenceKeys {
     static constexpr char everSuccessfullySignedIn[] = "everSuccessfullySignedIn";
     // How often the window draws, chosen in the settings tab (default 0).
     static constexpr char frameRate[] = "frameRate";
+    // The sound effects' volume, 0 to 100 (default 100).
+    static constexpr char effectsVolume[] = "effectsVolume";
+    // The music's volume, 0 to 100 (default 75).
+    static constexpr char musicVolume[] = "musicVolume";
+    // Every sound is muted (default 0).
+    static constexpr char soundMuted[] = "soundMuted";
+    // The sound is muted while the window is minimised or has no focus (default 1).
+    static constexpr char muteInBackground[] = "muteInBackground";
 };

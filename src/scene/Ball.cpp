@@ -120,6 +120,7 @@ void Ball::onTap() {
     Brain::achievement().increment(Components::achievement::type::ballsTapped, 1);
     breakUp(BallType::Medium);
     ++factory->stats().brokenByTaps;
+    factory->happened(GameEvent::LargeBallTapped, position());
     gameObject().destroy();
 }
 

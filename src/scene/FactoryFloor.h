@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BallType.h"
+#include "model/GameEvent.h"
 #include "platform/math/Vector3.h"
 
 #include <array>
@@ -23,6 +24,8 @@ public:
     // Large balls counted inside the factory by the flow control's last checks.
     virtual int largeBallCount() const = 0;
     virtual FactoryStats& stats() = 0;
+    // Something the player would notice happened at a place in the factory.
+    virtual void happened(GameEvent event, Vector3 at) = 0;
 
     // A new ball of the given size from the ball template, or null without one.
     virtual Ball* newBall(BallType type) = 0;

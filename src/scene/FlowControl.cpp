@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/FactoryConstants.h"
+#include "scene/FactoryFloor.h"
 #include "scene/FactoryLayout.h"
 #include "scene/FactoryStats.h"
 #include "scene/Grinder.h"
@@ -36,9 +37,9 @@ bool contains(const std::vector<Ball*>& balls, const Ball* ball) {
 
 } // namespace
 
-FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats,
+FlowControl::FlowControl(Scene& scene, FactoryLayout& layout, FactoryFloor& factory,
                          const std::array<float, 3>& radiuses)
-    : scene(scene), layout(layout), stats(stats), radiuses(radiuses) {}
+    : scene(scene), layout(layout), factory(factory), stats(factory.stats()), radiuses(radiuses) {}
 
 void FlowControl::restartLuckyBallWait() {
     constexpr float testWait = 3.0f;
@@ -111,6 +112,7 @@ bool FlowControl::check(Ball& ball, const Bands& band, const std::vector<PipeSpa
             ball.Destroyed = true;
             Brain::world().particleDidExit(ball.generatorID);
             ++stats.exited;
+            factory.happened(GameEvent::BallExited, at);
             ball.gameObject().destroy();
         }
         return false;
@@ -194,6 +196,7 @@ void FlowControl::controlProduction(int largeBalls, int mediumBalls, float now) 
         productionIsStopped = true;
         timeOfLastActionGenerators = now;
         stats.production.stop(now);
+        factory.happened(GameEvent::ProductionJammed, layout.funnel->transform().position());
     } else if (fill <= productionThreshold && productionIsStopped) {
         productionIsStopped = false;
         timeOfLastActionGenerators = now;
@@ -280,6 +283,7 @@ void FlowControl::checkContactsAtHammer() {
         std::erase(ballsAtHammer, ball);
         ball->gameObject().destroy();
         ++stats.crushedAtHammers;
+        factory.happened(GameEvent::HammerStruck, ball->position());
     }
 }
 

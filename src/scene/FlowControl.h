@@ -8,6 +8,7 @@
 #include <vector>
 
 class Ball;
+class FactoryFloor;
 class FactoryLayout;
 struct FactoryStats;
 class Scene;
@@ -28,7 +29,7 @@ public:
     };
 
     // radiuses: the ball radius by type.
-    FlowControl(Scene& scene, FactoryLayout& layout, FactoryStats& stats,
+    FlowControl(Scene& scene, FactoryLayout& layout, FactoryFloor& factory,
                 const std::array<float, 3>& radiuses);
 
     // Classifies every ball: exits, losses, stuck balls, blocked generators, the controllers.
@@ -85,6 +86,7 @@ private:
 
     Scene& scene;
     FactoryLayout& layout;
+    FactoryFloor& factory;
     FactoryStats& stats;
     const std::array<float, 3>& radiuses;
 };

@@ -10,6 +10,7 @@
 #include "scene/CameraScroller.h"
 #include "scene/FactoryLayout.h"
 #include "scene/FlowControl.h"
+#include "scene/GameEventListener.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
@@ -101,7 +102,7 @@ TimedTask GameScene::ShowGDPR() {
 
 void GameScene::buildFactory() {
     layout_ = std::make_unique<FactoryLayout>(scene(), *this);
-    flow_ = std::make_unique<FlowControl>(scene(), *layout_, stats_, radiuses);
+    flow_ = std::make_unique<FlowControl>(scene(), *layout_, *this, radiuses);
     layout_->addRedButton();
     layout_->addFunnel();
     layout_->addOverflows();
@@ -252,6 +253,12 @@ void GameScene::resetCamera() { scroller_->resetCamera(); }
 void GameScene::scrollToPipe(int generatorIndex) {
     const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
     scroller_->scrollToY(box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f);
+}
+
+void GameScene::happened(GameEvent event, std::optional<Vector3> at) {
+    if (eventListener) {
+        eventListener->happened(event, at);
+    }
 }
 
 void GameScene::refreshPanel() { ModelHooks::current().refreshCurrentPanel(); }

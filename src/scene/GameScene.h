@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class BankTimer;
 class CameraScroller;
 class FactoryLayout;
 class FlowControl;
+class GameEventListener;
 class LeaderBoardManager;
 class SceneLifecycle;
 
@@ -92,6 +94,11 @@ public:
     bool isInAnyGeneratorMouth(Vector3 point) const override;
     std::array<Grinder*, 2> grinders() const override;
     std::array<GameObject*, 2> lowerOverflowSigns() const override;
+    void happened(GameEvent event, Vector3 at) override { happened(event, std::optional<Vector3>(at)); }
+    // Tells the listener, if one is set, what happened and where.
+    void happened(GameEvent event, std::optional<Vector3> at);
+    // Hears what happens in the game from now on; null stops telling anyone.
+    void setEventListener(GameEventListener* listener) { eventListener = listener; }
 
     // Re-creates every ball but the lucky one, so that it shows the current ball theme.
     void refreshBallGraphics();
@@ -141,4 +148,5 @@ private:
     WorldSpeed speed_;
     std::unique_ptr<SceneLifecycle> lifecycle_;
     FactoryStats stats_;
+    GameEventListener* eventListener = nullptr;
 };

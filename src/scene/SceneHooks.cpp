@@ -18,3 +18,5 @@ void SceneHooks::forceRefreshBallsAndUpgradesTabs() { SceneUi::current().forceRe
 double SceneHooks::IPSForAd() { return SceneUi::current().IPSForAd(); }
 
 void SceneHooks::SaveHighScore(int score) { LeaderBoardManager::SaveHighScore(score); }
+
+void SceneHooks::happened(GameEvent event) { scene.happened(event, std::nullopt); }

@@ -18,6 +18,7 @@ public:
     void forceRefreshBallsAndUpgradesTabs() override;
     double IPSForAd() override;
     void SaveHighScore(int score) override;
+    void happened(GameEvent event) override;
 
 private:
     GameScene& scene;

@@ -103,4 +103,5 @@ void Tooth::onContactStay(const Contact& contact) {
     ball->breakUp(Ball::BallType::Small);
     ball->gameObject().destroy();
     ++factory->stats().groundByTeeth;
+    factory->happened(GameEvent::BallGround, contact.other().transform().position());
 }

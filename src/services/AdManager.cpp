@@ -1,6 +1,7 @@
 #include "services/AdManager.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -372,6 +373,7 @@ void AdManager::rewardedVideoDidFinish() {
     log(std::string("rewarded video ad did finish  isAchievementRW:") + trueOrFalse(Brain::isAchievementRW()) +
         "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) + " boost.lastIndex:" + std::to_string(boost.lastIndex));
     GameSession::Advertising::RewardsPaid& paid = flags().rewardsPaid;
+    ModelHooks::current().happened(GameEvent::RewardPaid);
     switch (rewardRoute()) {
     case RewardFor::Achievement:
         ++paid.achievements;

@@ -20,6 +20,7 @@
 #include "ui/DecimalMessage.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
+#include "ui/PanelSettings.h"
 #include "ui/Toast.h"
 
 #include <cctype>
@@ -66,7 +67,7 @@ const std::array<std::string_view, Panel::overlayCount> Panel::wayOutButtons{
 
 const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNames{
     "GravityBall", "Hammer_Upgrade", "Grinder_Upgrade", "Pipe_Upgrade", "ButtonBallImage", "Lighting_2", "warp",
-    "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", ""};
+    "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", "Speaker", "MusicNote", ""};
 
 Panel* Panel::self() { return GameSession::current().panel; }
 
@@ -76,18 +77,27 @@ struct NamedScreen {
     const char* name;
     std::optional<Panel::PanelType> tab;
     Panel::Overlay overlay;
-    // Gives the overlay something to show, as the game would before opening it; may be null.
+    // Gives the overlay something to show, as the game would before opening it, or sets the tab
+    // up once it shows; may be null.
     void (*prepare)() = nullptr;
 };
+
+// The Settings tab with its strip at the end, where the sound cells are.
+void showLastSettingsCells() {
+    if (PanelSettings* settings = PanelSettings::self()) {
+        settings->showLastCells();
+    }
+}
 
 // The boost notice as after buying a day's time warp.
 void announceTimeWarp() { PanelBoosts::announce(1, Brain::world().incomePerSecond()); }
 
-const std::array<NamedScreen, 14> namedScreens{{
+const std::array<NamedScreen, 15> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
     {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
     {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
     {"settings", Panel::PanelType::Settings, Panel::Overlay::num},
+    {"settings-sound", Panel::PanelType::Settings, Panel::Overlay::num, showLastSettingsCells},
     {"collect", std::nullopt, Panel::Overlay::Collect},
     {"prestige", std::nullopt, Panel::Overlay::Prestige},
     {"lucky", std::nullopt, Panel::Overlay::Lucky},
@@ -124,6 +134,9 @@ bool Panel::showScreen(std::string_view name) {
         if (screen.tab) {
             const int tab = static_cast<int>(*screen.tab);
             SetActive(*screen.tab, tab);
+            if (screen.prepare) {
+                screen.prepare();
+            }
         } else {
             if (screen.prepare) {
                 screen.prepare();

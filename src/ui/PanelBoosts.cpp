@@ -1,6 +1,7 @@
 #include "ui/PanelBoosts.h"
 
 #include "model/Brain.h"
+#include "model/ModelHooks.h"
 #include "platform/Log.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
@@ -212,6 +213,7 @@ bool PanelBoosts::buy(int index) {
     if (!isAdvertCell(index)) {
         Components::world& world = Brain::world();
         world.setGold(world.gold() - getCostValue(index));
+        ModelHooks::current().happened(GameEvent::Purchase);
     }
     activateBoost(index);
     return true;

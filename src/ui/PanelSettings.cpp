@@ -3,7 +3,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "scene/FrameRateChoice.h"
+#include "scene/SoundCues.h"
+#include "scene/SoundSettings.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
@@ -29,7 +33,25 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
     {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
+    {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
+    {Panel::PanelSprite::MusicNote, "Music", "", "Change"},
+    {Panel::PanelSprite::Speaker, "Sound", "", "Change"},
+    {Panel::PanelSprite::Speaker, "Background", "", "Change"},
 }};
+
+// What a sound cell shows under its title.
+std::string soundInfo(int entry, const SoundSettings& settings) {
+    switch (entry) {
+    case PanelSettings::EffectsVolume:
+        return SoundSettings::volumeLabel(settings.effectsPercent);
+    case PanelSettings::MusicVolume:
+        return SoundSettings::volumeLabel(settings.musicPercent);
+    case PanelSettings::Mute:
+        return settings.muted ? "Muted" : "On";
+    default:
+        return settings.muteInBackground ? "Silent" : "Plays";
+    }
+}
 
 const char* leaderboardLabel() {
     return LeaderBoardManager::LoggedIn() ? "Open" : "Sign In";
@@ -100,6 +122,24 @@ void PanelSettings::build() {
     cacheLayout();
 }
 
+bool PanelSettings::scrollToLastCells() {
+    GameObject* view = gameObject().parent();
+    auto* scroll = view ? view->getComponent<ScrollView>() : nullptr;
+    RectTransform* content = scroll ? scroll->content() : nullptr;
+    RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+    if (!content || !viewport) {
+        return true;
+    }
+    const float width = content->rect().width();
+    if (rebuildDue || width <= viewport->rect().width()) {
+        return false;
+    }
+    const Vector2 start = content->anchoredPosition();
+    content->setAnchoredPosition({start.x - width, start.y});
+    scroll->clampContent();
+    return true;
+}
+
 int PanelSettings::cellIndexOf(int entry) const {
     const auto found = std::find(entries.begin(), entries.end(), entry);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
@@ -113,6 +153,9 @@ void PanelSettings::update() {
     if (rebuildDue) {
         rebuildDue = false;
         build();
+    }
+    if (lastCellsDue && scrollToLastCells()) {
+        lastCellsDue = false;
     }
     if (forceRefresh()) {
         forceRefresh() = false;
@@ -138,6 +181,9 @@ void PanelSettings::SetInfo(int entry) {
     GameObject* target = cellOf(entry);
     if (entry == FrameRate && target && target->find("TextLevel")) {
         setText(*target, "TextLevel", FrameRateChoice::label(FrameRateChoice::stored()));
+    }
+    if (entry >= EffectsVolume && target && target->find("TextLevel")) {
+        setText(*target, "TextLevel", soundInfo(entry, SoundSettings::stored()));
     }
     if (entry != Facebook && entry != Twitter) {
         return;
@@ -184,6 +230,13 @@ void PanelSettings::buttonPressed(const std::string& message) {
         FlashCell(cellIndex);
         stepFrameRate();
         break;
+    case EffectsVolume:
+    case MusicVolume:
+    case Mute:
+    case MuteInBackground:
+        FlashCell(cellIndex);
+        changeSound(e);
+        break;
     default:
         return;
     }
@@ -194,4 +247,26 @@ void PanelSettings::stepFrameRate() {
     const FrameRateChoice::Choice chosen = FrameRateChoice::next(FrameRateChoice::stored());
     FrameRateChoice::store(chosen);
     FrameRateChoice::apply(chosen, scene().timing());
+}
+
+void PanelSettings::changeSound(int entry) {
+    SoundSettings settings = SoundSettings::stored();
+    switch (entry) {
+    case EffectsVolume:
+        settings.effectsPercent = SoundSettings::nextVolume(settings.effectsPercent);
+        break;
+    case MusicVolume:
+        settings.musicPercent = SoundSettings::nextVolume(settings.musicPercent);
+        break;
+    case Mute:
+        settings.muted = !settings.muted;
+        break;
+    default:
+        settings.muteInBackground = !settings.muteInBackground;
+        break;
+    }
+    settings.store();
+    for (SoundCues* cues : scene().findObjectsOfType<SoundCues>()) {
+        cues->applySettings();
+    }
 }

@@ -4,11 +4,24 @@
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
-// settings, and how often the window draws (each press steps to the next FrameRateChoice). Its cells are built again each time the tab shows, so that the privacy
-// entry appears once the advertising network has said that consent rules apply.
+// settings, how often the window draws (each press steps to the next FrameRateChoice) and the
+// sound (SoundSettings: each volume steps down to Off and back to full, the mute cells switch).
+// Its cells are built again each time the tab shows, so that the privacy entry appears once the
+// advertising network has said that consent rules apply.
 class PanelSettings : public TabGrid {
 public:
-    enum Entry { Leaderboard = 0, Facebook = 1, Twitter = 2, Privacy = 3, FrameRate = 4, entryCount = 5 };
+    enum Entry {
+        Leaderboard = 0,
+        Facebook = 1,
+        Twitter = 2,
+        Privacy = 3,
+        FrameRate = 4,
+        EffectsVolume = 5,
+        MusicVolume = 6,
+        Mute = 7,
+        MuteInBackground = 8,
+        entryCount = 9
+    };
 
     // The tab of the current session, or null.
     static PanelSettings* self();
@@ -24,6 +37,8 @@ public:
     void Refresh(int entry);
     // The cell showing entry, or null (the privacy entry has none while it is not offered).
     GameObject* cellOf(int entry) const;
+    // Scrolls the strip to its last cells once they are laid out.
+    void showLastCells() { lastCellsDue = true; }
 
 protected:
     void awake() override;
@@ -37,8 +52,13 @@ private:
     void SetText(int entry);
     void SetInfo(int entry);
     void stepFrameRate();
+    // Changes the sound setting of entry and has the sound cues play by it.
+    void changeSound(int entry);
+    // Moves the strip as far left as it goes; false while its cells are not laid out yet.
+    bool scrollToLastCells();
 
     // The entry each cell shows, in cell order.
     std::vector<int> entries;
     bool rebuildDue = true;
+    bool lastCellsDue = false;
 };

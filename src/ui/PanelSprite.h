@@ -15,5 +15,7 @@ enum class PanelSprite {
     Facebook,
     Twitter,
     Padlock,
+    Speaker,
+    MusicNote,
     Num
 };

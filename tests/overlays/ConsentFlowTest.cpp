@@ -63,8 +63,13 @@ protected:
             frames(2);
             GameObject* cell = PanelSettings::self()->cellOf(PanelSettings::Privacy);
             ASSERT_NE(cell, nullptr);
-            // The privacy cell is the last of the strip, beyond the right edge of a phone.
+            // The privacy cell lies beyond the right edge of a phone; without gliding, a swipe back
+            // to the strip's start and one of 300 pixels bring it just into view.
             auto& strip = *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
+            strip.setInertia(false);
+            strip.beginDrag({100.0f, 150.0f});
+            strip.drag({2100.0f, 150.0f});
+            strip.endDrag();
             strip.beginDrag({400.0f, 150.0f});
             strip.drag({100.0f, 150.0f});
             strip.endDrag();

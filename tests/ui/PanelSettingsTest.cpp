@@ -6,10 +6,14 @@
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/scene/GameObject.h"
+#include "scene/GameScene.h"
+#include "scene/SoundCues.h"
 #include "services/Deployment.h"
 #include "support/FakeAdvertising.h"
 #include "support/FakeLeaderboard.h"
 #include "support/HeadlessGame.h"
+#include "support/RecordingAudio.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -46,25 +50,35 @@ protected:
         return label ? label->text() : "<none>";
     }
 
-    // Presses the entry's button, swiping the strip to its far end first when the cell lies beyond
-    // the right edge of the phone.
+    // Presses the entry's button, swiping the strip leftwards a cell's width at a time while the
+    // cell lies beyond the right edge of the phone.
     bool pressEntry(PanelSettings::Entry entry) {
         GameObject* cell = cellOf(entry);
         GameObject* button = cell ? cell->find("Button") : nullptr;
         if (!button) {
             return false;
         }
-        if (press(*button)) {
-            return true;
-        }
         auto& strip = *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
-        strip.beginDrag({400.0f, 150.0f});
-        strip.drag({-400.0f, 150.0f});
-        strip.endDrag();
-        frames(30);
+        // Without gliding, each swipe moves the strip by exactly its length.
+        strip.setInertia(false);
+        for (int swipes = 0; swipes < 10; ++swipes) {
+            if (press(*button)) {
+                return true;
+            }
+            strip.beginDrag({400.0f, 150.0f});
+            strip.drag({250.0f, 150.0f});
+            strip.endDrag();
+            frames(30);
+        }
         return press(*button);
     }
 
+    void beforeFirstFrame() override {
+        audio = std::make_unique<RecordingAudio>();
+        game->gameObject().addComponent<SoundCues>(*audio, PELLETWORKS_ASSET_DIR "/sound");
+    }
+
+    std::unique_ptr<RecordingAudio> audio;
     std::shared_ptr<MemoryKeyValueStore> preferences = std::make_shared<MemoryKeyValueStore>();
     std::shared_ptr<FakeAdvertising> advertising = std::make_shared<FakeAdvertising>();
     std::shared_ptr<FakeLeaderboard> leaderboard = std::make_shared<FakeLeaderboard>();
@@ -154,6 +168,50 @@ TEST_F(PanelSettingsTest, TheFrameRateCellStepsRoundItsChoicesAndKeepsTheChoiceA
     EXPECT_EQ(scene->timing().unfocusedDrawnFramesPerSecond, 0.0);
     openSettings();
     EXPECT_EQ(text(PanelSettings::FrameRate, "TextLevel"), "60 always");
+}
+
+TEST_F(PanelSettingsTest, TheSoundCellsStepTheVolumesAndSwitchTheMutesAndTheGameKeepsThemAcrossRestarts) {
+    openSettings();
+    const std::vector<std::pair<PanelSettings::Entry, std::vector<std::string>>> cells{
+        {PanelSettings::EffectsVolume, {"100%", "75%", "50%", "25%", "Off", "100%", "75%"}},
+        {PanelSettings::MusicVolume, {"75%", "50%", "25%", "Off", "100%", "75%", "50%"}},
+        {PanelSettings::Mute, {"On", "Muted", "On", "Muted"}},
+        {PanelSettings::MuteInBackground, {"Silent", "Plays"}},
+    };
+    for (const auto& [entry, shown] : cells) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(text(entry, "TextLevel"), shown[i]) << "entry " << entry << " step " << i;
+            if (i + 1 < shown.size()) {
+                ASSERT_TRUE(pressEntry(entry));
+                frames(1);
+            }
+        }
+    }
+    // The music plays at the volume chosen, and not at all while everything is muted.
+    EXPECT_FLOAT_EQ(audio->musicVolume, 0.0f);
+    ASSERT_TRUE(pressEntry(PanelSettings::Mute));
+    frames(1);
+    EXPECT_FLOAT_EQ(audio->musicVolume, 0.5f);
+
+    restart();
+    EXPECT_FLOAT_EQ(audio->musicVolume, 0.5f);
+    openSettings();
+    EXPECT_EQ(text(PanelSettings::EffectsVolume, "TextLevel"), "75%");
+    EXPECT_EQ(text(PanelSettings::MusicVolume, "TextLevel"), "50%");
+    EXPECT_EQ(text(PanelSettings::Mute, "TextLevel"), "On");
+    EXPECT_EQ(text(PanelSettings::MuteInBackground, "TextLevel"), "Plays");
+}
+
+TEST_F(PanelSettingsTest, StoredVolumesOutsideTheirRangeReadAsTheDefaultsAndOnesBetweenStepsGoToTheStepBelow) {
+    preferences->setInt(PreferenceKeys::effectsVolume, 250);
+    preferences->setInt(PreferenceKeys::musicVolume, 60);
+    restart();
+    openSettings();
+    EXPECT_EQ(text(PanelSettings::EffectsVolume, "TextLevel"), "100%");
+    EXPECT_EQ(text(PanelSettings::MusicVolume, "TextLevel"), "60%");
+    ASSERT_TRUE(pressEntry(PanelSettings::MusicVolume));
+    frames(1);
+    EXPECT_EQ(text(PanelSettings::MusicVolume, "TextLevel"), "50%");
 }
 
 TEST_F(PanelSettingsTest, AStoredFrameRateThatNamesNoChoiceReadsAsTheDefault) {

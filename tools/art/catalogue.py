@@ -117,6 +117,8 @@ UI_SPRITES = [
     ("Facebook", ui.facebook),
     ("Twitter", ui.twitter),
     ("Padlock", ui.padlock),
+    ("Speaker", ui.speaker),
+    ("MusicNote", ui.music_note),
 ]
 
 # The screens' pieces below "Sprites/UI/", named as the scene content names them.

@@ -308,3 +308,43 @@ def padlock():
     svg.circle(64, 82, 8, "#4a2f00")
     svg.poly([(60, 84), (68, 84), (70, 102), (58, 102)], "#4a2f00")
     return svg
+
+
+def _speaker_body(svg):
+    body = "M18 50L40 50L70 22L70 106L40 78L18 78Z"
+    _drop_shadow(svg, body)
+    svg.path(
+        body,
+        svg.linear(0, 22, 0, 106, [(0, "#ffd95a"), (0.5, "#ffb800"), (1, "#d98a00")]),
+        stroke="#8a5200",
+        stroke_width=3.5,
+        stroke_linejoin="round",
+    )
+    svg.line(24, 58, 38, 58, "#fff2b0", 3, opacity=0.8)
+
+
+def speaker():
+    """The sound settings: a golden speaker with two steel waves."""
+    svg = _icon()
+    _speaker_body(svg)
+    for radius in (20, 38):
+        wave = f"M{78 + radius * 0.2:.1f} {64 - radius}Q{86 + radius} 64 {78 + radius * 0.2:.1f} {64 + radius}"
+        svg.path(wave, stroke="#3f4a5c", stroke_width=10, stroke_linecap="round")
+        svg.path(wave, stroke="#e3e8ee", stroke_width=7, stroke_linecap="round")
+    return svg
+
+
+def music_note():
+    """The music volume: a golden pair of quavers on a steel beam."""
+    svg = _icon()
+    beam = "M44 30L104 16L104 30L44 44Z"
+    _drop_shadow(svg, beam)
+    svg.path(beam, svg.linear(44, 0, 104, 0, [(0, "#8c97a8"), (0.5, "#e3e8ee"), (1, "#7a8596")]),
+             stroke="#3f4a5c", stroke_width=3, stroke_linejoin="round")
+    for x, top in ((44, 38), (98, 24)):
+        svg.rect(x - 1, top, 8, 62 + (38 - top), "#3f4a5c", rx=3)
+    gold = svg.linear(0, 80, 0, 116, [(0, "#ffd95a"), (0.5, "#ffb800"), (1, "#d98a00")])
+    for cx, cy in ((34, 100), (88, 86)):
+        svg.circle(cx + 3, cy + 4, 15, "#000000", opacity=0.3)
+        svg.circle(cx, cy, 15, gold, stroke="#8a5200", stroke_width=3.5)
+    return svg

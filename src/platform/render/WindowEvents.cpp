@@ -130,6 +130,8 @@ void WindowEvents::handleKey(const SDL_Event& event) {
         pending.push_back({PointerEvent::Kind::Back, {}});
     } else if (event.key.keysym.sym == SDLK_F11 && onToggleFullScreen) {
         onToggleFullScreen();
+    } else if (event.key.keysym.sym == SDLK_m && onToggleMute) {
+        onToggleMute();
     }
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Called when the player asks to fill the screen or leave it.
     std::function<void()> onToggleFullScreen;
+    // The M key: mutes the sound, or lets it play again.
+    std::function<void()> onToggleMute;
     // Called when what the window shows was damaged or lost.
     std::function<void()> onPictureLost;
 

@@ -187,6 +187,9 @@ void UiSystem::release(Vector2 pixels) {
     const bool clicked = control && under && isWithin(under->gameObject(), control->gameObject());
     letGo();
     if (clicked) {
+        if (control->interactable()) {
+            controlClicked.invoke();
+        }
         control->click();
     }
 }

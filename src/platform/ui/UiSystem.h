@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/UiEvent.h"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     void handlePointer();
     // The topmost live raycast target under a screen point in pixels, or null.
     Graphic* raycast(Vector2 pixels) const;
+    // Told after the pointer clicks a control that answers, before the control acts.
+    UiEvent<>& onControlClicked() { return controlClicked; }
 
 private:
     void press(Vector2 pixels);
@@ -49,4 +52,5 @@ private:
     Vector2 pressPosition;
     ObjectRef<Selectable> pressed;
     ObjectRef<ScrollView> dragged;
+    UiEvent<> controlClicked;
 };
