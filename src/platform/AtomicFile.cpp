@@ -155,10 +155,10 @@ bool AtomicFile::setAside(const std::filesystem::path& file, double secondsSince
     const std::filesystem::path destination = setAsidePath(file, secondsSince1970);
     const Result moved = move(file, destination);
     if (!moved.ok()) {
-        Log::write("Could not move the unreadable file aside: " + moved.error);
+        Log::notice("Could not move the unreadable file aside: " + moved.error);
         return false;
     }
-    Log::write("Moved the unreadable file " + file.string() + " to " + destination.string());
+    Log::notice("Moved the unreadable file " + file.string() + " to " + destination.string());
     return true;
 }
 

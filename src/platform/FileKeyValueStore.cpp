@@ -39,7 +39,7 @@ void FileKeyValueStore::load() {
         }
         problem = file.string() + ", " + parsed.error;
     }
-    Log::write("The preferences file is unreadable (" + problem + "); starting with no preferences");
+    Log::notice("The preferences file is unreadable (" + problem + "); starting with no preferences");
     AtomicFile::setAside(file);
 }
 
@@ -49,6 +49,6 @@ void FileKeyValueStore::persist() {
     const AtomicFile::Result written = AtomicFile::write(file, {bytes, text.size()});
     unwritten = !written.ok();
     if (unwritten) {
-        Log::write("Could not write the preferences (" + written.error + "); will try again at the next change");
+        Log::notice("Could not write the preferences (" + written.error + "); will try again at the next change");
     }
 }

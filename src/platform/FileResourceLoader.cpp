@@ -35,7 +35,7 @@ std::shared_ptr<const Sprite> FileResourceLoader::loadSprite(const std::string& 
     if (size) {
         sprite = std::make_shared<Sprite>(Sprite{path, size->width, size->height, 100.0f, *file});
     } else {
-        Log::write("Resources: cannot load sprite " + path);
+        Log::notice("Resources: cannot load sprite " + path);
     }
     cache.emplace(path, sprite);
     return sprite;

@@ -21,7 +21,7 @@ void JsonLinesAnalytics::sendEvent(const std::string& name, const std::map<std::
     }
     if (!out) {
         if (!reportedFailure) {
-            Log::write("Analytics: cannot write " + path.string());
+            Log::notice("Analytics: cannot write " + path.string());
             reportedFailure = true;
         }
         return;

@@ -26,7 +26,7 @@ void LocalLeaderboard::load() {
         boards = saved.at("leaderboards").get<decltype(boards)>();
     } catch (const nlohmann::json::exception& e) {
         in.close();
-        Log::write("LeaderBoard: " + file.string() + " is damaged (" + e.what() + ")");
+        Log::notice("LeaderBoard: " + file.string() + " is damaged (" + e.what() + ")");
         AtomicFile::setAside(file);
         boards.clear();
     }
@@ -37,7 +37,7 @@ bool LocalLeaderboard::save() const {
     const AtomicFile::Result written =
         AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.ok()) {
-        Log::write("LeaderBoard: could not write " + file.string() + " (" + written.error + ")");
+        Log::notice("LeaderBoard: could not write " + file.string() + " (" + written.error + ")");
     }
     return written.ok();
 }
@@ -89,7 +89,7 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& leader
         entry->second = score;
         stored = save();
         if (!stored) {
-            Log::write("LeaderBoard: cannot write " + file.string());
+            Log::notice("LeaderBoard: cannot write " + file.string());
         }
     }
     finish(std::move(done), stored);
