@@ -5,19 +5,19 @@
 #include "platform/Platform.h"
 #include "platform/ResourceLoader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Selectable.h"
 #include "scene/GameScene.h"
-#include "services/AdManager.h"
 #include "scene/SceneUi.h"
+#include "services/AdManager.h"
 #include "services/GameSession.h"
-#include "ui/DecimalMessage.h"
+#include "ui/GlobalUIConstants.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
 #include "ui/Toast.h"
@@ -41,10 +41,6 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 constexpr std::array<std::string_view, Panel::tabCount> tabButtonNames{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts",
                                                                        "ButtonSettings"};
-
-
-const Color textSelected{1.0f, 1.0f, 1.0f, 1.0f};
-const Color textUnselected{0.45f, 0.45f, 0.45f, 1.0f};
 
 } // namespace
 
@@ -244,8 +240,7 @@ void Panel::SetActive(PanelType panel, int index) {
         }
         if (startsWithIgnoringCase(child.name(), "Button")) {
             if (auto* button = child.getComponent<Button>()) {
-                const std::string message = std::to_string(buttonNumber);
-                button->setOnlyListener([this, message] { buttonPressed(message); });
+                button->setOnlyListener([this, buttonNumber] { buttonPressed(buttonNumber); });
             }
             ++buttonNumber;
         }
@@ -262,17 +257,17 @@ void Panel::SetActive(PanelType panel, int index) {
         }
         if (GameObject* text = button->find("Text")) {
             if (auto* label = text->getComponent<Label>()) {
-                label->setColor(i == index ? textSelected : textUnselected);
+                label->setColor(i == index ? GlobalUIConstants::tabTextSelected
+                                           : GlobalUIConstants::tabTextUnselected);
             }
         }
     }
 }
 
-void Panel::buttonPressed(const std::string& message) {
+void Panel::buttonPressed(int n) {
     if (isShowingOverlay()) {
         return;
     }
-    const int n = parseDecimalMessage(message);
     if (n >= 0 && n <= 2) {
         SetActive(static_cast<PanelType>(n), n);
     } else if (n == 3) {

@@ -73,8 +73,8 @@ public:
     void changeOverlay(Overlay overlay);
     void closeOverlay();
     bool isShowingOverlay() const { return currentOverlay != Overlay::num; }
-    // The click of tab button n (decimal text).
-    void buttonPressed(const std::string& message);
+    // The click of tab button n.
+    void buttonPressed(int n);
 
     PanelType activeTab() const { return currentActive; }
     Overlay shownOverlay() const { return currentOverlay; }

@@ -127,7 +127,7 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
                 }
                 EXPECT_FALSE(press(button)) << "the overlay's shade covers the tab bar, step " << i;
                 // And were a click to come through, the tab bar would still ignore it.
-                panel().buttonPressed(std::to_string(step.argument));
+                panel().buttonPressed(step.argument);
                 EXPECT_EQ(refreshFlags(), (std::array<bool, 4>{})) << "nothing is refreshed, step " << i;
                 break;
             }
