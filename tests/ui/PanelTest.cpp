@@ -42,8 +42,8 @@ TEST_F(PanelTest, TheScreensStartAfterTheFactoryAndOpenOnTheHighlightedBallsTab)
     EXPECT_FALSE(panel().gameObject().find("Gold")->activeSelf());
     for (int i = 0; i < Panel::overlayCount; ++i) {
         GameObject* root = panel().overlayObject(static_cast<Overlay>(i));
-        ASSERT_NE(root, nullptr) << Panel::overlayPaths[static_cast<std::size_t>(i)];
-        EXPECT_FALSE(root->activeSelf()) << Panel::overlayPaths[static_cast<std::size_t>(i)];
+        ASSERT_NE(root, nullptr) << overlayScreens[static_cast<std::size_t>(i)].path;
+        EXPECT_FALSE(root->activeSelf()) << overlayScreens[static_cast<std::size_t>(i)].path;
     }
     // The cells were built from the generators the factory had started.
     GameObject* firstCell = panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
