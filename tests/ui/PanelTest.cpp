@@ -108,6 +108,22 @@ const std::vector<Sequence> sequences{
       {K::Close, 0, PanelType::Balls, Overlay::num}}},
 };
 
+TEST_F(PanelTest, EachTabShowsItsOwnStripWhereverTheStripStandsAmongThePanelsChildren) {
+    GameObject& root = panel().gameObject();
+    GameObject& balls = *root.find("Scroll View Balls");
+    balls.setParent(nullptr);
+    balls.setParent(&root);
+    ASSERT_EQ(&root.child(root.childCount() - 1), &balls);
+    for (const TabScreen& tab : tabScreens) {
+        SCOPED_TRACE(tab.screenName);
+        panel().buttonPressed(static_cast<int>(tab.tab));
+        EXPECT_EQ(panel().activeTab(), tab.tab);
+        for (const TabScreen& other : tabScreens) {
+            EXPECT_EQ(root.find(other.strip)->activeSelf(), other.tab == tab.tab) << other.strip;
+        }
+    }
+}
+
 TEST_F(PanelTest, TabAndOverlaySequences) {
     const std::vector<std::string> buttons{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts", "ButtonSettings"};
     for (const Sequence& sequence : sequences) {
