@@ -230,7 +230,7 @@ std::string achievement::getName(int index) const {
     return std::to_string(static_cast<long long>(getCollect(index)));
 }
 
-std::string achievement::getInfo(int index) const {
+AchievementInfo achievement::getInfo(int index) const {
     const type kind = getType(index);
     const double current = getCurrentValue(index);
     const std::string goal = Brain::convertValueToDisplayIntOld(getGoalValue(index));
@@ -243,7 +243,7 @@ std::string achievement::getInfo(int index) const {
     } else {
         progress = Brain::convertValueToDisplayIntOld(current) + "/" + goal;
     }
-    return std::string(titleOf(kind)) + "^" + progress + unitOf(kind);
+    return {titleOf(kind), progress + unitOf(kind)};
 }
 
 } // namespace Components

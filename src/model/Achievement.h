@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AchievementInfo.h"
 #include "persistence/SaveData.h"
 
 #include <cstdint>
@@ -67,8 +68,7 @@ public:
     bool collect(int index);
     bool collectDouble(int index);
     void collectDoubleAdFinished();
-    // Title and progress joined by "^".
-    std::string getInfo(int index) const;
+    AchievementInfo getInfo(int index) const;
     // "Max" when complete, else the gold reward.
     std::string getName(int index) const;
     int getAchievementCount() const { return achievementCount; }

@@ -1,11 +1,11 @@
 #include "overlays/OverlayAchievements.h"
 
 #include "model/Brain.h"
-#include "overlays/OverlayButtons.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 void OverlayAchievements::awake() {
-    wireOverlayButton(gameObject(), "ButtonClose", [this] { closePressed(); });
+    Widgets::wireButton(gameObject(), "ButtonClose", [this] { closePressed(); });
 }
 
 void OverlayAchievements::closePressed() {

@@ -2,45 +2,14 @@
 
 #include "model/Brain.h"
 #include "platform/Log.h"
-#include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "services/AdManager.h"
-#include "ui/DecimalMessage.h"
+#include "ui/GlobalUIConstants.h"
+#include "ui/Widgets.h"
 
-namespace {
-
-const Color gatherOn{0.5f, 0.5f, 0.5f, 1.0f};
-const Color gatherOff{0.5f, 0.5f, 0.5f, 0.175f};
-const Color gather2xOn{1.0f, 0.5882f, 0.0784f, 1.0f};
-const Color gather2xOff{1.0f, 0.5882f, 0.0784f, 0.175f};
-
-void setLabel(GameObject& row, const char* name, const std::string& text) {
-    GameObject* child = row.find(name);
-    auto* label = child ? child->getComponent<Label>() : nullptr;
-    if (label && label->text() != text) {
-        label->setText(text);
-    }
-}
-
-void tint(GameObject& row, const char* name, const Color& colour) {
-    GameObject* child = row.find(name);
-    if (auto* image = child ? child->getComponent<Image>() : nullptr) {
-        image->setColor(colour);
-    }
-}
-
-void listen(GameObject& row, const char* name, std::function<void()> handler) {
-    GameObject* child = row.find(name);
-    if (auto* button = child ? child->getComponent<Button>() : nullptr) {
-        button->onClickEvent().addListener(std::move(handler));
-    }
-}
-
-} // namespace
+using Widgets::setLabel;
+using Widgets::tint;
 
 void OverlayAchievementsGrid::start() {
     Populate();
@@ -64,9 +33,8 @@ void OverlayAchievementsGrid::Populate() {
             continue;
         }
         achievementItemObjects.push_back(refTo(*copy));
-        const std::string message = std::to_string(i);
-        listen(*copy, "ButtonGather", [this, message] { buttonGatherPressed(message); });
-        listen(*copy, "ButtonGather2x", [this, message] { buttonGather2xPressed(message); });
+        Widgets::wireButton(*copy, "ButtonGather", [this, i] { buttonGatherPressed(i); });
+        Widgets::wireButton(*copy, "ButtonGather2x", [this, i] { buttonGather2xPressed(i); });
     }
 }
 
@@ -85,25 +53,24 @@ void OverlayAchievementsGrid::Refresh() {
         if (!target) {
             continue;
         }
-        const std::string info = achievements.getInfo(i);
-        const std::size_t split = info.find('^');
-        setLabel(*target, "TextTitle", info.substr(0, split));
-        setLabel(*target, "TextInfo", split == std::string::npos ? std::string() : info.substr(split + 1));
+        const AchievementInfo info = achievements.getInfo(i);
+        setLabel(*target, "TextTitle", info.title);
+        setLabel(*target, "TextInfo", info.progress);
         setLabel(*target, "TextGold", achievements.getName(i));
         const bool collectable = achievements.canCollect(i);
-        tint(*target, "ButtonGather", collectable ? gatherOn : gatherOff);
-        tint(*target, "ButtonGather2x", collectable && videoReady ? gather2xOn : gather2xOff);
+        tint(*target, "ButtonGather",
+             collectable ? GlobalUIConstants::gatherOn : GlobalUIConstants::gatherOff);
+        tint(*target, "ButtonGather2x",
+             collectable && videoReady ? GlobalUIConstants::gather2xOn : GlobalUIConstants::gather2xOff);
     }
 }
 
-void OverlayAchievementsGrid::buttonGatherPressed(const std::string& message) {
-    const int index = parseDecimalMessage(message);
+void OverlayAchievementsGrid::buttonGatherPressed(int index) {
     Log::write("gather:" + std::to_string(index));
     Brain::achievement().collect(index);
 }
 
-void OverlayAchievementsGrid::buttonGather2xPressed(const std::string& message) {
-    const int index = parseDecimalMessage(message);
+void OverlayAchievementsGrid::buttonGather2xPressed(int index) {
     if (!AdManager::IsRewardedVideoReady()) {
         if (Brain::achievement().canCollect(index)) {
             AdManager::tellAdvertNotAvailable();

@@ -15,8 +15,8 @@ public:
 
     void Populate();
     void Refresh();
-    void buttonGatherPressed(const std::string& message);
-    void buttonGather2xPressed(const std::string& message);
+    void buttonGatherPressed(int index);
+    void buttonGather2xPressed(int index);
     // The row of achievement index, or null.
     GameObject* row(int index) const;
 

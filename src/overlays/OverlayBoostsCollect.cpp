@@ -1,19 +1,18 @@
 #include "overlays/OverlayBoostsCollect.h"
 
 #include "model/Brain.h"
-#include "overlays/OverlayButtons.h"
-#include "overlays/OverlayWidgets.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 void OverlayBoostsCollect::awake() {
     GameObject& root = gameObject();
     TextTitle = refOrEmpty(root.find("TextTitle"));
     TextInfo = refOrEmpty(root.find("TextInfo"));
     ImageBoost = refOrEmpty(root.find("ImageBoost"));
-    wireOverlayButton(root, "ButtonOkay", [this] { buttonPressed(); });
+    Widgets::wireButton(root, "ButtonOkay", [this] { buttonPressed(); });
     initialised = true;
 }
 
@@ -32,8 +31,8 @@ void OverlayBoostsCollect::onDisable() {
 
 void OverlayBoostsCollect::update() {
     const Components::boost& boost = Brain::boost();
-    OverlayWidgets::setLabel(TextTitle, boost.recentBoostTitleDisplay);
-    OverlayWidgets::setLabel(TextInfo, boost.recentBoostInfoDisplay);
+    Widgets::setLabel(TextTitle, boost.recentBoostTitleDisplay);
+    Widgets::setLabel(TextInfo, boost.recentBoostInfoDisplay);
     Panel* panel = Panel::self();
     if (auto* image = ImageBoost && panel ? ImageBoost->getComponent<Image>() : nullptr) {
         image->setSprite(panel->GetSpriteImage(boost.recentBoostIsDrop ? Panel::PanelSprite::BoostsClock

@@ -2,16 +2,15 @@
 
 #include "model/Brain.h"
 #include "model/Utilities.h"
-#include "overlays/OverlayButtons.h"
-#include "overlays/OverlayWidgets.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
-#include "scene/GameScene.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
+#include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
-using OverlayWidgets::setLabel;
+using Widgets::setLabel;
 
 namespace {
 
@@ -37,8 +36,8 @@ void OverlayCollect::awake() {
     ImagePadlock = refOrEmpty(root.find("ButtonGather2x/ImagePadlock"));
     TextCash = refOrEmpty(root.find("TextCash"));
     TextTitle = refOrEmpty(root.find("TextTitle"));
-    wireOverlayButton(root, "ButtonGather", [this] { gatherPressed(); });
-    wireOverlayButton(root, "ButtonGather2x", [this] { gather2xPressed(); });
+    Widgets::wireButton(root, "ButtonGather", [this] { gatherPressed(); });
+    Widgets::wireButton(root, "ButtonGather2x", [this] { gather2xPressed(); });
     initialised = true;
 }
 
@@ -80,12 +79,12 @@ void OverlayCollect::didLoadAd() {
         setLabel(TextButtonGather2x, fullConsent ? "Gather 2x" : "Gather 1.5x");
         ImagePadlock->SetActive(!fullConsent);
     }
-    OverlayWidgets::setButtonState(ButtonGather2x, true, GameScene::GlobalUIConstants::buttonColorActive);
+    Widgets::setButtonState(ButtonGather2x, true, GlobalUIConstants::buttonColorActive);
 }
 
 void OverlayCollect::disable2X() {
     setLabel(TextButtonGather2x, "Loading...");
-    OverlayWidgets::setButtonState(ButtonGather2x, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    Widgets::setButtonState(ButtonGather2x, false, GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 bool OverlayCollect::showing() {

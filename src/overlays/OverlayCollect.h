@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/AdvertOffer.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@
 // The player gathers the amount once, or watches a rewarded video to gather it doubled (one
 // and a half times without consent to both analytics and advertising). Plain gathers, but
 // never the first of a run, may be followed by an interstitial, at most one in 46 seconds.
-class OverlayCollect : public Component {
+class OverlayCollect : public Component, public AdvertOffer {
 public:
     static constexpr const char* idleTitle = "Gather your idle cash!";
     static constexpr const char* cashTitle = "Gather your cash!";
@@ -37,10 +38,10 @@ public:
     void gather2xPressed();
     // A rewarded video is ready: the doubled gather is enabled, "Gather 2x" with both
     // consents, else "Gather 1.5x" with the padlock.
-    void didLoadAd();
+    void didLoadAd() override;
     // The doubled gather cannot be had now: disabled, "Loading...".
     void disable2X();
-    void didStartAd() { disable2X(); }
+    void didStartAd() override { disable2X(); }
     // After a plain gather: an interstitial, unless this is the run's first gather or the
     // last one shown from here is too recent.
     void interstitialCheck();

@@ -1,12 +1,12 @@
 #include "overlays/OverlayGDPR.h"
 
 #include "overlays/ConsentFlow.h"
-#include "overlays/OverlayButtons.h"
 #include "services/GameSession.h"
+#include "ui/Widgets.h"
 
 void OverlayGDPR::awake() {
-    wireOverlayButton(gameObject(), "ButtonAwesome", [this] { AwesomePressed(); });
-    wireOverlayButton(gameObject(), "ButtonSettings", [this] { SettingsPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonAwesome", [this] { AwesomePressed(); });
+    Widgets::wireButton(gameObject(), "ButtonSettings", [this] { SettingsPressed(); });
 }
 
 void OverlayGDPR::AwesomePressed() {

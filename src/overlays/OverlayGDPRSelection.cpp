@@ -2,13 +2,13 @@
 
 #include "model/Brain.h"
 #include "overlays/ConsentFlow.h"
-#include "overlays/OverlayButtons.h"
 #include "platform/Platform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "services/Deployment.h"
 #include "services/GameSession.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr const char* advertisingToggle = "TextStuff2/Toggle";
 } // namespace
 
 void OverlayGDPRSelection::awake() {
-    wireOverlayButton(gameObject(), "ButtonAccept", [this] { AcceptPressed(); });
-    wireOverlayButton(gameObject(), "ButtonBack", [this] { BackPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonAccept", [this] { AcceptPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonBack", [this] { BackPressed(); });
     for (int link = 1; link <= linkCount; ++link) {
         const std::string name = "ButtonLink" + std::to_string(link);
-        wireOverlayButton(gameObject(), name.c_str(), [this, link] { LinkPressed(link); });
+        Widgets::wireButton(gameObject(), name.c_str(), [this, link] { LinkPressed(link); });
         GameObject* text = gameObject().find(name + "/Text");
         if (auto* label = text ? text->getComponent<Label>() : nullptr) {
             label->setText(Deployment::policyLinks()[static_cast<std::size_t>(link - 1)]);

@@ -1,11 +1,11 @@
 #include "overlays/OverlayGDPRValue.h"
 
 #include "overlays/ConsentFlow.h"
-#include "overlays/OverlayButtons.h"
+#include "ui/Widgets.h"
 
 void OverlayGDPRValue::awake() {
-    wireOverlayButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
-    wireOverlayButton(gameObject(), "ButtonUnderstand", [this] { UnderstandPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonUnderstand", [this] { UnderstandPressed(); });
 }
 
 void OverlayGDPRValue::FixPressed() {

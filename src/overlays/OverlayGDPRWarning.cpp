@@ -1,12 +1,12 @@
 #include "overlays/OverlayGDPRWarning.h"
 
 #include "overlays/ConsentFlow.h"
-#include "overlays/OverlayButtons.h"
 #include "services/GameSession.h"
+#include "ui/Widgets.h"
 
 void OverlayGDPRWarning::awake() {
-    wireOverlayButton(gameObject(), "ButtonClose", [this] { ClosePressed(); });
-    wireOverlayButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonClose", [this] { ClosePressed(); });
+    Widgets::wireButton(gameObject(), "ButtonFix", [this] { FixPressed(); });
 }
 
 void OverlayGDPRWarning::ClosePressed() {

@@ -1,16 +1,15 @@
 #include "overlays/OverlayLucky.h"
 
 #include "model/Brain.h"
-#include "overlays/OverlayButtons.h"
-#include "overlays/OverlayWidgets.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "scene/GameScene.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
+#include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
-using OverlayWidgets::setLabel;
+using Widgets::setLabel;
 
 OverlayLucky* OverlayLucky::self() { return GameSession::current().overlayLucky; }
 
@@ -30,8 +29,8 @@ void OverlayLucky::awake() {
     ImageType = refOrEmpty(root.find("ImageType"));
     ButtonWatch = refOrEmpty(root.find("ButtonWatch"));
     TextButtonText = refOrEmpty(root.find("ButtonWatch/TextButton"));
-    wireOverlayButton(root, "ButtonClose", [this] { closePressed(); });
-    wireOverlayButton(root, "ButtonWatch", [this] { watchPressed(); });
+    Widgets::wireButton(root, "ButtonClose", [this] { closePressed(); });
+    Widgets::wireButton(root, "ButtonWatch", [this] { watchPressed(); });
     initialised = true;
 }
 
@@ -58,12 +57,12 @@ void OverlayLucky::update() {
 
 void OverlayLucky::didLoadAd() {
     setLabel(TextButtonText, "Watch");
-    OverlayWidgets::setButtonState(ButtonWatch, true, GameScene::GlobalUIConstants::buttonColorActive);
+    Widgets::setButtonState(ButtonWatch, true, GlobalUIConstants::buttonColorActive);
 }
 
 void OverlayLucky::disable2X() {
     setLabel(TextButtonText, "Loading...");
-    OverlayWidgets::setButtonState(ButtonWatch, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    Widgets::setButtonState(ButtonWatch, false, GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 void OverlayLucky::closePressed() {

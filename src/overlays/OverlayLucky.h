@@ -2,11 +2,12 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/AdvertOffer.h"
 
 // The overlay a tapped lucky ball opens: names its prize (gold, a 4x or 8x income multiple
 // for a while, or an hour of cash) and offers to watch a rewarded video for it, or to close
 // and forfeit it. The prize is paid when the video has been watched to its end.
-class OverlayLucky : public Component {
+class OverlayLucky : public Component, public AdvertOffer {
 public:
     // The overlay of the current session, or null.
     static OverlayLucky* self();
@@ -15,7 +16,7 @@ public:
     ~OverlayLucky() override;
 
     // A rewarded video is ready: the watch button is enabled ("Watch"), shown or hidden.
-    void didLoadAd();
+    void didLoadAd() override;
     // No video can be watched now: the watch button is disabled ("Loading...").
     void disable2X();
     void closePressed();

@@ -1,17 +1,16 @@
 #include "overlays/OverlayPrestige.h"
 
-#include "overlays/OverlayButtons.h"
-
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 void OverlayPrestige::awake() {
-    wireOverlayButton(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
-    wireOverlayButton(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonConfirm", [this] { confirmPressed(); });
+    Widgets::wireButton(gameObject(), "ButtonCancel", [this] { cancelPressed(); });
 }
 
 void OverlayPrestige::confirmPressed() {

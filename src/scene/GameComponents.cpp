@@ -1,5 +1,6 @@
 #include "scene/GameComponents.h"
 
+#include "overlays/OverlayComponents.h"
 #include "platform/scene/GameObject.h"
 #include "scene/Ball.h"
 #include "scene/CameraController.h"
@@ -75,5 +76,6 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     registry.addPlain<CameraController>("CameraController");
     registry.addPlain<ExitPipe>("ExitPipe");
     addPanelComponents(registry, referenced);
+    addOverlayComponents(registry, referenced);
     return registry;
 }

@@ -2,7 +2,6 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
-#include "platform/Rgba.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
@@ -38,16 +37,6 @@ public:
     static void setAppWasPausedByVideo(bool value);
     // The scene controller of the current session, or null before it starts.
     static GameScene* self();
-
-    // Button colours of the tabs and overlays.
-    struct GlobalUIConstants {
-        // The action can be taken now.
-        static constexpr Rgba buttonColorActive{255, 150, 20, 255};
-        // The action cannot be taken now.
-        static constexpr Rgba buttonColorInactive{128, 128, 128, 255};
-        // A doubled-reward button whose advert is not available.
-        static constexpr Rgba buttonColorInactiveAlphad{255, 150, 20, 44};
-    };
 
     // The template each new ball is made from, and the screens (top bar, panel) put up once
     // the factory is built, in order.

@@ -5,65 +5,25 @@
 #include "platform/Platform.h"
 #include "platform/ResourceLoader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Selectable.h"
 #include "scene/GameScene.h"
-#include "services/AdManager.h"
 #include "scene/SceneUi.h"
+#include "services/AdManager.h"
 #include "services/GameSession.h"
-#include "ui/DecimalMessage.h"
+#include "ui/GlobalUIConstants.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
 #include "ui/PanelSettings.h"
 #include "ui/Toast.h"
+#include "ui/Widgets.h"
 
-#include <cctype>
-#include <optional>
-
-namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-constexpr std::array<std::string_view, Panel::tabCount> tabButtonNames{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts",
-                                                                       "ButtonSettings"};
-
-
-const Color textSelected{1.0f, 1.0f, 1.0f, 1.0f};
-const Color textUnselected{0.45f, 0.45f, 0.45f, 1.0f};
-
-} // namespace
-
-const std::array<std::string_view, Panel::overlayCount> Panel::overlayPaths{
-    "OverlayPrestigeCanvas/OverlayPrestige",
-    "OverlayBoostsCollectCanvas/OverlayBoostsCollect",
-    "OverlayCollectCanvas/OverlayCollect",
-    "OverlayLuckyCanvas/OverlayLucky",
-    "OverlayAchievementsCanvas/OverlayAchievements",
-    "OverlayGDPR",
-    "OverlayGDPR2",
-    "OverlayGDPRSelection",
-    "OverlayGDPRValue",
-    "OverlayGDPRWarning"};
-
-// The notices that ask for consent have none: their buttons give it or lead on to the choice.
-const std::array<std::string_view, Panel::overlayCount> Panel::wayOutButtons{
-    "ButtonCancel", "ButtonOkay", "", "ButtonClose", "ButtonClose", "", "", "ButtonBack", "ButtonUnderstand", "ButtonClose"};
+#include <algorithm>
 
 const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNames{
     "GravityBall", "Hammer_Upgrade", "Grinder_Upgrade", "Pipe_Upgrade", "ButtonBallImage", "Lighting_2", "warp",
@@ -73,14 +33,13 @@ Panel* Panel::self() { return GameSession::current().panel; }
 
 namespace {
 
-struct NamedScreen {
-    const char* name;
-    std::optional<Panel::PanelType> tab;
-    Panel::Overlay overlay;
-    // Gives the overlay something to show, as the game would before opening it, or sets the tab
-    // up once it shows; may be null.
-    void (*prepare)() = nullptr;
-};
+// Gives an overlay opened by name something to show, as the game would before opening it.
+void prepareForShowing(Panel::Overlay overlay) {
+    // The boost notice as after buying a day's time warp.
+    if (overlay == Panel::Overlay::BoostsCollect) {
+        PanelBoosts::announce(1, Brain::world().incomePerSecond());
+    }
+}
 
 // The Settings tab with its strip at the end, where the sound cells are.
 void showLastSettingsCells() {
@@ -89,34 +48,28 @@ void showLastSettingsCells() {
     }
 }
 
-// The boost notice as after buying a day's time warp.
-void announceTimeWarp() { PanelBoosts::announce(1, Brain::world().incomePerSecond()); }
+// A tab shown with its strip moved on from the start, for pictures of its last cells.
+struct TabView {
+    std::string_view screenName;
+    PanelType tab;
+    void (*prepare)();
+};
 
-const std::array<NamedScreen, 15> namedScreens{{
-    {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
-    {"upgrades", Panel::PanelType::Upgrades, Panel::Overlay::num},
-    {"boosts", Panel::PanelType::Boosts, Panel::Overlay::num},
-    {"settings", Panel::PanelType::Settings, Panel::Overlay::num},
-    {"settings-sound", Panel::PanelType::Settings, Panel::Overlay::num, showLastSettingsCells},
-    {"collect", std::nullopt, Panel::Overlay::Collect},
-    {"prestige", std::nullopt, Panel::Overlay::Prestige},
-    {"lucky", std::nullopt, Panel::Overlay::Lucky},
-    {"boosts-collect", std::nullopt, Panel::Overlay::BoostsCollect, announceTimeWarp},
-    {"achievements", std::nullopt, Panel::Overlay::Achievements},
-    {"consent", std::nullopt, Panel::Overlay::GDPR},
-    {"consent2", std::nullopt, Panel::Overlay::GDPR2},
-    {"consent-selection", std::nullopt, Panel::Overlay::GDPRSelection},
-    {"consent-value", std::nullopt, Panel::Overlay::GDPRValue},
-    {"consent-warning", std::nullopt, Panel::Overlay::GDPRWarning},
-}};
+constexpr std::array<TabView, 1> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells}}};
 
 } // namespace
 
 const std::vector<std::string>& Panel::screenNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const NamedScreen& screen : namedScreens) {
-            all.emplace_back(screen.name);
+        for (const TabScreen& tab : tabScreens) {
+            all.emplace_back(tab.screenName);
+        }
+        for (const TabView& view : tabViews) {
+            all.emplace_back(view.screenName);
+        }
+        for (const OverlayScreen& overlay : overlayScreens) {
+            all.emplace_back(overlay.screenName);
         }
         return all;
     }();
@@ -124,28 +77,29 @@ const std::vector<std::string>& Panel::screenNames() {
 }
 
 bool Panel::showScreen(std::string_view name) {
-    for (const NamedScreen& screen : namedScreens) {
-        if (name != screen.name) {
-            continue;
-        }
-        // The screen asked for is the one that shows: an overlay up already, such as the
-        // start-up consent notice, is closed unanswered first.
-        closeOverlay();
-        if (screen.tab) {
-            const int tab = static_cast<int>(*screen.tab);
-            SetActive(*screen.tab, tab);
-            if (screen.prepare) {
-                screen.prepare();
-            }
-        } else {
-            if (screen.prepare) {
-                screen.prepare();
-            }
-            showOverlay(screen.overlay);
-        }
-        return true;
+    const auto tab = std::find_if(tabScreens.begin(), tabScreens.end(),
+                                  [name](const TabScreen& screen) { return screen.screenName == name; });
+    const auto overlay =
+        std::find_if(overlayScreens.begin(), overlayScreens.end(),
+                     [name](const OverlayScreen& screen) { return screen.screenName == name; });
+    const auto view = std::find_if(tabViews.begin(), tabViews.end(),
+                                   [name](const TabView& screen) { return screen.screenName == name; });
+    if (tab == tabScreens.end() && view == tabViews.end() && overlay == overlayScreens.end()) {
+        return false;
     }
-    return false;
+    // The screen asked for is the one that shows: an overlay up already, such as the
+    // start-up consent notice, is closed unanswered first.
+    closeOverlay();
+    if (tab != tabScreens.end()) {
+        SetActive(tab->tab, static_cast<int>(tab->tab));
+    } else if (view != tabViews.end()) {
+        SetActive(view->tab, static_cast<int>(view->tab));
+        view->prepare();
+    } else {
+        prepareForShowing(overlay->overlay);
+        showOverlay(overlay->overlay);
+    }
+    return true;
 }
 
 Panel::Panel() {
@@ -197,15 +151,18 @@ void Panel::start() {
     if (GameObject* toastCanvas = root.find("ToastCanvas"); toastCanvas && toastCanvas->getComponent<Toast>()) {
         toast_ = refTo(*toastCanvas->getComponent<Toast>());
     }
-    for (int i = 0; i < overlayCount; ++i) {
-        GameObject* overlay = root.find(overlayPaths[static_cast<std::size_t>(i)]);
-        overlayObjects[static_cast<std::size_t>(i)] = refOrEmpty(overlay);
+    for (const OverlayScreen& screen : overlayScreens) {
+        GameObject* overlay = root.find(screen.path);
+        overlayObjects[static_cast<std::size_t>(screen.overlay)] = refOrEmpty(overlay);
         if (overlay) {
             overlay->SetActive(false);
         }
     }
-    for (int i = 0; i < tabCount; ++i) {
-        buttonObjects[static_cast<std::size_t>(i)] = refOrEmpty(root.find(tabButtonNames[static_cast<std::size_t>(i)]));
+    for (const TabScreen& screen : tabScreens) {
+        const auto tab = static_cast<std::size_t>(screen.tab);
+        tabStrips[tab] = refOrEmpty(root.find(screen.strip));
+        buttonObjects[tab] = refOrEmpty(root.find(screen.button));
+        Widgets::wireButton(buttonObjects[tab], [this, tab] { buttonPressed(static_cast<int>(tab)); });
     }
     SceneUi::install(std::make_shared<PanelSceneUi>(*this));
     for (int tab = tabCount - 1; tab >= 0; --tab) {
@@ -239,28 +196,20 @@ void Panel::SetActive(PanelType panel, int index) {
     if (GameObject* gold = goldPanel.get()) {
         gold->SetActive(boosts);
     }
-    GameObject& root = gameObject();
-    int buttonNumber = 0;
-    for (std::size_t position = 0; position < root.childCount(); ++position) {
-        GameObject& child = root.child(position);
-        if (startsWithIgnoringCase(child.name(), "Scroll View")) {
-            if (panelHeight == 0.0f) {
-                if (const auto* rect = child.getComponent<RectTransform>()) {
-                    panelHeight = rect->rect().height();
-                }
-            }
-            const bool shown = static_cast<int>(position) == static_cast<int>(panel);
-            child.SetActive(shown);
-            if (shown) {
-                currentActive = panel;
+    for (const TabScreen& screen : tabScreens) {
+        GameObject* strip = tabStrips[static_cast<std::size_t>(screen.tab)].get();
+        if (!strip) {
+            continue;
+        }
+        if (panelHeight == 0.0f) {
+            if (const auto* rect = strip->getComponent<RectTransform>()) {
+                panelHeight = rect->rect().height();
             }
         }
-        if (startsWithIgnoringCase(child.name(), "Button")) {
-            if (auto* button = child.getComponent<Button>()) {
-                const std::string message = std::to_string(buttonNumber);
-                button->setOnlyListener([this, message] { buttonPressed(message); });
-            }
-            ++buttonNumber;
+        const bool shown = screen.tab == panel;
+        strip->SetActive(shown);
+        if (shown) {
+            currentActive = panel;
         }
     }
     for (int i = 0; i < tabCount; ++i) {
@@ -275,17 +224,17 @@ void Panel::SetActive(PanelType panel, int index) {
         }
         if (GameObject* text = button->find("Text")) {
             if (auto* label = text->getComponent<Label>()) {
-                label->setColor(i == index ? textSelected : textUnselected);
+                label->setColor(i == index ? GlobalUIConstants::tabTextSelected
+                                           : GlobalUIConstants::tabTextUnselected);
             }
         }
     }
 }
 
-void Panel::buttonPressed(const std::string& message) {
+void Panel::buttonPressed(int n) {
     if (isShowingOverlay()) {
         return;
     }
-    const int n = parseDecimalMessage(message);
     if (n >= 0 && n <= 2) {
         SetActive(static_cast<PanelType>(n), n);
     } else if (n == 3) {
@@ -366,7 +315,8 @@ void Panel::update() {
 
 void Panel::pressWayOutOfShownOverlay() {
     GameObject* shown = isShowingOverlay() ? overlayObject(currentOverlay) : nullptr;
-    const std::string_view wayOut = shown ? wayOutButtons[static_cast<std::size_t>(currentOverlay)] : "";
+    const OverlayScreen* screen = shown ? overlayScreenOf(currentOverlay) : nullptr;
+    const std::string_view wayOut = screen ? screen->wayOut : "";
     GameObject* button = wayOut.empty() ? nullptr : shown->find(wayOut);
     auto* control = button && button->activeInHierarchy() ? button->getComponent<Selectable>() : nullptr;
     if (control) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/Sprite.h"
+#include "ui/OverlayScreens.h"
 #include "ui/PanelSprite.h"
+#include "ui/TabScreens.h"
 
 #include <array>
 #include <memory>
@@ -19,38 +21,21 @@ class Toast;
 // ignore presses. Tab and overlay changes show from the next frame drawn.
 class Panel : public Component {
 public:
-    enum class PanelType { Balls = 0, Upgrades = 1, Boosts = 2, Settings = 3 };
-    static constexpr int tabCount = 4;
-    enum class Overlay {
-        Prestige,
-        BoostsCollect,
-        Collect,
-        Lucky,
-        Achievements,
-        GDPR,
-        GDPR2,
-        GDPRSelection,
-        GDPRValue,
-        GDPRWarning,
-        num
-    };
-    static constexpr int overlayCount = static_cast<int>(Overlay::num);
+    using PanelType = ::PanelType;
+    static constexpr int tabCount = ::tabCount;
+    using Overlay = ::Overlay;
+    static constexpr int overlayCount = ::overlayCount;
     using PanelSprite = ::PanelSprite;
     static constexpr int spriteCount = static_cast<int>(PanelSprite::Num);
     // Game seconds before a sprite that failed to load is tried again.
     static constexpr double spriteRetrySeconds = 1.0;
 
-    // The scene path of each overlay's root under the panel, in Overlay order.
-    static const std::array<std::string_view, overlayCount> overlayPaths;
-    // The button under each overlay's root that leaves it without doing anything else, in
-    // Overlay order; empty where the overlay has no such way out.
-    static const std::array<std::string_view, overlayCount> wayOutButtons;
     // The resource name of each shared sprite (under "Sprites/"), in PanelSprite order; Num's is empty.
     static const std::array<std::string_view, spriteCount + 1> panelSpriteNames;
     // The panel of the current session, or null.
     static Panel* self();
     // The tabs and overlays that showScreen opens, by name: the tabs in tab order, then the
-    // overlays that have content.
+    // overlays in overlay order.
     static const std::vector<std::string>& screenNames();
 
     Panel();
@@ -73,8 +58,8 @@ public:
     void changeOverlay(Overlay overlay);
     void closeOverlay();
     bool isShowingOverlay() const { return currentOverlay != Overlay::num; }
-    // The click of tab button n (decimal text).
-    void buttonPressed(const std::string& message);
+    // The click of tab button n.
+    void buttonPressed(int n);
 
     PanelType activeTab() const { return currentActive; }
     Overlay shownOverlay() const { return currentOverlay; }
@@ -116,5 +101,7 @@ private:
     ObjectRef<GameObject> overlayOrigin;
     ObjectRef<GameObject> overlayOriginHigh;
     std::array<ObjectRef<GameObject>, tabCount> buttonObjects{};
+    // Each tab's strip of cells, by PanelType.
+    std::array<ObjectRef<GameObject>, tabCount> tabStrips{};
     ObjectRef<Toast> toast_;
 };

@@ -7,7 +7,6 @@
 #include "platform/ui/Image.h"
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
-#include "ui/DecimalMessage.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -32,7 +31,7 @@ void PanelBalls::start() {
     Panel* panel = Panel::self();
     const auto ballSprite = panel ? panel->GetSpriteImage(Panel::PanelSprite::Ball) : nullptr;
     for (int i = 0; i <= prestigeIndex; ++i) {
-        GameObject* copy = addCell(i, [this](const std::string& message) { buttonPressed(message); });
+        GameObject* copy = addCell(i, [this](int index) { buttonPressed(index); });
         if (!copy) {
             continue;
         }
@@ -121,11 +120,10 @@ void PanelBalls::SetImage(int index) {
     }
 }
 
-void PanelBalls::buttonPressed(const std::string& message) {
+void PanelBalls::buttonPressed(int n) {
     if (pressIgnored()) {
         return;
     }
-    const int n = parseDecimalMessage(message);
     if (n < 0 || n > prestigeIndex) {
         return;
     }

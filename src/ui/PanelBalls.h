@@ -15,7 +15,7 @@ public:
     // Redraw every cell at the tab's next frame; a class-level flag of the session.
     static bool& forceRefresh();
 
-    void buttonPressed(const std::string& message);
+    void buttonPressed(int index);
     void Refresh(int index);
 
     int prestigeIndex = numBallsButtons - 1;

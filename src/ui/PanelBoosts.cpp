@@ -3,13 +3,12 @@
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
 #include "platform/Log.h"
-#include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "scene/GameScene.h"
 #include "services/AdManager.h"
 #include "services/GameSession.h"
-#include "ui/DecimalMessage.h"
+#include "ui/GlobalUIConstants.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -47,14 +46,9 @@ const BoostCell* boostCell(int index) {
     return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-Color colourOf(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
-
 void colourButton(GameObject& cell, bool active) {
-    GameObject* button = cell.find("Button");
-    if (auto* image = button ? button->getComponent<Image>() : nullptr) {
-        image->setColor(colourOf(active ? GameScene::GlobalUIConstants::buttonColorActive
-                                        : GameScene::GlobalUIConstants::buttonColorInactive));
-    }
+    Widgets::tint(cell.find("Button"),
+                  active ? GlobalUIConstants::buttonColorActive : GlobalUIConstants::buttonColorInactive);
 }
 
 } // namespace
@@ -126,7 +120,7 @@ bool PanelBoosts::canBuy(int index) {
 
 void PanelBoosts::start() {
     for (int i = 0; i < numButtons; ++i) {
-        GameObject* copy = addCell(i, [this](const std::string& message) { buttonPressed(message); });
+        GameObject* copy = addCell(i, [this](int index) { buttonPressed(index); });
         if (!copy) {
             continue;
         }
@@ -176,11 +170,11 @@ void PanelBoosts::UpdateTimers(int index) {
     colourButton(*target, AdManager::IsRewardedVideoReady() && canBuy(index));
 }
 
-void PanelBoosts::buttonPressed(const std::string& message) {
+void PanelBoosts::buttonPressed(int index) {
     if (pressIgnored()) {
         return;
     }
-    buyBoost(parseDecimalMessage(message));
+    buyBoost(index);
 }
 
 bool PanelBoosts::buyBoost(int index) {

@@ -40,7 +40,7 @@ public:
     // Income per second when the cash-drop advert was asked for; its reward is worked out from it.
     double IPSForAd = 0.0;
 
-    void buttonPressed(const std::string& message);
+    void buttonPressed(int index);
     // The whole press: buys, then announces the boost or starts its advert. False, with
     // nothing changed, when the cell cannot be taken or its advert cannot be shown.
     bool buyBoost(int index);

@@ -1,9 +1,8 @@
 #include "ui/PanelSceneUi.h"
 
-#include "overlays/OverlayCollect.h"
-#include "overlays/OverlayLucky.h"
 #include "platform/scene/GameObject.h"
 #include "services/GameSession.h"
+#include "ui/AdvertOffer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
@@ -77,21 +76,26 @@ double PanelSceneUi::IPSForAd() const {
 }
 
 void PanelSceneUi::luckyDidLoadAd() {
-    if (OverlayLucky* lucky = OverlayLucky::self()) {
+    if (AdvertOffer* lucky = advertOffer(Panel::Overlay::Lucky)) {
         lucky->didLoadAd();
     }
 }
 
 void PanelSceneUi::collectDidLoadAd() {
-    if (OverlayCollect* collect = OverlayCollect::self()) {
+    if (AdvertOffer* collect = advertOffer(Panel::Overlay::Collect)) {
         collect->didLoadAd();
     }
 }
 
 void PanelSceneUi::collectDidStartAd() {
-    if (OverlayCollect* collect = OverlayCollect::self()) {
+    if (AdvertOffer* collect = advertOffer(Panel::Overlay::Collect)) {
         collect->didStartAd();
     }
+}
+
+AdvertOffer* PanelSceneUi::advertOffer(Overlay overlay) const {
+    const GameObject* root = panel ? panel->overlayObject(overlay) : nullptr;
+    return root ? root->getComponent<AdvertOffer>() : nullptr;
 }
 
 void PanelSceneUi::showToast(const std::string& line) {

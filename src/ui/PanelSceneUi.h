@@ -2,7 +2,9 @@
 
 #include "platform/scene/Ref.h"
 #include "scene/SceneUi.h"
+#include "ui/OverlayScreens.h"
 
+class AdvertOffer;
 class Panel;
 
 // The panel's and the top bar's answers to the factory and the model, installed by the panel
@@ -37,5 +39,8 @@ public:
     void forceRefreshSettingsTab() override;
 
 private:
+    // The advert offer on the overlay's root, or null.
+    AdvertOffer* advertOffer(Overlay overlay) const;
+
     ObjectRef<Panel> panel;
 };

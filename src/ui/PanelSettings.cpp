@@ -12,7 +12,6 @@
 #include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
 #include "services/SocialPages.h"
-#include "ui/DecimalMessage.h"
 #include "ui/Panel.h"
 
 #include <algorithm>
@@ -103,7 +102,7 @@ void PanelSettings::build() {
             continue;
         }
         const EntryText& text = entryTexts[static_cast<std::size_t>(e)];
-        GameObject* copy = addCell(e, [this](const std::string& message) { buttonPressed(message); });
+        GameObject* copy = addCell(e, [this](int entry) { buttonPressed(entry); });
         if (!copy) {
             continue;
         }
@@ -194,11 +193,10 @@ void PanelSettings::SetInfo(int entry) {
     }
 }
 
-void PanelSettings::buttonPressed(const std::string& message) {
+void PanelSettings::buttonPressed(int e) {
     if (pressIgnored()) {
         return;
     }
-    const int e = parseDecimalMessage(message);
     const int cellIndex = cellIndexOf(e);
     switch (e) {
     case Leaderboard:

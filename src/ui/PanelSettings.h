@@ -33,7 +33,7 @@ public:
     using TabGrid::TabGrid;
     ~PanelSettings() override;
 
-    void buttonPressed(const std::string& message);
+    void buttonPressed(int entry);
     void Refresh(int entry);
     // The cell showing entry, or null (the privacy entry has none while it is not offered).
     GameObject* cellOf(int entry) const;

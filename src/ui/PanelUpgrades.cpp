@@ -5,7 +5,6 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
-#include "ui/DecimalMessage.h"
 
 #include <functional>
 
@@ -80,7 +79,7 @@ double PanelUpgrades::cellCost(int index) {
 
 void PanelUpgrades::start() {
     for (int i = 0; i < numButtons; ++i) {
-        GameObject* copy = addCell(i, [this](const std::string& message) { upgradeButtonPressed(message); });
+        GameObject* copy = addCell(i, [this](int index) { upgradeButtonPressed(index); });
         if (!copy) {
             continue;
         }
@@ -125,11 +124,10 @@ void PanelUpgrades::SetImage(int index) {
     }
 }
 
-void PanelUpgrades::upgradeButtonPressed(const std::string& message) {
+void PanelUpgrades::upgradeButtonPressed(int index) {
     if (pressIgnored()) {
         return;
     }
-    const int index = parseDecimalMessage(message);
     const UpgradeCell* upgrade = upgradeCell(index);
     if (!upgrade) {
         return;

@@ -24,7 +24,7 @@ public:
     static bool canBuyCell(int index);
     static double cellCost(int index);
 
-    void upgradeButtonPressed(const std::string& message);
+    void upgradeButtonPressed(int index);
     void Refresh(int index);
 
 protected:

@@ -4,29 +4,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
-
-#include <functional>
+#include "ui/Widgets.h"
 
 namespace {
-
-void onClick(const ObjectRef<GameObject>& object, std::function<void()> handler) {
-    if (auto* button = object ? object->getComponent<Button>() : nullptr) {
-        button->setOnlyListener(std::move(handler));
-    }
-}
-
-void setLabel(const ObjectRef<GameObject>& object, const std::string& text) {
-    if (auto* label = object ? object->getComponent<Label>() : nullptr) {
-        label->setText(text);
-    }
-}
 
 float anchoredY(const ObjectRef<GameObject>& object) {
     const auto* rect = object ? object->getComponent<RectTransform>() : nullptr;
@@ -63,7 +49,7 @@ void ScorePanel::start() {
     GameSession::current().scorePanel = this;
     GameObject& root = gameObject();
     buttonPadlock = refOrEmpty(root.find("Image/ButtonPadlock"));
-    onClick(buttonPadlock, [this] { padlockPressed(); });
+    Widgets::wireButton(buttonPadlock, [this] { padlockPressed(); });
     MultiplierTimerQuad = refOrEmpty(root.find("Image/MultiplierTimerQuad"));
     MultiplierTimerOcta = refOrEmpty(root.find("Image/MultiplierTimerOcta"));
     timerPos = {anchoredY(MultiplierTimerQuad), anchoredY(MultiplierTimerOcta)};
@@ -75,11 +61,11 @@ void ScorePanel::start() {
     textBank = refOrEmpty(root.find("Image/TextMeshBank"));
     textCash = refOrEmpty(root.find("Image/Button/TextCash"));
     warningImage = refOrEmpty(root.find("Image/Warning"));
-    onClick(refOrEmpty(root.find("Image/Button")), [this] { cashPressed(); });
+    Widgets::wireButton(root, "Image/Button", [this] { cashPressed(); });
     buttonObjAchievementOff = refOrEmpty(root.find("Image/ButtonAchievementOff"));
     buttonObjAchievementOn = refOrEmpty(root.find("Image/ButtonAchievementOn"));
-    onClick(buttonObjAchievementOff, [this] { achievementsPressed(); });
-    onClick(buttonObjAchievementOn, [this] { achievementsPressed(); });
+    Widgets::wireButton(buttonObjAchievementOff, [this] { achievementsPressed(); });
+    Widgets::wireButton(buttonObjAchievementOn, [this] { achievementsPressed(); });
     yConstraint() = Brain::world().noAdsPurchased() ? 0 : bannerRoom;
 }
 
@@ -119,11 +105,11 @@ void ScorePanel::updateTexts() {
     const Components::world& world = Brain::world();
     if (const double bank = world.getBankValue(); bank != bankValueLast) {
         bankValueLast = bank;
-        setLabel(textBank, world.getBankDisplay());
+        Widgets::setLabel(textBank, world.getBankDisplay());
     }
     if (const double cash = world.getCashValue(); cash != cashValueLast) {
         cashValueLast = cash;
-        setLabel(textCash, world.getCashDisplay());
+        Widgets::setLabel(textCash, world.getCashDisplay());
     }
 }
 

@@ -10,12 +10,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/GameScene.h"
+#include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
+#include "ui/Widgets.h"
 
 namespace {
-
-Color colourOf(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
 
 TimedTask flash(ObjectRef<Image> image, const Scene& scene) {
     float elapsed = 0.0f;
@@ -33,7 +32,7 @@ TimedTask flash(ObjectRef<Image> image, const Scene& scene) {
         frame = scene.time().frameCount();
     }
     if (Image* target = image.get()) {
-        target->setColor(colourOf(TabGrid::restingCellColour));
+        Widgets::tint(&target->gameObject(), TabGrid::restingCellColour);
     }
 }
 
@@ -86,7 +85,7 @@ GameObject* TabGrid::cell(int index) const {
     return buttonObjects[static_cast<std::size_t>(index)].get();
 }
 
-GameObject* TabGrid::addCell(int index, std::function<void(const std::string&)> pressed) {
+GameObject* TabGrid::addCell(int index, std::function<void(int)> pressed) {
     GameObject* copy = scene().instantiate(upgradeButton, &gameObject());
     if (!copy) {
         return nullptr;
@@ -94,8 +93,7 @@ GameObject* TabGrid::addCell(int index, std::function<void(const std::string&)> 
     buttonObjects.push_back(refTo(*copy));
     if (GameObject* buttonObject = copy->find("Button")) {
         if (auto* button = buttonObject->getComponent<Button>()) {
-            const std::string message = std::to_string(index);
-            button->onClickEvent().addListener([pressed, message] { pressed(message); });
+            button->onClickEvent().addListener([pressed, index] { pressed(index); });
         }
     }
     return copy;
@@ -116,11 +114,7 @@ bool TabGrid::pressIgnored() {
 }
 
 void TabGrid::setText(GameObject& cell, const char* path, const std::string& text) {
-    GameObject* child = cell.find(path);
-    auto* label = child ? child->getComponent<Label>() : nullptr;
-    if (label && label->text() != text) {
-        label->setText(text);
-    }
+    Widgets::setLabel(cell, path, text);
 }
 
 void TabGrid::setButton(GameObject& cell, const std::string& text, bool active) {
@@ -131,10 +125,8 @@ void TabGrid::setButton(GameObject& cell, const std::string& text, bool active) 
     if (auto* label = button->getComponentInChildren<Label>(); label && label->text() != text) {
         label->setText(text);
     }
-    if (auto* image = button->getComponent<Image>()) {
-        image->setColor(colourOf(active ? GameScene::GlobalUIConstants::buttonColorActive
-                                        : GameScene::GlobalUIConstants::buttonColorInactive));
-    }
+    Widgets::tint(button,
+                  active ? GlobalUIConstants::buttonColorActive : GlobalUIConstants::buttonColorInactive);
 }
 
 void TabGrid::hideButtonImage(GameObject& cell) {

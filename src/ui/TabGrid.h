@@ -16,7 +16,7 @@ class GridLayout;
 class RectTransform;
 
 // What the tabs of the panel share, on the content object of a tab's scroll view: cells
-// copied from one template, each cell's button reporting its index as decimal text, a content
+// copied from one template, each cell's button reporting its index, a content
 // exactly one row of live cells wide (set on every layout pass), and the brief flash of a
 // cell after a press that took effect.
 class TabGrid : public Component, public LayoutPassListener {
@@ -44,8 +44,8 @@ public:
 
 protected:
     // Copies the template as the last child of the content; its "Button" calls pressed with
-    // the decimal text of index. Null when the template is missing.
-    GameObject* addCell(int index, std::function<void(const std::string&)> pressed);
+    // index. Null when the template is missing.
+    GameObject* addCell(int index, std::function<void(int)> pressed);
     // Reads the grid's cell size and insets; the layout pass works from then on.
     void cacheLayout();
     // The press is to be ignored: an overlay is showing.

@@ -1,5 +1,12 @@
 #include "support/ModelTest.h"
 
+#include <ostream>
+
+// An achievement's texts as a failed expectation shows them.
+void PrintTo(const AchievementInfo& info, std::ostream* out) {
+    *out << '"' << info.title << "\" \"" << info.progress << '"';
+}
+
 namespace {
 
 using Kind = Components::achievement::type;
@@ -55,7 +62,7 @@ TEST_F(AchievementTest, SevenCollectionsCompleteAnAchievement) {
     EXPECT_EQ(achievement.gatherLevel(), 7);
     EXPECT_EQ(achievement.getName(2), "Max");
     EXPECT_FALSE(achievement.canCollect(2));
-    EXPECT_EQ(achievement.getInfo(2), "Gather income^1.00K/420 times");
+    EXPECT_EQ(achievement.getInfo(2), (AchievementInfo{"Gather income", "1.00K/420 times"}));
 }
 
 TEST_F(AchievementTest, ThePrestigeAchievementPaysDouble) {
@@ -106,21 +113,21 @@ TEST_F(AchievementTest, ProgressTexts) {
     Brain::world().setLifetimeBank(1.5e9);
     const struct {
         int index;
-        const char* info;
+        AchievementInfo info;
     } cases[] = {
-        {0, "Balls crushed in app^0/100"},       {1, "Tap and break^0/10 balls"},
-        {2, "Gather income^0/5 times"},          {3, "Lifetime cash^$1.5B/1.00K"},
-        {4, "Time in app^0/5 minutes"},          {5, "Prestige^0/1 times"},
-        {6, "Factory speed up^0/5 seconds"},     {7, "Balls crushed in app^0/100"},
-        {-1, "Balls crushed in app^0/100"},
+        {0, {"Balls crushed in app", "0/100"}},   {1, {"Tap and break", "0/10 balls"}},
+        {2, {"Gather income", "0/5 times"}},      {3, {"Lifetime cash", "$1.5B/1.00K"}},
+        {4, {"Time in app", "0/5 minutes"}},      {5, {"Prestige", "0/1 times"}},
+        {6, {"Factory speed up", "0/5 seconds"}}, {7, {"Balls crushed in app", "0/100"}},
+        {-1, {"Balls crushed in app", "0/100"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(achievement.getInfo(c.index), c.info) << c.index;
     }
     achievement.increment(Kind::secondsTapped, 5000);
     achievement.setTimeSpeedUpLevel(3);
-    EXPECT_EQ(achievement.getInfo(6), "Factory speed up^5.0K/2.4K seconds");
-    EXPECT_EQ(achievement.getInfo(1), "Tap and break^0/10 balls");
+    EXPECT_EQ(achievement.getInfo(6), (AchievementInfo{"Factory speed up", "5.0K/2.4K seconds"}));
+    EXPECT_EQ(achievement.getInfo(1), (AchievementInfo{"Tap and break", "0/10 balls"}));
 }
 
 TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
@@ -128,11 +135,11 @@ TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
     Brain::world().setLifetimeBank(1.5e9);
     const struct {
         int prestige;
-        const char* info;
+        AchievementInfo info;
     } cases[] = {
-        {16, "Lifetime cash^$1.5B/100ab"},
-        {17, "Lifetime cash^???100ab"},
-        {40, "Lifetime cash^???100ab"},
+        {16, {"Lifetime cash", "$1.5B/100ab"}},
+        {17, {"Lifetime cash", "???100ab"}},
+        {40, {"Lifetime cash", "???100ab"}},
     };
     for (const auto& c : cases) {
         Brain::prestige().setPrestigeLevel(c.prestige);

@@ -4,7 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scene/GameScene.h"
+#include "ui/GlobalUIConstants.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(PanelBoostsTest, GoldBuysTimeWarpsAndMultiplesOnlyWhenThereIsEnoughOfIt) 
         if (c.bought) {
             ASSERT_TRUE(pressPath(std::string(noticePath) + "/ButtonOkay"));
         }
-        EXPECT_EQ(colourOf(GameScene::GlobalUIConstants::buttonColorActive), buttonColour(c.cell))
+        EXPECT_EQ(colourOf(GlobalUIConstants::buttonColorActive), buttonColour(c.cell))
             << "gold cells stay orange whatever the gold";
     }
 }
@@ -76,8 +76,8 @@ TEST_F(PanelBoostsTest, MultiplesCompoundAndTheReadOutFollows) {
 
 TEST_F(PanelBoostsTest, TheAdvertCellsShowTheirTimeAndAreGreyWhenTheyCannotBeTaken) {
     ASSERT_TRUE(pressBoostCell(0));
-    const Color grey = colourOf(GameScene::GlobalUIConstants::buttonColorInactive);
-    const Color orange = colourOf(GameScene::GlobalUIConstants::buttonColorActive);
+    const Color grey = colourOf(GlobalUIConstants::buttonColorInactive);
+    const Color orange = colourOf(GlobalUIConstants::buttonColorActive);
     EXPECT_EQ(buttonColour(0), grey) << "no advert ready";
     EXPECT_EQ(buttonColour(4), grey);
     EXPECT_EQ(advertising->count("showRewarded"), 0);

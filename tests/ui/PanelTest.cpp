@@ -42,8 +42,8 @@ TEST_F(PanelTest, TheScreensStartAfterTheFactoryAndOpenOnTheHighlightedBallsTab)
     EXPECT_FALSE(panel().gameObject().find("Gold")->activeSelf());
     for (int i = 0; i < Panel::overlayCount; ++i) {
         GameObject* root = panel().overlayObject(static_cast<Overlay>(i));
-        ASSERT_NE(root, nullptr) << Panel::overlayPaths[static_cast<std::size_t>(i)];
-        EXPECT_FALSE(root->activeSelf()) << Panel::overlayPaths[static_cast<std::size_t>(i)];
+        ASSERT_NE(root, nullptr) << overlayScreens[static_cast<std::size_t>(i)].path;
+        EXPECT_FALSE(root->activeSelf()) << overlayScreens[static_cast<std::size_t>(i)].path;
     }
     // The cells were built from the generators the factory had started.
     GameObject* firstCell = panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
@@ -108,6 +108,22 @@ const std::vector<Sequence> sequences{
       {K::Close, 0, PanelType::Balls, Overlay::num}}},
 };
 
+TEST_F(PanelTest, EachTabShowsItsOwnStripWhereverTheStripStandsAmongThePanelsChildren) {
+    GameObject& root = panel().gameObject();
+    GameObject& balls = *root.find("Scroll View Balls");
+    balls.setParent(nullptr);
+    balls.setParent(&root);
+    ASSERT_EQ(&root.child(root.childCount() - 1), &balls);
+    for (const TabScreen& tab : tabScreens) {
+        SCOPED_TRACE(tab.screenName);
+        panel().buttonPressed(static_cast<int>(tab.tab));
+        EXPECT_EQ(panel().activeTab(), tab.tab);
+        for (const TabScreen& other : tabScreens) {
+            EXPECT_EQ(root.find(other.strip)->activeSelf(), other.tab == tab.tab) << other.strip;
+        }
+    }
+}
+
 TEST_F(PanelTest, TabAndOverlaySequences) {
     const std::vector<std::string> buttons{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts", "ButtonSettings"};
     for (const Sequence& sequence : sequences) {
@@ -127,7 +143,7 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
                 }
                 EXPECT_FALSE(press(button)) << "the overlay's shade covers the tab bar, step " << i;
                 // And were a click to come through, the tab bar would still ignore it.
-                panel().buttonPressed(std::to_string(step.argument));
+                panel().buttonPressed(step.argument);
                 EXPECT_EQ(refreshFlags(), (std::array<bool, 4>{})) << "nothing is refreshed, step " << i;
                 break;
             }

@@ -124,7 +124,7 @@ TEST_F(TabCellsTest, APressTheModelRefusesOrThatAnOverlayCoversChangesNothing) {
     Panel::self()->showOverlay(Panel::Overlay::Collect);
     frames(1);
     EXPECT_FALSE(press(*upgradeCell(1).find("Button"))) << "the overlay's shade takes the press";
-    content("Scroll View Upgrades").getComponent<PanelUpgrades>()->upgradeButtonPressed("1");
+    content("Scroll View Upgrades").getComponent<PanelUpgrades>()->upgradeButtonPressed(1);
     EXPECT_EQ(Brain::hammer().getLevel(Components::hammer::type::speed), 1);
     frames(1);
     EXPECT_EQ(colour(upgradeCell(1)), resting);
