@@ -120,9 +120,17 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     if (copy.texture != nullptr) {
         SDL_SetTextureColorMod(copy.texture, drawnWith.r, drawnWith.g, drawnWith.b);
         SDL_SetTextureAlphaMod(copy.texture, tint.a);
+        // Only the copy's drawn part is copied, where it lies in the square around the centre;
+        // the square's corner is cut to whole pixels as the renderer would cut it.
         const float side = static_cast<float>(copy.side);
-        const SDL_FRect square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
-        SDL_RenderCopyF(renderer, copy.texture, nullptr, &square);
+        const RotatedSpriteCache::Area& part = copy.drawn;
+        const SDL_Rect source{part.x, part.y, part.width, part.height};
+        const SDL_FRect square{std::trunc(centre.x - side * 0.5f) + static_cast<float>(part.x),
+                               std::trunc(centre.y - side * 0.5f) + static_cast<float>(part.y),
+                               static_cast<float>(part.width), static_cast<float>(part.height)};
+        if (part.width > 0) {
+            SDL_RenderCopyF(renderer, copy.texture, &source, &square);
+        }
         return;
     }
     SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,

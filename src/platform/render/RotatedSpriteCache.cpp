@@ -2,7 +2,37 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// The smallest rectangle holding every pixel of the picture that is not fully transparent; the
+// whole picture when it cannot be read.
+RotatedSpriteCache::Area drawnPart(SDL_Renderer* renderer, int side) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4) != 0) {
+        return {0, 0, side, side};
+    }
+    int left = side, right = -1, top = side, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)] >> 24) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
 
 RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
@@ -11,9 +41,9 @@ RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(render
 }
 
 RotatedSpriteCache::~RotatedSpriteCache() {
-    for (auto& [key, texture] : copies) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
+    for (auto& [key, copy] : copies) {
+        if (copy.texture != nullptr) {
+            SDL_DestroyTexture(copy.texture);
         }
     }
 }
@@ -33,27 +63,27 @@ RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int wid
     const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
     const Key key{source, width, height, step, mirrored, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
-        return {found->second, side};
+        return {found->second.texture, side, found->second.drawn};
     }
     const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
     std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
     if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
         return {};
     }
-    SDL_Texture* made = make(source, width, height, side, step, mirrored, tint);
+    const Made made = make(source, width, height, side, step, mirrored, tint);
     copies.emplace(key, made);
-    if (made == nullptr) {
+    if (made.texture == nullptr) {
         return {};
     }
     spent += size;
-    return {made, side};
+    return {made.texture, side, made.drawn};
 }
 
-SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
+RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
                                       Tint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (copy == nullptr) {
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // Drawing into the copy must leave the frame's own target and viewport as they were.
@@ -80,6 +110,7 @@ SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height
                             static_cast<float>(height)};
     SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const Area drawn = drawnPart(renderer, side);
 
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, &viewport);
@@ -87,5 +118,5 @@ SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height
     SDL_SetTextureColorMod(source, modR, modG, modB);
     SDL_SetTextureAlphaMod(source, modA);
     SDL_SetTextureBlendMode(source, blend);
-    return copy;
+    return {copy, drawn};
 }
