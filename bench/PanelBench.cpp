@@ -1,6 +1,7 @@
 #include "SteadyFactory.h"
 
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasLayer.h"
@@ -73,7 +74,8 @@ BENCHMARK(ClearedFrame)->Unit(benchmark::kMillisecond);
 
 // The whole software frame at 540 x 960: the factory with a full shaft where the game's camera
 // has it (the hammers and grinders above the panel), and the screens over it, drawn each frame
-// or shown from their kept picture (the game's way: the screens here do not change).
+// or shown from their kept picture (the game's way: the screens here do not change); worldPixels:
+// the pixels the world is drawn in, those no opaque pixels of the kept picture cover.
 void SoftwareFrameWithScreens(benchmark::State& state) {
     ScreensOverFactory shown(state.range(0) != 0);
     shown.canvases.setKeepsPicture(state.range(1) != 0);
@@ -83,6 +85,7 @@ void SoftwareFrameWithScreens(benchmark::State& state) {
         shown.frame.render(*shown.factory.scene);
         benchmark::ClobberMemory();
     }
+    state.counters["worldPixels"] = shown.frame.drawer().worldPixelsDrawn();
 }
 BENCHMARK(SoftwareFrameWithScreens)
     ->ArgNames({"screens", "kept"})

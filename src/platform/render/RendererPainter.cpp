@@ -19,10 +19,6 @@ namespace {
 // Turns closer to straight than this are drawn straight.
 constexpr float straightDegrees = 0.01f;
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
 SDL_Color toSdl(Color color) {
     const Rgba bytes = colorBytes(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -59,7 +55,7 @@ void paintSheared(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& m
 }  // namespace
 
 bool RendererPainter::isInView(const Renderer& shown, const WorldView& view) {
-    return overlaps(shown.bounds(), view.visibleWorld());
+    return shown.bounds().overlaps(view.visibleWorld());
 }
 
 void RendererPainter::paint(const Renderer& shown, const WorldView& view) {
