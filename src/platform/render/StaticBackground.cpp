@@ -67,8 +67,14 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         }
         const Rect shown = bandArea(index);
         const Vector2 topLeft = view.toPixels({shown.min.x, shown.max.y});
-        const SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit,
-                               shown.height() * view.pixelsPerUnit};
+        SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit, shown.height() * view.pixelsPerUnit};
+        if (bakeScale == view.pixelsPerUnit) {
+            // Baked at the view's scale, the picture is copied pixel for pixel: not stretched by
+            // a rounding, and without the cost of a stretch.
+            int width = 0, height = 0;
+            SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+            target = {std::trunc(topLeft.x), std::trunc(topLeft.y), static_cast<float>(width), static_cast<float>(height)};
+        }
         SDL_RenderCopyF(renderer, picture, nullptr, &target);
     }
 }
