@@ -74,6 +74,24 @@ void coverWith(std::vector<RowCover>& covers, const std::vector<RowCover>& more)
     }
 }
 
+// The smallest rectangle holding the open areas the renderer reaches; none when it reaches none.
+std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector<PixelArea>& open, const WorldView& view) {
+    const Rect bounds = shown.bounds();
+    std::optional<SDL_Rect> reached;
+    for (const PixelArea& area : open) {
+        if (!bounds.overlaps(view.worldOf(area))) {
+            continue;
+        }
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        if (reached) {
+            SDL_UnionRect(&*reached, &rect, &*reached);
+        } else {
+            reached = rect;
+        }
+    }
+    return reached;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer(renderer), painter(renderer, textures_), background(renderer) {}
@@ -147,13 +165,15 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer, &clip);
         background.draw(shown.statics, view, painter);
-        const Rect seen = view.worldOf(area);
-        for (const Renderer* other : shown.others) {
-            if (other->bounds().overlaps(seen)) {
-                painter.paint(*other, view);
-            }
-        }
         worldPixels += area.width * area.height;
+    }
+    // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
+    // stretched once, and what it draws under the screens' opaque pixels is hidden by them.
+    for (const Renderer* other : shown.others) {
+        if (const std::optional<SDL_Rect> reached = openAreaReached(*other, open, view)) {
+            SDL_RenderSetClipRect(renderer, &*reached);
+            painter.paint(*other, view);
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
