@@ -87,8 +87,10 @@ bool StaticBackground::plan(const std::vector<const Renderer*>& renderers, float
     for (const Renderer* shown : renderers) {
         area = area.united(shown->bounds());
     }
-    const float longest = std::max({area.width(), area.height(), 1e-3f});
-    bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / longest);
+    // Each band is a picture as wide as the area and at most bandHeight rows tall: only the
+    // width has to fit the largest picture.
+    const float widest = std::max(area.width(), 1e-3f);
+    bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / widest);
     pixelWidth = std::max(1, static_cast<int>(std::ceil(area.width() * bakeScale)));
     pixelHeight = std::max(1, static_cast<int>(std::ceil(area.height() * bakeScale)));
     // The pictures' pixels cover the area exactly.
