@@ -1,5 +1,7 @@
 #include "platform/render/RotatedSpriteCache.h"
 
+#include "platform/render/CopyDrawing.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -86,37 +88,12 @@ RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width
         return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    // Drawing into the copy must leave the frame's own target and viewport as they were.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    Uint8 modR, modG, modB, modA;
-    SDL_GetTextureColorMod(source, &modR, &modG, &modB);
-    SDL_GetTextureAlphaMod(source, &modA);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(source, &blend);
-
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(source, 255);
-    // The copy takes the picture's pixels as they are, so that it blends as the picture would.
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
     const SDL_FRect centred{(static_cast<float>(side) - static_cast<float>(width)) / 2.0f,
                             (static_cast<float>(side) - static_cast<float>(height)) / 2.0f, static_cast<float>(width),
                             static_cast<float>(height)};
     SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     const Area drawn = drawnPart(renderer, side);
-
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetViewport(renderer, &viewport);
-    SDL_SetRenderDrawColor(renderer, r, g, b, a);
-    SDL_SetTextureColorMod(source, modR, modG, modB);
-    SDL_SetTextureAlphaMod(source, modA);
-    SDL_SetTextureBlendMode(source, blend);
     return {copy, drawn};
 }
