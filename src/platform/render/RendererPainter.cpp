@@ -99,6 +99,15 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     if (!mirrored && std::fabs(degrees) < straightDegrees) {
+        // The renderer cuts the rectangle to whole pixels so: a copy of that size is drawn the same.
+        SDL_Texture* copy = stretched.copyOf(texture, static_cast<int>(target.w), static_cast<int>(target.h));
+        if (copy != nullptr) {
+            SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(copy, tint.a);
+            const SDL_FRect same{target.x, target.y, std::trunc(target.w), std::trunc(target.h)};
+            SDL_RenderCopyF(renderer, copy, nullptr, &same);
+            return;
+        }
         SDL_RenderCopyF(renderer, texture, nullptr, &target);
         return;
     }
