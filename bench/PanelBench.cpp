@@ -1,6 +1,7 @@
 #include "SteadyFactory.h"
 
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasLayer.h"
@@ -14,10 +15,12 @@ namespace {
 constexpr int width = 540;
 constexpr int height = 960;
 
-// The settled factory with a full shaft, drawn by a 540 x 960 software renderer, the Balls tab
-// open under the top bar; the screens are drawn over the world when withScreens is set.
+// The settled factory with a full shaft, drawn by a software renderer (540 x 960 unless another
+// width is given, at the same proportions), the Balls tab open under the top bar; the screens are
+// drawn over the world when withScreens is set.
 struct ScreensOverFactory {
-    explicit ScreensOverFactory(bool withScreens) : canvases(*factory.scene) {
+    explicit ScreensOverFactory(bool withScreens, int frameWidth = width)
+        : frame(frameWidth, frameWidth * height / width), canvases(*factory.scene) {
         factory.scene->setScreenSize(frame.pixelSize());
         if (withScreens) {
             frame.addLayer(canvases);
@@ -35,7 +38,7 @@ struct ScreensOverFactory {
     }
 
     SteadyFactory factory = settledFactory(false, true);
-    OffscreenRenderer frame{width, height};
+    OffscreenRenderer frame;
     CanvasLayer canvases;
 };
 
@@ -71,11 +74,12 @@ void ClearedFrame(benchmark::State& state) {
 }
 BENCHMARK(ClearedFrame)->Unit(benchmark::kMillisecond);
 
-// The whole software frame at 540 x 960: the factory with a full shaft where the game's camera
+// The whole software frame at 540 x 960 (or twice that): the factory with a full shaft where the game's camera
 // has it (the hammers and grinders above the panel), and the screens over it, drawn each frame
-// or shown from their kept picture (the game's way: the screens here do not change).
+// or shown from their kept picture (the game's way: the screens here do not change); worldPixels:
+// the pixels the world is drawn in, those no opaque pixels of the kept picture cover.
 void SoftwareFrameWithScreens(benchmark::State& state) {
-    ScreensOverFactory shown(state.range(0) != 0);
+    ScreensOverFactory shown(state.range(0) != 0, static_cast<int>(state.range(2)));
     shown.canvases.setKeepsPicture(state.range(1) != 0);
     state.counters["balls"] = static_cast<double>(shown.factory.game->flow().totalBallCount);
     for (auto _ : state) {
@@ -83,12 +87,14 @@ void SoftwareFrameWithScreens(benchmark::State& state) {
         shown.frame.render(*shown.factory.scene);
         benchmark::ClobberMemory();
     }
+    state.counters["worldPixels"] = shown.frame.drawer().worldPixelsDrawn();
 }
 BENCHMARK(SoftwareFrameWithScreens)
-    ->ArgNames({"screens", "kept"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({0, 0})
+    ->ArgNames({"screens", "kept", "width"})
+    ->Args({1, 0, width})
+    ->Args({1, 1, width})
+    ->Args({0, 0, width})
+    ->Args({1, 1, 2 * width})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,10 @@ struct Rect {
     Vector2 center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
     Vector2 size() const { return {width(), height()}; }
     bool contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    // Whether the two share a point, edges included.
+    bool overlaps(const Rect& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
     // The smallest rectangle holding both.
     Rect united(const Rect& other) const {
         return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},

@@ -40,22 +40,52 @@ void unpremultiply(std::vector<std::uint32_t>& pixels) {
     }
 }
 
-bool isBlank(std::vector<std::uint32_t>::const_iterator row, int width) {
-    return std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel == 0; });
+enum class Coverage { Blank, Partial, Opaque };
+
+// Whether the row is blank, opaque from side to side, or neither.
+Coverage coverageOf(std::vector<std::uint32_t>::const_iterator row, int width) {
+    bool blank = true;
+    bool opaque = true;
+    for (auto pixel = row; pixel != row + width; ++pixel) {
+        blank = blank && *pixel == 0;
+        opaque = opaque && (*pixel >> 24) == 255;
+    }
+    return blank ? Coverage::Blank : opaque ? Coverage::Opaque : Coverage::Partial;
+}
+
+// The longest run of opaque pixels in the row.
+RowCover opaqueRun(std::vector<std::uint32_t>::const_iterator row, int width) {
+    RowCover longest;
+    int start = -1;
+    for (int x = 0; x <= width; ++x) {
+        const bool opaque = x < width && (row[x] >> 24) == 255;
+        if (opaque && start < 0) {
+            start = x;
+        } else if (!opaque && start >= 0) {
+            if (x - start > longest.width()) {
+                longest = {start, x};
+            }
+            start = -1;
+        }
+    }
+    return longest;
 }
 
 } // namespace
 
-std::vector<LayerPicture::Rows> LayerPicture::coveredRows() const {
-    std::vector<Rows> bands;
+std::vector<LayerPicture::Band> LayerPicture::coveredBands() const {
+    std::vector<Band> bands;
     for (int row = 0; row < height; ++row) {
-        if (isBlank(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width)) {
+        const Coverage coverage = coverageOf(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width);
+        if (coverage == Coverage::Blank) {
             continue;
         }
-        if (!bands.empty() && bands.back().first + bands.back().count == row) {
-            ++bands.back().count;
+        const bool opaqueRow = coverage == Coverage::Opaque;
+        if (!bands.empty() && bands.back().rows.first + bands.back().rows.count == row &&
+            bands.back().opaque == opaqueRow) {
+            ++bands.back().rows.count;
         } else {
-            bands.push_back({row, 1});
+            bands.push_back({{row, 1}, opaqueRow});
         }
     }
     return bands;
@@ -65,27 +95,37 @@ LayerPicture::~LayerPicture() {
     releaseTextures();
 }
 
-void LayerPicture::show(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> known) {
+void LayerPicture::update(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> known) {
     if (drawsDirectly) {
-        layer.draw(context);
         return;
     }
     const std::uint64_t fingerprint = known ? *known : fingerprintOf(layer, context);
-    if (!fits(context) || drawn != fingerprint) {
-        if (!redraw(layer, context)) {
-            Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() +
-                       ")");
-            drawsDirectly = true;
-            releaseTextures();
-            layer.draw(context);
-            return;
-        }
-        drawn = fingerprint;
+    if (fits(context) && drawn == fingerprint) {
+        return;
     }
-    for (const Rows& rows : covered) {
-        const SDL_Rect band{0, rows.first, width, rows.count};
-        SDL_RenderCopy(context.renderer, picture, &band, &band);
+    if (!redraw(layer, context)) {
+        Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() + ")");
+        drawsDirectly = true;
+        releaseTextures();
+        return;
     }
+    drawn = fingerprint;
+}
+
+void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
+    if (drawsDirectly || !fits(context)) {
+        layer.draw(context);
+        return;
+    }
+    // Opaque rows replace what lies under them: copied as they are, without blending.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture, &blend);
+    for (const Band& band : covered) {
+        const SDL_Rect rows{0, band.rows.first, width, band.rows.count};
+        SDL_SetTextureBlendMode(picture, band.opaque ? SDL_BLENDMODE_NONE : blend);
+        SDL_RenderCopy(context.renderer, picture, &rows, &rows);
+    }
+    SDL_SetTextureBlendMode(picture, blend);
 }
 
 std::uint64_t LayerPicture::fingerprintOf(ScreenLayer& layer, RenderContext& context) const {
@@ -112,7 +152,11 @@ bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
         return true;
     }
     unpremultiply(pixels);
-    covered = coveredRows();
+    covered = coveredBands();
+    opaque.clear();
+    for (int row = 0; row < height; ++row) {
+        opaque.push_back(opaqueRun(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width));
+    }
     return SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4) == 0;
 }
 
@@ -128,7 +172,8 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
     }
     if (SDL_SetTextureBlendMode(target, premultipliedOver()) == 0) {
         picture = target;
-        covered = {{0, height}};
+        covered = {{{0, height}, false}};
+        opaque.clear();
         return true;
     }
     // The renderer blends only straight colours (the software one): the picture is made from

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/RowCover.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,23 +21,35 @@ class ScreenLayer;
 // the log says so once. Destroy it before the renderer.
 class LayerPicture {
 public:
-    LayerPicture() = default;
-    LayerPicture(const LayerPicture&) = delete;
-    LayerPicture& operator=(const LayerPicture&) = delete;
-    ~LayerPicture();
-
-    // fingerprint: the layer's, when the caller has it already.
-    void show(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> fingerprint = std::nullopt);
-
-private:
     // A run of whole rows of the picture.
     struct Rows {
         int first;
         int count;
     };
 
+    LayerPicture() = default;
+    LayerPicture(const LayerPicture&) = delete;
+    LayerPicture& operator=(const LayerPicture&) = delete;
+    ~LayerPicture();
+
+    // Draws the layer into the picture again when what it draws (its fingerprint, when the caller
+    // has it already) or the frame's size changed.
+    void update(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> fingerprint = std::nullopt);
+    // Shows the picture as update left it (the layer itself where there is no picture).
+    void show(ScreenLayer& layer, RenderContext& context);
+    // For each row, the longest run of opaque pixels, where nothing drawn before the picture
+    // can be seen; none at all where the picture is not read back.
+    const std::vector<RowCover>& opaqueCover() const { return opaque; }
+
+private:
+    // A run of rows with something drawn in them, and whether all of it is opaque.
+    struct Band {
+        Rows rows;
+        bool opaque;
+    };
+
     // The runs of rows with something drawn in them: all a copy of the picture needs to cover.
-    std::vector<Rows> coveredRows() const;
+    std::vector<Band> coveredBands() const;
     std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;
     // Draws the layer into the picture; false when the renderer cannot.
@@ -53,7 +67,8 @@ private:
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    std::vector<Rows> covered;
+    std::vector<Band> covered;
+    std::vector<RowCover> opaque;
     // The fingerprint of what the picture shows.
     std::optional<std::uint64_t> drawn;
     bool drawsDirectly = false;

@@ -19,10 +19,6 @@ namespace {
 // Turns closer to straight than this are drawn straight.
 constexpr float straightDegrees = 0.01f;
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
 SDL_Color toSdl(Color color) {
     const Rgba bytes = colorBytes(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -59,7 +55,7 @@ void paintSheared(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& m
 }  // namespace
 
 bool RendererPainter::isInView(const Renderer& shown, const WorldView& view) {
-    return overlaps(shown.bounds(), view.visibleWorld());
+    return shown.bounds().overlaps(view.visibleWorld());
 }
 
 void RendererPainter::paint(const Renderer& shown, const WorldView& view) {
@@ -103,6 +99,15 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     if (!mirrored && std::fabs(degrees) < straightDegrees) {
+        // The renderer cuts the rectangle to whole pixels so: a copy of that size is drawn the same.
+        SDL_Texture* copy = stretched.copyOf(texture, static_cast<int>(target.w), static_cast<int>(target.h));
+        if (copy != nullptr) {
+            SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(copy, tint.a);
+            const SDL_FRect same{target.x, target.y, std::trunc(target.w), std::trunc(target.h)};
+            SDL_RenderCopyF(renderer, copy, nullptr, &same);
+            return;
+        }
         SDL_RenderCopyF(renderer, texture, nullptr, &target);
         return;
     }
@@ -120,9 +125,17 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     if (copy.texture != nullptr) {
         SDL_SetTextureColorMod(copy.texture, drawnWith.r, drawnWith.g, drawnWith.b);
         SDL_SetTextureAlphaMod(copy.texture, tint.a);
+        // Only the copy's drawn part is copied, where it lies in the square around the centre;
+        // the square's corner is cut to whole pixels as the renderer would cut it.
         const float side = static_cast<float>(copy.side);
-        const SDL_FRect square{centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
-        SDL_RenderCopyF(renderer, copy.texture, nullptr, &square);
+        const RotatedSpriteCache::Area& part = copy.drawn;
+        const SDL_Rect source{part.x, part.y, part.width, part.height};
+        const SDL_FRect square{std::trunc(centre.x - side * 0.5f) + static_cast<float>(part.x),
+                               std::trunc(centre.y - side * 0.5f) + static_cast<float>(part.y),
+                               static_cast<float>(part.width), static_cast<float>(part.height)};
+        if (part.width > 0) {
+            SDL_RenderCopyF(renderer, copy.texture, &source, &square);
+        }
         return;
     }
     SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,

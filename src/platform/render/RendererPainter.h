@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/RotatedSpriteCache.h"
+#include "platform/render/StretchedSpriteCache.h"
 
 struct SDL_Renderer;
 class MeshRenderer;
@@ -10,14 +11,15 @@ class TextureCache;
 struct WorldView;
 
 // Draws one sprite or mesh renderer onto an SDL renderer's current target. Sprites that are
-// neither turned nor mirrored are copied straight, turned or mirrored ones are copied
+// neither turned nor mirrored are copied straight (in software from copies stretched once to
+// the size drawn, StretchedSpriteCache), turned or mirrored ones are copied
 // rotated (in software from turned copies made once, RotatedSpriteCache), and sheared ones
 // are drawn as two textured triangles. What lies outside the view
 // or has a fully transparent tint is skipped.
 class RendererPainter {
 public:
     RendererPainter(SDL_Renderer* renderer, TextureCache& textures)
-        : renderer(renderer), textures(textures), turned(renderer) {}
+        : renderer(renderer), textures(textures), turned(renderer), stretched(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
     // Whether paint draws anything of the renderer in the view.
@@ -30,4 +32,5 @@ private:
     SDL_Renderer* renderer;
     TextureCache& textures;
     RotatedSpriteCache turned;
+    StretchedSpriteCache stretched;
 };

@@ -1,8 +1,40 @@
 #include "platform/render/RotatedSpriteCache.h"
 
+#include "platform/render/CopyDrawing.h"
+
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// The smallest rectangle holding every pixel of the picture that is not fully transparent; the
+// whole picture when it cannot be read.
+RotatedSpriteCache::Area drawnPart(SDL_Renderer* renderer, int side) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4) != 0) {
+        return {0, 0, side, side};
+    }
+    int left = side, right = -1, top = side, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)] >> 24) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
 
 RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
@@ -11,9 +43,9 @@ RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(render
 }
 
 RotatedSpriteCache::~RotatedSpriteCache() {
-    for (auto& [key, texture] : copies) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
+    for (auto& [key, copy] : copies) {
+        if (copy.texture != nullptr) {
+            SDL_DestroyTexture(copy.texture);
         }
     }
 }
@@ -33,59 +65,35 @@ RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int wid
     const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
     const Key key{source, width, height, step, mirrored, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
-        return {found->second, side};
+        return {found->second.texture, side, found->second.drawn};
     }
     const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
     std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
     if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
         return {};
     }
-    SDL_Texture* made = make(source, width, height, side, step, mirrored, tint);
+    const Made made = make(source, width, height, side, step, mirrored, tint);
     copies.emplace(key, made);
-    if (made == nullptr) {
+    if (made.texture == nullptr) {
         return {};
     }
     spent += size;
-    return {made, side};
+    return {made.texture, side, made.drawn};
 }
 
-SDL_Texture* RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
+RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
                                       Tint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (copy == nullptr) {
-        return nullptr;
+        return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    // Drawing into the copy must leave the frame's own target and viewport as they were.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    Uint8 r, g, b, a;
-    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    Uint8 modR, modG, modB, modA;
-    SDL_GetTextureColorMod(source, &modR, &modG, &modB);
-    SDL_GetTextureAlphaMod(source, &modA);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(source, &blend);
-
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(source, 255);
-    // The copy takes the picture's pixels as they are, so that it blends as the picture would.
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
     const SDL_FRect centred{(static_cast<float>(side) - static_cast<float>(width)) / 2.0f,
                             (static_cast<float>(side) - static_cast<float>(height)) / 2.0f, static_cast<float>(width),
                             static_cast<float>(height)};
     SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetViewport(renderer, &viewport);
-    SDL_SetRenderDrawColor(renderer, r, g, b, a);
-    SDL_SetTextureColorMod(source, modR, modG, modB);
-    SDL_SetTextureAlphaMod(source, modA);
-    SDL_SetTextureBlendMode(source, blend);
-    return copy;
+    const Area drawn = drawnPart(renderer, side);
+    return {copy, drawn};
 }

@@ -32,6 +32,14 @@ public:
         std::uint32_t packed() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
     };
 
+    // A rectangle of a copy's pixels.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     explicit RotatedSpriteCache(SDL_Renderer* renderer);
     RotatedSpriteCache(const RotatedSpriteCache&) = delete;
     RotatedSpriteCache& operator=(const RotatedSpriteCache&) = delete;
@@ -42,10 +50,12 @@ public:
 
     // A square copy of source, drawn width x height pixels turned clockwise by degrees (and
     // mirrored first when asked) and multiplied by tint, centred in a square of the returned
-    // side; null when the picture is not cached (too large, or its budget is spent).
+    // side; null when the picture is not cached (too large, or its budget is spent). Only the
+    // part of the square with something in it needs copying: drawn, in the square's pixels.
     struct Copy {
         SDL_Texture* texture = nullptr;
         int side = 0;
+        Area drawn;
     };
     Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored, Tint tint);
     // The same, untinted.
@@ -55,11 +65,15 @@ public:
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, int, bool, std::uint32_t>;
-    SDL_Texture* make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, Tint tint);
+    struct Made {
+        SDL_Texture* texture = nullptr;
+        Area drawn;
+    };
+    Made make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, Tint tint);
 
     SDL_Renderer* renderer;
     bool used = false;
-    std::map<Key, SDL_Texture*> copies;
+    std::map<Key, Made> copies;
     std::size_t bytes = 0;
     std::size_t tintedBytes = 0;
 };

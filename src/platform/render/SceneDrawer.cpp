@@ -5,6 +5,7 @@
 #include "platform/render/ColorBytes.h"
 #include "platform/render/FrameFingerprint.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/RowCover.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/WorldView.h"
 #include "platform/scene/Camera.h"
@@ -60,6 +61,37 @@ void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Rendere
     }
 }
 
+// Where the covers of several layers meet in a row, the widest stands for them.
+void coverWith(std::vector<RowCover>& covers, const std::vector<RowCover>& more) {
+    if (covers.empty()) {
+        covers = more;
+        return;
+    }
+    for (std::size_t row = 0; row < std::min(covers.size(), more.size()); ++row) {
+        if (more[row].width() > covers[row].width()) {
+            covers[row] = more[row];
+        }
+    }
+}
+
+// The smallest rectangle holding the open areas the renderer reaches; none when it reaches none.
+std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector<PixelArea>& open, const WorldView& view) {
+    const Rect bounds = shown.bounds();
+    std::optional<SDL_Rect> reached;
+    for (const PixelArea& area : open) {
+        if (!bounds.overlaps(view.worldOf(area))) {
+            continue;
+        }
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        if (reached) {
+            SDL_UnionRect(&*reached, &rect, &*reached);
+        } else {
+            reached = rect;
+        }
+    }
+    return reached;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer(renderer), painter(renderer, textures_), background(renderer) {}
@@ -74,8 +106,9 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
         const SDL_Rect shown{column.left, 0, column.width, column.height};
         SDL_RenderSetViewport(renderer, &shown);
     }
-    drawWorld(scene, column.width, column.height);
     RenderContext context{renderer, textures_, column.width, column.height};
+    const std::vector<PixelArea> open = updatePictures(layers, context);
+    drawWorld(scene, column.width, column.height, open);
     drawLayers(layers, context);
     plan.reset();
     if (sides) {
@@ -83,11 +116,23 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
 }
 
-void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
+std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
     std::erase_if(pictures, [&](const auto& kept) { return std::ranges::find(layers, kept.first) == layers.end(); });
+    std::vector<RowCover> covers;
     for (ScreenLayer* layer : layers) {
         if (layer->keepsPicture()) {
-            pictures[layer].show(*layer, context, plannedFingerprint(*layer));
+            LayerPicture& picture = pictures[layer];
+            picture.update(*layer, context, plannedFingerprint(*layer));
+            coverWith(covers, picture.opaqueCover());
+        }
+    }
+    return uncoveredAreas(covers, context.pixelWidth, context.pixelHeight);
+}
+
+void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
+    for (ScreenLayer* layer : layers) {
+        if (layer->keepsPicture()) {
+            pictures[layer].show(*layer, context);
         } else {
             layer->draw(context);
         }
@@ -102,7 +147,8 @@ std::optional<std::uint64_t> SceneDrawer::plannedFingerprint(const ScreenLayer& 
     return found == plan->layers.end() ? std::nullopt : std::optional(found->second);
 }
 
-void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight) {
+void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open) {
+    worldPixels = 0;
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -115,10 +161,21 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight)
 
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
     const WorldView view = WorldView::ofCamera(*camera, {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
-    background.draw(shown.statics, view, painter);
-    for (const Renderer* other : shown.others) {
-        painter.paint(*other, view);
+    for (const PixelArea& area : open) {
+        const SDL_Rect clip{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(renderer, &clip);
+        background.draw(shown.statics, view, painter);
+        worldPixels += area.width * area.height;
     }
+    // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
+    // stretched once, and what it draws under the screens' opaque pixels is hidden by them.
+    for (const Renderer* other : shown.others) {
+        if (const std::optional<SDL_Rect> reached = openAreaReached(*other, open, view)) {
+            SDL_RenderSetClipRect(renderer, &*reached);
+            painter.paint(*other, view);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,

@@ -19,7 +19,9 @@ struct RenderContext;
 // Draws frames of a scene on an SDL renderer: the main camera's background colour, the
 // static backgrounds, every other active sprite and mesh renderer by sorting layer, then
 // order, then creation, and last the screen layers in their order, those that keep a picture
-// from it (LayerPicture). Without a camera the world is black. Owns the renderer's textures; destroy it before the renderer.
+// from it (LayerPicture). The world is drawn only where no kept picture covers it with opaque
+// pixels. Without a camera the world is black. Owns the renderer's
+// textures; destroy it before the renderer.
 class SceneDrawer {
 public:
     explicit SceneDrawer(SDL_Renderer* renderer);
@@ -34,6 +36,8 @@ public:
     std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                               int pixelHeight);
     const StaticBackground& staticBackground() const { return background; }
+    // How many pixels of the last frame the world was drawn in.
+    int worldPixelsDrawn() const { return worldPixels; }
 
     // The renderers a frame draws, each list in drawing order.
     struct ShownRenderers {
@@ -48,7 +52,9 @@ private:
         std::map<const ScreenLayer*, std::uint64_t> layers;
     };
 
-    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight);
+    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open);
+    // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
+    std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     // The layer's digest as the last fingerprint found it; none without one.
     std::optional<std::uint64_t> plannedFingerprint(const ScreenLayer& layer) const;
@@ -59,4 +65,5 @@ private:
     StaticBackground background;
     std::map<const ScreenLayer*, LayerPicture> pictures;
     std::optional<FramePlan> plan;
+    int worldPixels = 0;
 };

@@ -67,8 +67,14 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         }
         const Rect shown = bandArea(index);
         const Vector2 topLeft = view.toPixels({shown.min.x, shown.max.y});
-        const SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit,
-                               shown.height() * view.pixelsPerUnit};
+        SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit, shown.height() * view.pixelsPerUnit};
+        if (bakeScale == view.pixelsPerUnit) {
+            // Baked at the view's scale, the picture is copied pixel for pixel: not stretched by
+            // a rounding, and without the cost of a stretch.
+            int width = 0, height = 0;
+            SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+            target = {std::trunc(topLeft.x), std::trunc(topLeft.y), static_cast<float>(width), static_cast<float>(height)};
+        }
         SDL_RenderCopyF(renderer, picture, nullptr, &target);
     }
 }
@@ -81,8 +87,10 @@ bool StaticBackground::plan(const std::vector<const Renderer*>& renderers, float
     for (const Renderer* shown : renderers) {
         area = area.united(shown->bounds());
     }
-    const float longest = std::max({area.width(), area.height(), 1e-3f});
-    bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / longest);
+    // Each band is a picture as wide as the area and at most bandHeight rows tall: only the
+    // width has to fit the largest picture.
+    const float widest = std::max(area.width(), 1e-3f);
+    bakeScale = std::min(pixelsPerUnit, static_cast<float>(largestSide(renderer)) / widest);
     pixelWidth = std::max(1, static_cast<int>(std::ceil(area.width() * bakeScale)));
     pixelHeight = std::max(1, static_cast<int>(std::ceil(area.height() * bakeScale)));
     // The pictures' pixels cover the area exactly.

@@ -14,8 +14,7 @@ struct WorldView;
 // The static background renderers baked into pictures of the world, one for each band of
 // bandHeight pixel rows, made when the view first reaches a band and dropped when it is far
 // away; all are made afresh when a renderer changes, moves, appears or goes, or when the pixels
-// per unit change. Renderers that do not fit the largest picture are baked at fewer pixels per
-// unit. Translucent parts stay translucent, so what lies behind (the camera's background) shows
+// per unit change. Renderers wider than the largest picture are baked at fewer pixels per unit. Translucent parts stay translucent, so what lies behind (the camera's background) shows
 // through as it would without baking.
 class StaticBackground {
 public:

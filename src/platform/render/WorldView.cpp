@@ -1,5 +1,7 @@
 #include "platform/render/WorldView.h"
 
+#include "platform/render/RowCover.h"
+
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,4 +17,13 @@ Rect WorldView::visibleWorld() const {
     }
     const Vector2 half = pixelSize * (0.5f / pixelsPerUnit);
     return {centre - half, centre + half};
+}
+
+Rect WorldView::worldOf(const PixelArea& area) const {
+    if (pixelsPerUnit <= 0.0f) {
+        return visibleWorld();
+    }
+    const auto worldX = [&](int column) { return centre.x + (static_cast<float>(column) - pixelSize.x * 0.5f) / pixelsPerUnit; };
+    const auto worldY = [&](int row) { return centre.y + (pixelSize.y * 0.5f - static_cast<float>(row)) / pixelsPerUnit; };
+    return {{worldX(area.x), worldY(area.y + area.height)}, {worldX(area.x + area.width), worldY(area.y)}};
 }

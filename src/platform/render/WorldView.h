@@ -4,6 +4,7 @@
 #include "platform/math/Vector2.h"
 
 class Camera;
+struct PixelArea;
 
 // How world units land on a picture: the world point at the picture's centre, the pixels per
 // unit, and the picture's size. Pixels count from the top-left corner, rows downwards, so the
@@ -23,4 +24,6 @@ struct WorldView {
     }
     // The part of the world the picture shows.
     Rect visibleWorld() const;
+    // The part of the world an area of the picture shows.
+    Rect worldOf(const PixelArea& area) const;
 };

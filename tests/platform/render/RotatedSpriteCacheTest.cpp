@@ -41,6 +41,29 @@ TEST_F(RotatedSpriteCacheTest, EachStepOfATurnIsMadeOnceAtItsDrawnSizeAndLargePi
     EXPECT_EQ(cache.copyOf(picture, RotatedSpriteCache::largestSide + 1, 40, 10.0f, false).texture, nullptr);
 }
 
+TEST_F(RotatedSpriteCacheTest, ACopyKnowsThePartOfItsSquareThatHoldsThePicture) {
+    const std::vector<Uint32> opaque(8 * 8, 0xff3366ccu);
+    SDL_UpdateTexture(picture, nullptr, opaque.data(), 8 * 4);
+    struct Case {
+        float degrees;
+        RotatedSpriteCache::Area drawn;
+    };
+    // 30 x 40 in a square of 50: straight, a quarter turn, half a turn.
+    for (const Case& turn : {Case{0.0f, {10, 5, 30, 40}}, Case{90.0f, {5, 10, 40, 30}}, Case{180.0f, {10, 5, 30, 40}}}) {
+        RotatedSpriteCache cache(renderer);
+        const RotatedSpriteCache::Copy copy = cache.copyOf(picture, 30, 40, turn.degrees, false);
+        ASSERT_NE(copy.texture, nullptr);
+        EXPECT_EQ(copy.drawn.x, turn.drawn.x) << turn.degrees;
+        EXPECT_EQ(copy.drawn.y, turn.drawn.y) << turn.degrees;
+        EXPECT_EQ(copy.drawn.width, turn.drawn.width) << turn.degrees;
+        EXPECT_EQ(copy.drawn.height, turn.drawn.height) << turn.degrees;
+    }
+    const std::vector<Uint32> clear(8 * 8, 0u);
+    SDL_UpdateTexture(picture, nullptr, clear.data(), 8 * 4);
+    RotatedSpriteCache cache(renderer);
+    EXPECT_EQ(cache.copyOf(picture, 30, 40, 0.0f, false).drawn.width, 0) << "nothing to copy of a transparent picture";
+}
+
 TEST_F(RotatedSpriteCacheTest, CopiesStopAtTheBudgetAndThePictureIsThenTurnedAsItIsDrawn) {
     RotatedSpriteCache cache(renderer);
     bool refused = false;

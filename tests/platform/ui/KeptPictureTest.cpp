@@ -5,6 +5,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -278,3 +279,17 @@ TEST_P(KeptPictureInAWindow, LooksLikeTheScreensDrawnDirectly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, KeptPictureInAWindow, testing::Values("software", "opengl"));
+
+TEST_F(KeptPicture, TheWorldIsDrawnOnlyWhereTheOpaqueScreensLeaveItOpenAndLooksTheSame) {
+    // A turned ball across the edge of a panel over the lower half.
+    GameObject& ball = scene.createObject("Ball");
+    ball.transform().setLocalRotation(30.0f);
+    auto& shown = ball.addComponent<SpriteRenderer>();
+    shown.setSprite(resources.loadSprite("Sprites/BallThemes/Circle/Circle"));
+    shown.setDrawSize(Vector2{4.0f, 4.0f});
+    image("Panel", {270, 240}, {540, 480}, Color::fromBytes(41, 41, 43, 255));
+    renderBoth();
+    EXPECT_LE(largestDifference(directFrame, keptFrame), roundingLevels);
+    EXPECT_EQ(directFrame.drawer().worldPixelsDrawn(), 270 * 480);
+    EXPECT_EQ(keptFrame.drawer().worldPixelsDrawn(), 270 * 240) << "the upper half only";
+}

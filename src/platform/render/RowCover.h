@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+// The columns [left, right) of one row of a picture that opaque pixels cover; none when
+// left >= right.
+struct RowCover {
+    int left = 0;
+    int right = 0;
+
+    int width() const { return right > left ? right - left : 0; }
+};
+
+// A rectangle of whole pixels.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
+// The areas of a width x height picture that the covers (one per row, or none at all) leave
+// open, in few rectangles: a cover counts only when it leaves at most slack columns open on
+// each side, and a run of rows that count is left open on each side as far as the narrowest of
+// them, so that rows with ragged edges (rounded corners) are one area on each side.
+std::vector<PixelArea> uncoveredAreas(const std::vector<RowCover>& covers, int width, int height, int slack = 16);

@@ -1,0 +1,61 @@
+#include "platform/render/StretchedSpriteCache.h"
+
+#include "platform/render/CopyDrawing.h"
+
+#include <SDL.h>
+
+StretchedSpriteCache::StretchedSpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info;
+    used = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+StretchedSpriteCache::~StretchedSpriteCache() {
+    for (auto& [key, copy] : copies) {
+        if (copy != nullptr) {
+            SDL_DestroyTexture(copy);
+        }
+    }
+}
+
+SDL_Texture* StretchedSpriteCache::copyOf(SDL_Texture* source, int width, int height) {
+    if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
+        return nullptr;
+    }
+    int ownWidth = 0, ownHeight = 0;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &ownWidth, &ownHeight) != 0 ||
+        (ownWidth == width && ownHeight == height)) {
+        return nullptr;
+    }
+    const Key key{source, width, height};
+    if (const auto found = copies.find(key); found != copies.end()) {
+        return found->second;
+    }
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    if (bytes + size > budgetBytes) {
+        return nullptr;
+    }
+    SDL_Texture* made = make(source, width, height);
+    copies.emplace(key, made);
+    if (made != nullptr) {
+        bytes += size;
+    }
+    return made;
+}
+
+SDL_Texture* StretchedSpriteCache::make(SDL_Texture* source, int width, int height) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_ScaleMode scale;
+    SDL_GetTextureScaleMode(source, &scale);
+    SDL_SetTextureScaleMode(copy, scale);
+    const CopyDrawing drawing(renderer, copy, source);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(renderer, source, nullptr, &whole);
+    return copy;
+}
