@@ -8,6 +8,7 @@
 #include "platform/DataDirectoryLock.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
+#include "platform/GameTimeClock.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 #include "platform/LoggingWebBrowser.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +105,10 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
         Log::write("pelletworks: the services report could not be written: " + written.error);
     }
 }
+
+// Headless runs and screenshots play fixed frames as fast as the machine allows: their time
+// stamps follow the game time from the moment the run starts. A window's follow the wall.
+bool playsFasterThanTheWall(const LaunchOptions& options) { return options.headless || options.screenshot; }
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
@@ -273,7 +279,10 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
-    auto clock = std::make_shared<SystemClock>();
+    // From a whole second, so that the stamps of two runs of a seed turn over at the same game times.
+    const double startedAt = std::floor(SystemClock().secondsSince1970());
+    const auto gameClock = playsFasterThanTheWall(options) ? std::make_shared<GameTimeClock>(startedAt) : nullptr;
+    const std::shared_ptr<Clock> clock = gameClock ? std::shared_ptr<Clock>(gameClock) : std::make_shared<SystemClock>();
     Services services;
     startServices(services, options, settings, data, seed);
     GameSession session({.clock = clock,
@@ -287,6 +296,9 @@ int main(int argc, char** argv) {
                          .dataDirectory = data});
 
     Scene scene(content);
+    if (gameClock) {
+        gameClock->follow(scene.time());
+    }
     FrameLoop loop(scene, Platform::delayedCalls(), services.events);
     services.advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
     ServiceScreens serviceScreens(*services.advertising, *services.leaderboard, Deployment::leaderboardId());
