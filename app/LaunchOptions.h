@@ -2,6 +2,7 @@
 
 #include "platform/render/RendererChoice.h"
 #include "platform/services/ServiceSettings.h"
+#include "scene/AutoplayStrategy.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,8 @@ struct LaunchOptions {
     // The scripted player watches the rewarded adverts it is offered.
     bool autoplayWatchesAdverts = true;
     bool autoplayDeclinesConsent = false;
+    // How the scripted player spends its bank (see AutoplayStrategy::names).
+    std::string autoplayStrategy = AutoplayStrategy::names().front();
     // Each change of what the player owns is written to the log in the frame it is seen.
     bool traceEconomy = false;
     // Where the run's summary goes on exit.

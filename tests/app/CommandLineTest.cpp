@@ -295,7 +295,7 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_GT(balls["exited"].get<int>(), 0);
     EXPECT_EQ(balls["lostOutOfSides"].get<int>(), 0);
     EXPECT_GT(summary["levels"]["generators"][0].get<int>(), 1) << "the player bought levels";
-    const nlohmann::json& minutes = summary["economyEveryMinute"];
+    const nlohmann::json& minutes = summary["economyOverTime"];
     ASSERT_EQ(minutes.size(), 2u);
     EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
     EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
