@@ -107,8 +107,17 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
 }
 
 // Headless runs and screenshots play fixed frames as fast as the machine allows: their time
-// stamps follow the game time from the moment the run starts. A window's follow the wall.
+// stamps follow the game time. A window's follow the wall.
 bool playsFasterThanTheWall(const LaunchOptions& options) { return options.headless || options.screenshot; }
+
+// Where the game time clock starts: a run of a known length is stamped as if it had been played
+// up to the moment it starts, so that the save it leaves is never stamped later than the wall
+// clock of the next start; from a whole second, so that the stamps of two runs of a seed turn
+// over at the same game times.
+double gameClockStart(const LaunchOptions& options, double wallSeconds) {
+    const double length = options.screenshot ? options.screenshotAt : options.seconds.value_or(0.0);
+    return std::floor(wallSeconds - length);
+}
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
     return options.seconds && scene.time().time() + 1e-9 >= *options.seconds;
@@ -279,9 +288,9 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
-    // From a whole second, so that the stamps of two runs of a seed turn over at the same game times.
-    const double startedAt = std::floor(SystemClock().secondsSince1970());
-    const auto gameClock = playsFasterThanTheWall(options) ? std::make_shared<GameTimeClock>(startedAt) : nullptr;
+    const auto gameClock = playsFasterThanTheWall(options)
+                               ? std::make_shared<GameTimeClock>(gameClockStart(options, SystemClock().secondsSince1970()))
+                               : nullptr;
     const std::shared_ptr<Clock> clock = gameClock ? std::shared_ptr<Clock>(gameClock) : std::make_shared<SystemClock>();
     Services services;
     startServices(services, options, settings, data, seed);

@@ -18,7 +18,7 @@ nlohmann::json moment(const std::optional<double>& seconds) {
 
 void RunMilestones::watch(double now) {
     for (std::size_t i = 0; i < generatorUnlocked.size(); ++i) {
-        noteOnce(generatorUnlocked[i], Brain::sourceArray()[i]->isUnlocked(), now);
+        noteOnce(generatorUnlocked[i], SaveData::gameState().ballLevel[i] > 0, now);
     }
     for (std::size_t i = 0; i < lifetimeBankSteps.size(); ++i) {
         noteOnce(lifetimeBankReached[i], Brain::world().lifetimeBank() >= lifetimeBankSteps[i].amount, now);

@@ -11,6 +11,7 @@
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -60,11 +61,9 @@ nlohmann::json levels() {
 }
 
 int generatorsUnlocked() {
-    int unlocked = 0;
-    for (int i = 0; i < GameState::ballSlotCount - 1; ++i) {
-        unlocked += Brain::sourceArray()[static_cast<std::size_t>(i)]->isUnlocked() ? 1 : 0;
-    }
-    return unlocked;
+    // The record's levels, which a game that never ran a frame has too.
+    const auto& ballLevels = SaveData::gameState().ballLevel;
+    return static_cast<int>(std::count_if(ballLevels.begin(), ballLevels.end() - 1, [](std::int32_t level) { return level > 0; }));
 }
 
 nlohmann::json economy(const FactoryStats& stats, double now) {

@@ -565,7 +565,8 @@ TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeThroughThe
     const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "40", "--seed", "8", "--data-dir",
                                    data.string(), "--summary", (data / "first.json").string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const GameState state = backdateSave(data, 3600);
+    // A headless run of 20 s is stamped as the 20 s up to its start: an hour away ends there.
+    const GameState state = backdateSave(data, 3600 + 20);
     ASSERT_GT(state.incomePerSecond, 0.0);
 
     const Outcome second = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "8", "--data-dir",
