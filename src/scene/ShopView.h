@@ -40,6 +40,7 @@ struct ShopView {
     double hammersStoppedSeconds = 0.0;
 
     const Upgrade& upgrade(UpgradeCell cell) const { return upgrades[static_cast<std::size_t>(cell)]; }
+    Upgrade& upgrade(UpgradeCell cell) { return upgrades[static_cast<std::size_t>(cell)]; }
 
     // The shop as the model and the factory show it now.
     static ShopView look();

@@ -136,6 +136,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--seed", "12x"}, "--seed: must be a whole number"},
         {{"--ad-fill-rate", "2"}, "--ad-fill-rate: must be a number from 0 to 1"},
         {{"--ad-consent", "maybe"}, "--ad-consent"},
+        {{"--autoplay-strategy", "fastest"}, "--autoplay-strategy: fastest not in {payback,cheapest}"},
         {{"--services", (data / "missing.json").string()}, "--services: File does not exist"},
         {{"--frobnicate"}, "--frobnicate"},
         {{"--headless", "--seconds", "0", "--data-dir", notAFolder.string()}, "cannot be used"},
@@ -300,6 +301,27 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
     EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
     EXPECT_TRUE(summary["productionStops"].contains("seconds"));
+}
+
+TEST(CommandLine, TwoAutoplayedRunsOfASeedPlayTheSameGameWhateverTheMachinesSpeed) {
+    // Long enough for adverts, boosts and a lucky ball; everything but the timings and the saves written must agree.
+    const auto play = [](const TemporaryDirectory& folder) {
+        const auto file = folder.path() / "summary.json";
+        const Outcome run = runGame({"--headless", "--autoplay", "--seconds", "400", "--seed", "11", "--data-dir",
+                                     folder.path().string(), "--summary", file.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(file));
+        for (const char* timing : {"frameTimes", "drawingTimes", "presentTimes", "process", "saves"}) {
+            summary.erase(timing);
+        }
+        return summary;
+    };
+    const TemporaryDirectory first;
+    const TemporaryDirectory second;
+    const nlohmann::json once = play(first);
+    EXPECT_EQ(once["autoplay"]["strategy"], "payback");
+    EXPECT_GT(once["rewards"]["advertsWatched"].get<int>(), 0);
+    EXPECT_EQ(once, play(second));
 }
 
 TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
