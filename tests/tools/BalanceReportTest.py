@@ -72,12 +72,27 @@ class ShortReport(unittest.TestCase):
             self.assertIn("| minutes to a lifetime bank of 1e12 (reached in 0 of 2) | not reached |", text)
 
 
+    def test_a_report_made_again_from_the_kept_summaries_plays_nothing_and_shows_the_same_figures(self):
+        figures = (self.out / "figures.json").read_text()
+        with tempfile.TemporaryDirectory() as folder:
+            broken = broken_game(Path(folder))
+            again = report(self.out, broken, "--reuse", "--hours", str(5 / 60), "--seeds", "2", "--strategies",
+                           "payback,cheapest", "--adverts", "off")
+        self.assertEqual(again.returncode, 0, again.stdout + again.stderr)
+        self.assertEqual((self.out / "figures.json").read_text(), figures)
+
+
+def broken_game(folder):
+    game = folder / "broken-game"
+    game.write_text("#!/bin/sh\necho 'cannot start' >&2\nexit 3\n")
+    game.chmod(0o755)
+    return game
+
+
 class FailedRuns(unittest.TestCase):
     def test_a_game_that_fails_is_reported_and_the_report_fails(self):
         with tempfile.TemporaryDirectory() as folder:
-            game = Path(folder) / "broken-game"
-            game.write_text("#!/bin/sh\necho 'cannot start' >&2\nexit 3\n")
-            game.chmod(0o755)
+            game = broken_game(Path(folder))
             run = report(Path(folder) / "report", game, "--hours", "0.01", "--seeds", "11,22", "--strategies",
                          "cheapest", "--adverts", "off", "--jobs", "2")
             self.assertNotEqual(run.returncode, 0)
