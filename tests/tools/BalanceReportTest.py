@@ -101,6 +101,19 @@ class FailedRuns(unittest.TestCase):
             self.assertIn("cannot start", run.stdout)
             self.assertIn("every run failed", run.stderr)
 
+    def test_a_game_stopped_before_its_hours_is_reported_as_failed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            game = Path(folder) / "stopped-game"
+            # Writes a summary of ten game seconds to the file after --summary and exits as if all went well.
+            game.write_text('#!/bin/sh\nwhile [ "$1" != --summary ]; do shift; done\n'
+                            'echo \'{"gameSeconds": 10}\' > "$2"\n')
+            game.chmod(0o755)
+            run = report(Path(folder) / "report", game, "--hours", "1", "--seeds", "11", "--strategies", "payback",
+                         "--adverts", "on")
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn("FAILED payback-adverts-on-seed-11: the game stopped after 10 of 3600 game seconds",
+                          run.stdout)
+
     def test_bad_options_are_refused_with_a_message(self):
         for arguments in (["--hours", "0"], ["--seeds", "x"], ["--adverts", "maybe"], ["--jobs", "0"]):
             with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as folder:
