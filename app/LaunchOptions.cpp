@@ -4,6 +4,7 @@
 #include "HelpFormatter.h"
 
 #include "platform/DataDirectory.h"
+#include "scene/AutoplayStrategy.h"
 #include "ui/Panel.h"
 
 #include <CLI/CLI.hpp>
@@ -161,12 +162,18 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->default_str("a new one each run")
         ->group(play);
     app.add_flag("--autoplay", options.autoplay,
-                 "Let a scripted player gather the cash into the bank and buy upgrades, cheapest first")
+                 "Let a scripted player gather the cash into the bank and buy upgrades")
         ->group(play);
     std::string watchAdverts = "on";
     app.add_option("--autoplay-adverts", watchAdverts,
                    "Whether the scripted player watches the rewarded adverts it is offered")
         ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str()
+        ->group(play);
+    app.add_option("--autoplay-strategy", options.autoplayStrategy,
+                   "How the scripted player spends its bank: payback buys what earns its price back soonest, "
+                   "cheapest buys the cheapest thing it can")
+        ->check(CLI::IsMember(AutoplayStrategy::names()))
         ->capture_default_str()
         ->group(play);
     std::string consentAnswer = "accept";

@@ -2,6 +2,7 @@
 
 #include "platform/render/RendererChoice.h"
 #include "platform/services/ServiceSettings.h"
+#include "scene/AutoplayStrategy.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,8 @@ struct LaunchOptions {
     // The scripted player watches the rewarded adverts it is offered.
     bool autoplayWatchesAdverts = true;
     bool autoplayDeclinesConsent = false;
+    // How the scripted player spends its bank (see AutoplayStrategy::names).
+    std::string autoplayStrategy = AutoplayStrategy::names().front();
     // Each change of what the player owns is written to the log in the frame it is seen.
     bool traceEconomy = false;
     // The terminal shows every console line, not only the warnings, the errors and the run's end.

@@ -9,6 +9,7 @@
 #include "platform/DataDirectoryLock.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
+#include "platform/GameTimeClock.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 #include "platform/LoggingWebBrowser.h"
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +118,19 @@ std::unique_ptr<Audio> openAudio(const LaunchOptions& options, const Display& di
         }
     }
     return std::make_unique<SilentAudio>();
+}
+
+// Headless runs and screenshots play fixed frames as fast as the machine allows: their time
+// stamps follow the game time. A window's follow the wall.
+bool playsFasterThanTheWall(const LaunchOptions& options) { return options.headless || options.screenshot; }
+
+// Where the game time clock starts: a run of a known length is stamped as if it had been played
+// up to the moment it starts, so that the save it leaves is never stamped later than the wall
+// clock of the next start; from a whole second, so that the stamps of two runs of a seed turn
+// over at the same game times.
+double gameClockStart(const LaunchOptions& options, double wallSeconds) {
+    const double length = options.screenshot ? options.screenshotAt : options.seconds.value_or(0.0);
+    return std::floor(wallSeconds - length);
 }
 
 bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
@@ -296,7 +311,10 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(std::random_device{}());
     Log::write("pelletworks: seed " + std::to_string(seed));
-    auto clock = std::make_shared<SystemClock>();
+    const auto gameClock = playsFasterThanTheWall(options)
+                               ? std::make_shared<GameTimeClock>(gameClockStart(options, SystemClock().secondsSince1970()))
+                               : nullptr;
+    const std::shared_ptr<Clock> clock = gameClock ? std::shared_ptr<Clock>(gameClock) : std::make_shared<SystemClock>();
     Services services;
     startServices(services, options, settings, data, seed);
     GameSession session({.clock = clock,
@@ -310,6 +328,9 @@ int main(int argc, char** argv) {
                          .dataDirectory = data});
 
     Scene scene(content);
+    if (gameClock) {
+        gameClock->follow(scene.time());
+    }
     FrameLoop loop(scene, Platform::delayedCalls(), services.events);
     services.advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
     ServiceScreens serviceScreens(*services.advertising, *services.leaderboard, Deployment::leaderboardId());
@@ -321,6 +342,7 @@ int main(int argc, char** argv) {
         Autoplayer& player = game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
         player.watchesAdverts = options.autoplayWatchesAdverts;
         player.declinesConsent = options.autoplayDeclinesConsent;
+        player.setStrategy(AutoplayStrategy::named(options.autoplayStrategy));
     }
     std::optional<EconomyTrace> economyTrace;
     if (options.traceEconomy) {

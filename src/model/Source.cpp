@@ -98,12 +98,14 @@ double source::getCostValue() const {
                                   Brain::prestige().adjustedCostMultiple());
 }
 
-double source::getCollectValue() const {
+double source::getCollectValue() const { return getCollectValueAtLevel(ballLevel()); }
+
+double source::getCollectValueAtLevel(std::int32_t level) const {
     if (!hasPriceRow()) {
         return 0.0;
     }
     const GrowthRow& row = growthRows[static_cast<std::size_t>(tag)];
-    return Utilities::clampDouble(getValue(ballLevel(), row.incomeGrowth, row.incomeExponent) *
+    return Utilities::clampDouble(getValue(level, row.incomeGrowth, row.incomeExponent) *
                                   Brain::prestige().adjustedCollectMultiple());
 }
 

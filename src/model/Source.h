@@ -33,6 +33,8 @@ public:
     // a raised to level, times ten raised to b.
     static double getValue(std::int32_t level, double a, double b);
     double getCollectValue() const;
+    // What each small ball would pay with the generator at that level.
+    double getCollectValueAtLevel(std::int32_t level) const;
     std::string getCostDisplay() const;
     std::string getCollectDisplay() const;
     std::string getUpgradeTitle() const;

@@ -180,8 +180,10 @@ float world::calculateWorldGravity() const {
              (375.0f / width * WorldScale::gravityMultiplierRelativeToViewWidth));
 }
 
-double world::getPeriod() const {
-    return std::pow(static_cast<double>(periodLevel()), static_cast<double>(-0.725f)) * 5.0;
+double world::getPeriod() const { return getPeriodAtLevel(periodLevel()); }
+
+double world::getPeriodAtLevel(std::int32_t level) {
+    return std::pow(static_cast<double>(level), static_cast<double>(-0.725f)) * 5.0;
 }
 
 std::int32_t& world::levelIn(GameState& state, type option) {

@@ -85,6 +85,8 @@ public:
     float calculateWorldGravity() const;
     // Seconds between balls at production level 1 scaled by the production level.
     double getPeriod() const;
+    // Seconds between a generator's balls at that production level.
+    static double getPeriodAtLevel(std::int32_t level);
 
     std::string getUpgradeTitle(type option) const;
     std::string getInfo(type option) const;

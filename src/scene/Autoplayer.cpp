@@ -11,10 +11,10 @@
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
+#include "scene/ShopView.h"
 #include "services/AdManager.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
-#include "ui/PanelUpgrades.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,42 +50,24 @@ Vector2 centreOf(const GameObject& object) {
 
 } // namespace
 
+Autoplayer::Autoplayer(Scene& scene, ScriptedInput& pointer)
+    : finger(scene, pointer), pointer(pointer), strategy(AutoplayStrategy::named(AutoplayStrategy::names().front())) {}
+
 void Autoplayer::start() {
     scene().tasks().start(play(), scene().time(), refTo(gameObject()));
     scene().tasks().start(answerConsentScreens(), scene().time(), refTo(gameObject()));
 }
 
-std::optional<Autoplayer::Offer> Autoplayer::cheapestOffer() {
-    std::optional<Offer> best;
-    const auto consider = [&best](Offer offer) {
-        if (!best || offer.cost < best->cost) {
-            best = offer;
-        }
-    };
-    for (int i = 0; i < PanelBalls::numBallsButtons - 1; ++i) {
-        const Components::source& generator = *Brain::sourceArray()[static_cast<std::size_t>(i)];
-        if (generator.canBuy()) {
-            consider({generator.getCostValue(), Panel::PanelType::Balls, i});
-        }
-    }
-    for (int i = 0; i < PanelUpgrades::numButtons; ++i) {
-        if (PanelUpgrades::canBuyCell(i)) {
-            consider({PanelUpgrades::cellCost(i), Panel::PanelType::Upgrades, i});
-        }
-    }
-    return best;
-}
-
 std::optional<Autoplayer::Offer> Autoplayer::nextOffer() {
     // A prestige, once affordable, comes before any purchase that would spend its price; gold
-    // goes on boosts while it pays for the best of them; then the bank is spent, cheapest first.
+    // goes on boosts while it pays for the best of them; then the bank goes as the strategy spends it.
     if (Brain::prestige().canPrestige()) {
         return Offer{0.0, Panel::PanelType::Balls, PanelBalls::numBallsButtons - 1};
     }
     if (std::optional<Offer> boost = bestGoldBoost()) {
         return boost;
     }
-    return cheapestOffer();
+    return strategy->nextPurchase(ShopView::look());
 }
 
 std::optional<Autoplayer::Offer> Autoplayer::bestGoldBoost() {

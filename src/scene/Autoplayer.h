@@ -3,9 +3,12 @@
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Finger.h"
+#include "scene/AutoplayOffer.h"
+#include "scene/AutoplayStrategy.h"
 #include "ui/Panel.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class ScriptedInput;
@@ -13,7 +16,7 @@ class ScriptedInput;
 // A scripted player that plays through the screens as a finger does. Every few seconds it
 // presses the cash and the Collect overlay's gather button (the doubled one when it watches
 // adverts and one is offered), spends its gold on the boost that gives the most hours of
-// income per gold, then buys whatever the bank affords, cheapest first, by pressing the tab
+// income per gold, then buys what its strategy picks from the shop, by pressing the tab
 // buttons and the cells (dragging the strip to bring a cell into view); a prestige, whenever
 // one can be had, it confirms first. Between turns it taps the lucky balls it sees and
 // watches their adverts, or closes their overlays when it does not watch adverts. While a
@@ -27,7 +30,11 @@ public:
     static constexpr int pressesPerTurn = 400;
 
     // pointer: a scripted source the frame loop reads.
-    Autoplayer(Scene& scene, ScriptedInput& pointer) : finger(scene, pointer), pointer(pointer) {}
+    Autoplayer(Scene& scene, ScriptedInput& pointer);
+
+    // How it spends the bank; payback unless set.
+    void setStrategy(std::unique_ptr<AutoplayStrategy> chosen) { strategy = std::move(chosen); }
+    const AutoplayStrategy& spending() const { return *strategy; }
 
     // Seconds between looks for a lucky ball while waiting for the next turn.
     static constexpr double secondsBetweenLooks = 0.25;
@@ -53,12 +60,7 @@ protected:
     void start() override;
 
 private:
-    // One thing the player could buy now: its price and the cell that buys it.
-    struct Offer {
-        double cost;
-        Panel::PanelType tab;
-        int cell;
-    };
+    using Offer = AutoplayOffer;
     // What one step of bringing an offer's cell under the finger did.
     enum class Step { Pressed, Waiting, Stuck };
 
@@ -75,9 +77,8 @@ private:
     bool gatherNextAchievement();
     // Takes the achievements the overlay offers and closes it, waiting out a doubled gathering's advert.
     TimedTask gatherAchievements();
-    static std::optional<Offer> cheapestOffer();
-    // What to press for next: a prestige, the best gold boost, or the cheapest purchase.
-    static std::optional<Offer> nextOffer();
+    // What to press for next: a prestige, the best gold boost, or the strategy's purchase.
+    std::optional<Offer> nextOffer();
     // Gets one step nearer to pressing the offer's cell: selects its tab, drags the strip or
     // presses the cell; framesToWait says how long the step takes.
     Step stepTowards(const Offer& offer, int& framesToWait);
@@ -97,6 +98,7 @@ private:
 
     Finger finger;
     ScriptedInput& pointer;
+    std::unique_ptr<AutoplayStrategy> strategy;
     // Game time since which the lucky overlay has shown; negative while it does not.
     double luckyShownSince = -1.0;
     bool gatheringAchievements = false;

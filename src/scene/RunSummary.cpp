@@ -11,6 +11,7 @@
 #include "scene/GameScene.h"
 #include "services/GameSession.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -59,8 +60,16 @@ nlohmann::json levels() {
             {"achievementsGathered", achievementsGathered()}};
 }
 
-nlohmann::json economy(double now) {
+int generatorsUnlocked() {
+    // The record's levels, which a game that never ran a frame has too.
+    const auto& ballLevels = SaveData::gameState().ballLevel;
+    return static_cast<int>(std::count_if(ballLevels.begin(), ballLevels.end() - 1, [](std::int32_t level) { return level > 0; }));
+}
+
+nlohmann::json economy(const FactoryStats& stats, double now) {
     return {{"gameSeconds", now},
+            {"generatorsUnlocked", generatorsUnlocked()},
+            {"productionStoppedSeconds", stats.production.secondsUpTo(now)},
             {"bank", Brain::world().bank()},
             {"lifetimeBank", Brain::world().lifetimeBank()},
             {"cash", Brain::world().getCashValue()},
@@ -73,6 +82,7 @@ nlohmann::json rewards(const FactoryStats& stats, const Autoplayer* player) {
     const GameSession::Advertising::RewardsPaid& paid = GameSession::current().advertising.rewardsPaid;
     const std::int64_t goldSpent = player ? player->goldSpent : 0;
     nlohmann::json result{{"gold", Brain::world().gold()},
+                          {"advertsWatched", paid.lucky + paid.boosts + paid.doubledGathers + paid.achievements},
                           {"goldEarned", Brain::world().gold() + static_cast<double>(goldSpent)},
                           {"luckyBallsTapped", stats.luckyBallsTapped},
                           {"luckyRewardsPaid", paid.lucky},
@@ -110,26 +120,44 @@ nlohmann::json process(const FrameCosts& frames) {
     return result;
 }
 
+nlohmann::json autoplay(const Autoplayer* player) {
+    if (!player) {
+        return nullptr;
+    }
+    return {{"strategy", player->spending().name()}, {"watchesAdverts", player->watchesAdverts}};
+}
+
 } // namespace
+
+double RunSummary::sampleSpacingAfter(double gameSeconds) {
+    if (gameSeconds < minuteSamplesUpTo) {
+        return secondsBetweenSamples;
+    }
+    return gameSeconds < fiveMinuteSamplesUpTo ? secondsBetweenLateSamples : secondsBetweenLastSamples;
+}
 
 void RunSummary::update() {
     const double now = scene().time().time();
+    milestones.watch(now);
     if (now >= nextSample) {
-        nextSample += secondsBetweenSamples;
-        economyOverTime.push_back(economy(now));
+        nextSample += sampleSpacingAfter(nextSample);
+        economyOverTime.push_back(economy(game.stats(), now));
     }
 }
 
 nlohmann::json RunSummary::describe(const FrameCosts& frames) const {
     const double now = scene().time().time();
     const FactoryStats& stats = game.stats();
+    const Autoplayer* player = game.gameObject().getComponent<Autoplayer>();
     return {{"gameSeconds", now},
             {"balls", balls(stats, game.hasStarted() ? game.flow().totalBallCount : 0)},
             {"productionStops", stops(stats.production, now)},
             {"hammerStops", stops(stats.hammers, now)},
-            {"economy", economy(now)},
-            {"economyEveryMinute", economyOverTime},
-            {"rewards", rewards(stats, game.gameObject().getComponent<Autoplayer>())},
+            {"economy", economy(stats, now)},
+            {"economyOverTime", economyOverTime},
+            {"milestones", milestones.describe()},
+            {"autoplay", autoplay(player)},
+            {"rewards", rewards(stats, player)},
             {"levels", levels()},
             {"frameTimes", frameTimes(frames.whole)},
             {"drawingTimes", frameTimes(frames.drawing)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "scene/RunMilestones.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +13,17 @@ struct FrameCosts;
 class GameScene;
 
 // Watches a run and tells what it did, as JSON: the balls' fates, the controllers' stops,
-// the economy once a minute and at the end, the machine levels and the frame times.
+// the economy over time and at the end, when it first reached the steps of its economy, the
+// machine levels, the scripted player's strategy and the frame times.
 class RunSummary : public Component {
 public:
+    // The economy is sampled once a game minute for the first hours, then more sparsely, so
+    // that the summary of a long run stays small.
     static constexpr double secondsBetweenSamples = 60.0;
+    static constexpr double minuteSamplesUpTo = 3 * 3600.0;
+    static constexpr double secondsBetweenLateSamples = 300.0;
+    static constexpr double fiveMinuteSamplesUpTo = 24 * 3600.0;
+    static constexpr double secondsBetweenLastSamples = 1800.0;
 
     explicit RunSummary(GameScene& game) : game(game) {}
 
@@ -28,7 +36,9 @@ protected:
 
 private:
     GameScene& game;
-    // The economy every secondsBetweenSamples of game time.
+    static double sampleSpacingAfter(double gameSeconds);
+
     std::vector<nlohmann::json> economyOverTime;
     double nextSample = secondsBetweenSamples;
+    RunMilestones milestones;
 };

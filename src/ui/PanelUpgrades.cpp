@@ -77,6 +77,11 @@ double PanelUpgrades::cellCost(int index) {
     return upgrade ? upgrade->cost() : 0.0;
 }
 
+bool PanelUpgrades::isCellAtMaxLevel(int index) {
+    const UpgradeCell* upgrade = upgradeCell(index);
+    return !upgrade || upgrade->isMaxLevel();
+}
+
 void PanelUpgrades::start() {
     for (int i = 0; i < numButtons; ++i) {
         GameObject* copy = addCell(i, [this](int index) { upgradeButtonPressed(index); });

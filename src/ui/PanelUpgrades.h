@@ -23,6 +23,8 @@ public:
     // Whether the bank pays for the cell's upgrade now, and its price.
     static bool canBuyCell(int index);
     static double cellCost(int index);
+    // Whether the cell's upgrade has reached its top level; true for an index without a cell.
+    static bool isCellAtMaxLevel(int index);
 
     void upgradeButtonPressed(int index);
     void Refresh(int index);

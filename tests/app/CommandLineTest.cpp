@@ -161,6 +161,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--seed", "12x"}, "--seed: must be a whole number"},
         {{"--ad-fill-rate", "2"}, "--ad-fill-rate: must be a number from 0 to 1"},
         {{"--ad-consent", "maybe"}, "--ad-consent"},
+        {{"--autoplay-strategy", "fastest"}, "--autoplay-strategy: fastest not in {payback,cheapest}"},
         {{"--services", (data / "missing.json").string()}, "--services: File does not exist"},
         {{"--frobnicate"}, "--frobnicate"},
         {{"--headless", "--seconds", "0", "--data-dir", notAFolder.string()}, "cannot be used"},
@@ -320,7 +321,7 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     EXPECT_GT(balls["exited"].get<int>(), 0);
     EXPECT_EQ(balls["lostOutOfSides"].get<int>(), 0);
     EXPECT_GT(summary["levels"]["generators"][0].get<int>(), 1) << "the player bought levels";
-    const nlohmann::json& minutes = summary["economyEveryMinute"];
+    const nlohmann::json& minutes = summary["economyOverTime"];
     ASSERT_EQ(minutes.size(), 2u);
     EXPECT_GT(minutes[1]["lifetimeBank"].get<double>(), minutes[0]["lifetimeBank"].get<double>());
     EXPECT_EQ(summary["frameTimes"]["frames"].get<int>(), 9000);
@@ -354,6 +355,27 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
     }
     // The log's lines stay off the terminal.
     EXPECT_LT(std::count(run.output.begin(), run.output.end(), '\n'), 20) << run.output;
+}
+
+TEST(CommandLine, TwoAutoplayedRunsOfASeedPlayTheSameGameWhateverTheMachinesSpeed) {
+    // Long enough for adverts, boosts and a lucky ball; everything but the timings and the saves written must agree.
+    const auto play = [](const TemporaryDirectory& folder) {
+        const auto file = folder.path() / "summary.json";
+        const Outcome run = runGame({"--headless", "--autoplay", "--seconds", "400", "--seed", "11", "--data-dir",
+                                     folder.path().string(), "--summary", file.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        nlohmann::json summary = nlohmann::json::parse(TemporaryDirectory::readText(file));
+        for (const char* timing : {"frameTimes", "drawingTimes", "presentTimes", "process", "saves"}) {
+            summary.erase(timing);
+        }
+        return summary;
+    };
+    const TemporaryDirectory first;
+    const TemporaryDirectory second;
+    const nlohmann::json once = play(first);
+    EXPECT_EQ(once["autoplay"]["strategy"], "payback");
+    EXPECT_GT(once["rewards"]["advertsWatched"].get<int>(), 0);
+    EXPECT_EQ(once, play(second));
 }
 
 TEST(CommandLine, TheNextRunLoadsTheExitSaveAndOffersTheIncomeOfTheHourBetween) {
@@ -623,7 +645,8 @@ TEST(CommandLine, AfterAnHourAwayTheScriptedPlayerGathersTheIdleIncomeThroughThe
     const Outcome first = runGame({"--headless", "--autoplay", "--seconds", "40", "--seed", "8", "--data-dir",
                                    data.string(), "--summary", (data / "first.json").string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const GameState state = backdateSave(data, 3600);
+    // A headless run of 20 s is stamped as the 20 s up to its start: an hour away ends there.
+    const GameState state = backdateSave(data, 3600 + 20);
     ASSERT_GT(state.incomePerSecond, 0.0);
 
     const Outcome second = runGame({"--headless", "--autoplay", "--seconds", "20", "--seed", "8", "--data-dir",
