@@ -341,11 +341,11 @@ TEST(CommandLine, AnAutoplayedRunBuysUpgradesAndSummarisesTheFactoryOnExit) {
         // Three significant digits, with K for thousands.
         const double shown = std::stod(lines[minute][2]) * (lines[minute][3] == "K" ? 1000.0 : 1.0);
         EXPECT_NEAR(shown, bank, bank * 0.005 + 0.05) << lines[minute].str();
+        EXPECT_EQ(std::stoi(lines[minute][4]), minutes[minute]["generatorsUnlocked"].get<int>()) << lines[minute].str();
     }
     const int unlocked = static_cast<int>(std::count_if(summary["levels"]["generators"].begin(),
                                                         summary["levels"]["generators"].end(),
                                                         [](const nlohmann::json& level) { return level > 0; }));
-    EXPECT_EQ(std::stoi(lines[1][4]), unlocked) << lines[1].str();
     for (const std::string& line :
          {std::string("pelletworks: the run in short\n  game time    2 min 30 s\n"), std::string("  bank         $"),
           "  generators   " + std::to_string(unlocked) + " of 12 unlocked, levels " +
