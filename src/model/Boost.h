@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -19,14 +19,16 @@ public:
     static constexpr std::int32_t cashDropIndex = 0;
     static constexpr std::int32_t doubleIncomeIndex = 4;
 
-    float globalMultiplier() const { return SaveData::gameState().globalMultiplier; }
-    void setGlobalMultiplier(float value) { SaveData::gameState().globalMultiplier = value; }
-    std::int32_t doubleIncomeEndTimeStamp() const { return SaveData::gameState().doubleIncomeEndTimeStamp; }
-    void setDoubleIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().doubleIncomeEndTimeStamp = value; }
-    std::int32_t timeSinceLastAdDrop() const { return SaveData::gameState().timeSinceLastAdDrop; }
-    void setTimeSinceLastAdDrop(std::int32_t value) { SaveData::gameState().timeSinceLastAdDrop = value; }
-    std::int32_t timeSinceLastAdDouble() const { return SaveData::gameState().timeSinceLastAdDouble; }
-    void setTimeSinceLastAdDouble(std::int32_t value) { SaveData::gameState().timeSinceLastAdDouble = value; }
+    float globalMultiplier() const { return GameState::live().globalMultiplier; }
+    void setGlobalMultiplier(float value) { GameState::live().globalMultiplier = value; }
+    std::int32_t doubleIncomeEndTimeStamp() const { return GameState::live().doubleIncomeEndTimeStamp; }
+    void setDoubleIncomeEndTimeStamp(std::int32_t value) {
+        GameState::live().doubleIncomeEndTimeStamp = value;
+    }
+    std::int32_t timeSinceLastAdDrop() const { return GameState::live().timeSinceLastAdDrop; }
+    void setTimeSinceLastAdDrop(std::int32_t value) { GameState::live().timeSinceLastAdDrop = value; }
+    std::int32_t timeSinceLastAdDouble() const { return GameState::live().timeSinceLastAdDouble; }
+    void setTimeSinceLastAdDouble(std::int32_t value) { GameState::live().timeSinceLastAdDouble = value; }
 
     std::int32_t lastIndex = 0;
     std::string recentBoostTitleDisplay;

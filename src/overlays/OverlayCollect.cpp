@@ -8,26 +8,24 @@
 #include "platform/scene/GameObject.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
 
 using OverlayWidgets::setLabel;
 
 namespace {
 
-bool crossPromotionShown() { return AdManager::adManagerCrossPromoInitialised() && !Brain::world().noAdsPurchased(); }
+bool crossPromotionShown() {
+    return AdManager::adManagerCrossPromoInitialised() && !Brain::world().noAdsPurchased();
+}
 
 } // namespace
 
-OverlayCollect* OverlayCollect::self() { return GameSession::current().overlayCollect; }
+OverlayCollect* OverlayCollect::self() {
+    return InstanceSlot<OverlayCollect>::get();
+}
 
-OverlayCollect::OverlayCollect() { GameSession::current().overlayCollect = this; }
-
-OverlayCollect::~OverlayCollect() {
-    GameSession& session = GameSession::current();
-    if (session.overlayCollect == this) {
-        session.overlayCollect = nullptr;
-    }
+OverlayCollect::OverlayCollect() {
+    slot.claim(*this);
 }
 
 void OverlayCollect::awake() {
@@ -54,7 +52,8 @@ void OverlayCollect::onEnable() {
         disable2X();
     }
     if (crossPromotionShown()) {
-        AdManager::showCrossPromotion(crossPromotionLeft, crossPromotionTop, crossPromotionWidth, crossPromotionHeight);
+        AdManager::showCrossPromotion(crossPromotionLeft, crossPromotionTop, crossPromotionWidth,
+                                      crossPromotionHeight);
     }
 }
 
@@ -85,7 +84,8 @@ void OverlayCollect::didLoadAd() {
 
 void OverlayCollect::disable2X() {
     setLabel(TextButtonGather2x, "Loading...");
-    OverlayWidgets::setButtonState(ButtonGather2x, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    OverlayWidgets::setButtonState(ButtonGather2x, false,
+                                   GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 bool OverlayCollect::showing() {

@@ -2,7 +2,7 @@
 
 #include "overlays/ConsentFlow.h"
 #include "overlays/OverlayButtons.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 
 void OverlayGDPR::awake() {
     wireOverlayButton(gameObject(), "ButtonAwesome", [this] { AwesomePressed(); });
@@ -19,6 +19,6 @@ void OverlayGDPR::SettingsPressed() {
         ConsentFlow::moveTo(Panel::Overlay::GDPR2);
         return;
     }
-    GameSession::current().consent.enteredFromStartup = true;
+    ScreenState::current().consent.enteredFromStartup = true;
     ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);
 }

@@ -2,7 +2,7 @@
 
 #include "overlays/ConsentFlow.h"
 #include "overlays/OverlayButtons.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 
 void OverlayGDPRWarning::awake() {
     wireOverlayButton(gameObject(), "ButtonClose", [this] { ClosePressed(); });
@@ -14,7 +14,7 @@ void OverlayGDPRWarning::ClosePressed() {
 }
 
 void OverlayGDPRWarning::FixPressed() {
-    GameSession::Consent& consent = GameSession::current().consent;
+    ScreenState::Consent& consent = ScreenState::current().consent;
     consent.enteredFromSettingsPanel = false;
     consent.enteredFromStartup = false;
     ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);

@@ -7,20 +7,28 @@
 #include "platform/ui/Image.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
 
 using OverlayWidgets::setLabel;
 
-OverlayLucky* OverlayLucky::self() { return GameSession::current().overlayLucky; }
+OverlayLucky* OverlayLucky::self() {
+    return InstanceSlot<OverlayLucky>::get();
+}
 
-OverlayLucky::OverlayLucky() { GameSession::current().overlayLucky = this; }
+OverlayLucky::OverlayLucky() : slot(*this) {}
 
-OverlayLucky::~OverlayLucky() {
-    GameSession& session = GameSession::current();
-    if (session.overlayLucky == this) {
-        session.overlayLucky = nullptr;
+PanelSprite OverlayLucky::getLuckyImage(const Components::luckyball& lucky) {
+    using type = Components::luckyball::type;
+    switch (lucky.luckyBallType) {
+    case type::gold:
+        return PanelSprite::Gold1;
+    case type::multiple4:
+    case type::multiple8:
+        return PanelSprite::BoostsLightning;
+    case type::cash:
+        break;
     }
+    return PanelSprite::BoostsClock;
 }
 
 void OverlayLucky::awake() {
@@ -52,7 +60,7 @@ void OverlayLucky::update() {
     setLabel(TextTitle, lucky.getTitle());
     Panel* panel = Panel::self();
     if (auto* image = ImageType && panel ? ImageType->getComponent<Image>() : nullptr) {
-        image->setSprite(panel->GetSpriteImage(lucky.getLuckyImage()));
+        image->setSprite(panel->GetSpriteImage(getLuckyImage(lucky)));
     }
 }
 
@@ -63,7 +71,8 @@ void OverlayLucky::didLoadAd() {
 
 void OverlayLucky::disable2X() {
     setLabel(TextButtonText, "Loading...");
-    OverlayWidgets::setButtonState(ButtonWatch, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    OverlayWidgets::setButtonState(ButtonWatch, false,
+                                   GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 void OverlayLucky::closePressed() {

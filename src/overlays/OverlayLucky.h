@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/Luckyball.h"
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/PanelSprite.h"
 
 // The overlay a tapped lucky ball opens: names its prize (gold, a 4x or 8x income multiple
 // for a while, or an hour of cash) and offers to watch a rewarded video for it, or to close
@@ -12,7 +15,8 @@ public:
     static OverlayLucky* self();
 
     OverlayLucky();
-    ~OverlayLucky() override;
+    // The picture of a prize.
+    static PanelSprite getLuckyImage(const Components::luckyball& lucky);
 
     // A rewarded video is ready: the watch button is enabled ("Watch"), shown or hidden.
     void didLoadAd();
@@ -29,6 +33,7 @@ protected:
     void update() override;
 
 private:
+    InstanceSlot<OverlayLucky> slot;
     ObjectRef<GameObject> TextTitle;
     ObjectRef<GameObject> TextInfo;
     ObjectRef<GameObject> ButtonWatch;

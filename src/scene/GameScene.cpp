@@ -1,5 +1,5 @@
-#include "scene/FrameRateChoice.h"
 #include "scene/GameScene.h"
+#include "scene/FrameRateChoice.h"
 
 #include "model/BankTimer.h"
 #include "platform/Log.h"
@@ -16,42 +16,51 @@
 #include "scene/SceneGeometry.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneLifecycle.h"
+#include "scene/SceneState.h"
 #include "scene/SceneUi.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
+#include "services/AdvertisingState.h"
 #include "services/LeaderBoardManager.h"
 
 #include <algorithm>
 
 namespace {
 
-Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
+Components::source& generator(int index) {
+    return *Brain::sourceArray()[static_cast<std::size_t>(index)];
+}
 
 } // namespace
 
-bool GameScene::showingStartupScreens() { return GameSession::current().factory.showingStartupScreens; }
-void GameScene::setShowingStartupScreens(bool value) { GameSession::current().factory.showingStartupScreens = value; }
-bool GameScene::AppWasPausedByVideo() { return GameSession::current().factory.AppWasPausedByVideo; }
-void GameScene::setAppWasPausedByVideo(bool value) { GameSession::current().factory.AppWasPausedByVideo = value; }
-GameScene* GameScene::self() { return GameSession::current().gameScene; }
+bool GameScene::showingStartupScreens() {
+    return SceneState::current().showingStartupScreens;
+}
+void GameScene::setShowingStartupScreens(bool value) {
+    SceneState::current().showingStartupScreens = value;
+}
+bool GameScene::AppWasPausedByVideo() {
+    return AdvertisingState::current().AppWasPausedByVideo;
+}
+void GameScene::setAppWasPausedByVideo(bool value) {
+    AdvertisingState::current().AppWasPausedByVideo = value;
+}
+GameScene* GameScene::self() {
+    return InstanceSlot<GameScene>::get();
+}
 
 GameScene::GameScene(std::string ballTemplate, std::vector<std::string> uiTemplates)
-    : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio, gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
+    : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio,
+               gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
                gameWidth * Ball::smallBallRadiusToScreenWidthRatio},
       ballTemplate(std::move(ballTemplate)), uiTemplates(std::move(uiTemplates)) {}
 
-GameScene::~GameScene() {
-    GameSession& session = GameSession::current();
-    if (session.gameScene == this) {
-        session.gameScene = nullptr;
-    }
-}
+GameScene::~GameScene() = default;
 
 void GameScene::start() {
     startServices();
     layerBallSmall = scene().physics().layerNamed("BallSmall");
     layerBallMedium = scene().physics().layerNamed("BallMedium");
-    GameSession::current().factory.worldHeight = gameWidth * heightMultiplier;
+    SceneState::current().worldHeight = gameWidth * heightMultiplier;
     buildFactory();
     scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight(), SceneUi::current());
     scroller_->resetCamera();
@@ -64,7 +73,7 @@ void GameScene::start() {
 }
 
 void GameScene::startServices() {
-    GameSession::current().gameScene = this;
+    slot.claim(*this);
     scene().timing().vSync = false;
     scene().timing().targetFrameRate = 60.0;
     FrameRateChoice::apply(FrameRateChoice::stored(), scene().timing());
@@ -72,7 +81,7 @@ void GameScene::startServices() {
     saveData.Load();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
     ModelHooks::install(std::make_shared<SceneHooks>(*this));
-    adManager = &gameObject().addComponent<AdManager>(saveData);
+    adManager = &gameObject().addComponent<AdManager>(saveData, [this] { return lifecycle_->pauses(); });
     bankTimer = std::make_unique<BankTimer>();
     adManager->startup();
     leaderBoardManager = &gameObject().addComponent<LeaderBoardManager>();
@@ -114,7 +123,9 @@ void GameScene::buildFactory() {
     layout_->addGrinder(static_cast<int>(Side::Right));
 }
 
-void GameScene::setPhysicsGravity() { scene().physics().setGravity({0.0f, Brain::world().calculateWorldGravity()}); }
+void GameScene::setPhysicsGravity() {
+    scene().physics().setGravity({0.0f, Brain::world().calculateWorldGravity()});
+}
 
 void GameScene::update() {
     currentTime = static_cast<float>(scene().time().time());
@@ -141,7 +152,9 @@ void GameScene::update() {
     }
 }
 
-void GameScene::cleanArrays() { flow_->ballsAtHammer.clear(); }
+void GameScene::cleanArrays() {
+    flow_->ballsAtHammer.clear();
+}
 
 void GameScene::updateSecond() {
     secondTimer -= static_cast<float>(scene().time().deltaTime());
@@ -170,23 +183,35 @@ void GameScene::updateSaveHighScore() {
 }
 
 void GameScene::onDestroy() {
-    if (GameSession::current().gameScene == this) {
-        GameSession::current().gameScene = nullptr;
+    if (self() == this) {
+        slot.release();
         ModelHooks::install(nullptr);
     }
 }
 
-void GameScene::onApplicationPause(bool paused) { lifecycle_->onPause(paused); }
+void GameScene::onApplicationPause(bool paused) {
+    lifecycle_->onPause(paused);
+}
 
-void GameScene::onApplicationFocus(bool focused) { lifecycle_->onFocus(focused); }
+void GameScene::onApplicationFocus(bool focused) {
+    lifecycle_->onFocus(focused);
+}
 
-void GameScene::onApplicationQuit() { lifecycle_->onExit(); }
+void GameScene::onApplicationQuit() {
+    lifecycle_->onExit();
+}
 
-bool GameScene::productionIsStopped() const { return flow_->productionIsStopped; }
+bool GameScene::productionIsStopped() const {
+    return flow_->productionIsStopped;
+}
 
-bool GameScene::hammersAreStopped() const { return flow_->hammersAreStopped; }
+bool GameScene::hammersAreStopped() const {
+    return flow_->hammersAreStopped;
+}
 
-int GameScene::largeBallCount() const { return flow_->largeBallCount; }
+int GameScene::largeBallCount() const {
+    return flow_->largeBallCount;
+}
 
 Ball* GameScene::newBall(BallType type) {
     GameObject* object = scene().instantiate(ballTemplate);
@@ -203,7 +228,9 @@ bool GameScene::isInAnyGeneratorMouth(Vector3 point) const {
                        [point](const PipeSpawner* pipe) { return pipe->doesContainPoint(point); });
 }
 
-std::array<Grinder*, 2> GameScene::grinders() const { return layout_->grinders; }
+std::array<Grinder*, 2> GameScene::grinders() const {
+    return layout_->grinders;
+}
 
 std::array<GameObject*, 2> GameScene::lowerOverflowSigns() const {
     return {layout_->overflowLowerOff, layout_->overflowLowerOn};
@@ -247,14 +274,18 @@ void GameScene::rebuildMachines() {
     }
 }
 
-void GameScene::resetCamera() { scroller_->resetCamera(); }
+void GameScene::resetCamera() {
+    scroller_->resetCamera();
+}
 
 void GameScene::scrollToPipe(int generatorIndex) {
     const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
     scroller_->scrollToY(box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f);
 }
 
-void GameScene::refreshPanel() { ModelHooks::current().refreshCurrentPanel(); }
+void GameScene::refreshPanel() {
+    ModelHooks::current().refreshCurrentPanel();
+}
 
 bool GameScene::buyBall(int generatorIndex) {
     if (generatorIndex < 0 || generatorIndex >= static_cast<int>(layout_->pipes.size()) ||

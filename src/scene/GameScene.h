@@ -2,8 +2,9 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
-#include "platform/Rgba.h"
+#include "platform/InstanceSlot.h"
 #include "platform/loop/TimedTask.h"
+#include "platform/Rgba.h"
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
 #include "scene/FactoryFloor.h"
@@ -124,6 +125,7 @@ protected:
     void onApplicationQuit() override;
 
 private:
+    InstanceSlot<GameScene> slot;
     void startServices();
     // Waits for the advertising network, then puts up the consent screens if they are due.
     TimedTask ShowGDPR();

@@ -4,14 +4,16 @@
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "scene/SceneUi.h"
-#include "services/GameSession.h"
+#include "services/AdvertisingState.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+const char* trueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace
 
@@ -69,7 +71,7 @@ void SceneLifecycle::showCollectVC() {
     }
     shouldShowCollect = -1;
     const std::optional<std::int32_t> since = std::exchange(absentSince, std::nullopt);
-    bool& pausedByVideo = GameSession::current().factory.AppWasPausedByVideo;
+    bool& pausedByVideo = AdvertisingState::current().AppWasPausedByVideo;
     if (pausedByVideo) {
         Log::write("startup:  return 1");
         pausedByVideo = false;

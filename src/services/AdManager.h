@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/services/ConsentApplicability.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +50,9 @@ public:
     // covers the screen, and a press lands on it rather than on the game.
     static bool fullScreenAdvertUp();
 
-    // saveData is written before every full-screen advert.
-    explicit AdManager(SaveData& saveData);
+    // saveData is written before every full-screen advert; pauses counts the times the game went
+    // into the background (none when empty).
+    explicit AdManager(SaveData& saveData, std::function<long long()> pauses = {});
     ~AdManager() override;
 
     bool AdSdkInitialised = false;
@@ -122,7 +125,9 @@ private:
     // An advert that did not show causes no return to forget.
     void forgetAdvertReturn();
 
+    InstanceSlot<AdManager> slot;
     SaveData& saveData;
+    std::function<long long()> pauses;
     std::shared_ptr<AdManager*> alive;
     // What the rewarded advert last asked for was to pay, until it has shown and gone or has
     // failed to show. One started for an achievement's second payment pays nothing if that

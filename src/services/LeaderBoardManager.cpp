@@ -2,9 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "scene/SceneUi.h"
+#include "services/AdvertisingState.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
+#include "services/ServicesUi.h"
 
 #include <cstdint>
 
@@ -27,10 +27,10 @@ bool LeaderBoardManager::shouldSignInAutomatically() {
 void LeaderBoardManager::SignIn() {
     Platform::leaderboard().authenticate([](bool success) {
         // The answer may come after the game has gone.
-        if (!GameSession::exists()) {
+        if (!AdvertisingState::exists()) {
             return;
         }
-        SceneUi::current().forceRefreshSettingsTab();
+        ServicesUi::current().forceRefreshSettingsTab();
         if (!success) {
             Log::write("LeaderBoard:Didn't Sign In");
             return;
@@ -40,7 +40,9 @@ void LeaderBoardManager::SignIn() {
     });
 }
 
-bool LeaderBoardManager::LoggedIn() { return Platform::leaderboard().isAuthenticated(); }
+bool LeaderBoardManager::LoggedIn() {
+    return Platform::leaderboard().isAuthenticated();
+}
 
 void LeaderBoardManager::ShowLeaderBoardOrSignIn() {
     if (LoggedIn()) {
@@ -54,5 +56,6 @@ void LeaderBoardManager::SaveHighScore(int score) {
     if (!LoggedIn()) {
         return;
     }
-    Platform::leaderboard().reportScore(static_cast<std::int64_t>(score), Deployment::leaderboardId(), [](bool) {});
+    Platform::leaderboard().reportScore(static_cast<std::int64_t>(score), Deployment::leaderboardId(),
+                                        [](bool) {});
 }

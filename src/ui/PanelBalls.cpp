@@ -6,13 +6,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
 #include "ui/Panel.h"
+#include "ui/ScreenState.h"
 
 namespace {
 
-Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
+Components::source& generator(int index) {
+    return *Brain::sourceArray()[static_cast<std::size_t>(index)];
+}
 
 Image* imageOf(GameObject& cell, const char* path) {
     GameObject* child = cell.find(path);
@@ -24,7 +26,7 @@ constexpr Rgba prestigeReady{255, 150, 20, 255};
 } // namespace
 
 bool& PanelBalls::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Balls)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Balls)];
 }
 
 void PanelBalls::start() {
@@ -116,8 +118,8 @@ void PanelBalls::SetImage(int index) {
         return;
     }
     if (image) {
-        image->setSprite(
-            Brain::sourceGraphics().getSprite(Brain::world().easterEggIndex(), index, !generator(index).isUnlocked()));
+        image->setSprite(Brain::sourceGraphics().getSprite(Brain::world().easterEggIndex(), index,
+                                                           !generator(index).isUnlocked()));
     }
 }
 

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
+#include "ui/ScreenState.h"
 
 namespace {
 
@@ -36,17 +36,21 @@ struct TimeWarp {
     const char* words;
 };
 
-constexpr std::array<TimeWarp, 4> timeWarps{{{2, "2 hours"}, {24, "24 hours"}, {72, "3 days"}, {168, "7 days"}}};
+constexpr std::array<TimeWarp, 4> timeWarps{
+    {{2, "2 hours"}, {24, "24 hours"}, {72, "3 days"}, {168, "7 days"}}};
 
 // What a gold multiple multiplies the permanent multiplier by.
 constexpr std::array<float, 3> multiples{4.0f, 8.0f, 16.0f};
 constexpr int firstMultipleCell = 5;
 
 const BoostCell* boostCell(int index) {
-    return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)]
+                                                         : nullptr;
 }
 
-Color colourOf(Rgba c) { return Color::fromBytes(c.r, c.g, c.b, c.a); }
+Color colourOf(Rgba c) {
+    return Color::fromBytes(c.r, c.g, c.b, c.a);
+}
 
 void colourButton(GameObject& cell, bool active) {
     GameObject* button = cell.find("Button");
@@ -59,25 +63,21 @@ void colourButton(GameObject& cell, bool active) {
 } // namespace
 
 const std::array<Panel::PanelSprite, PanelBoosts::numButtons> PanelBoosts::images{
-    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
-    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning,
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
+    Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning,
     Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning};
 
-PanelBoosts* PanelBoosts::self() { return GameSession::current().panelBoosts; }
+PanelBoosts* PanelBoosts::self() {
+    return InstanceSlot<PanelBoosts>::get();
+}
 
 bool& PanelBoosts::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Boosts)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Boosts)];
 }
 
 PanelBoosts::PanelBoosts(std::string cellTemplate) : TabGrid(std::move(cellTemplate)) {
-    GameSession::current().panelBoosts = this;
-}
-
-PanelBoosts::~PanelBoosts() {
-    GameSession& session = GameSession::current();
-    if (session.panelBoosts == this) {
-        session.panelBoosts = nullptr;
-    }
+    slot.claim(*this);
 }
 
 std::string PanelBoosts::getNameDisplay(int index) {
@@ -224,7 +224,8 @@ void PanelBoosts::activateBoost(int index) {
         IPSForAd = ips; // paid when the advert has been watched
     } else if (index > cashDropCell && index < static_cast<int>(timeWarps.size())) {
         world.addToBank(ips * 60 * 60 * timeWarps[static_cast<std::size_t>(index)].hours);
-    } else if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
+    } else if (const int multiple = index - firstMultipleCell;
+               multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
         Components::boost& boost = Brain::boost();
         boost.setGlobalMultiplier(boost.globalMultiplier() * multiples[static_cast<std::size_t>(multiple)]);
     }
@@ -237,18 +238,22 @@ void PanelBoosts::announce(int index, double incomePerSecond) {
     if (index >= 0 && index < static_cast<int>(timeWarps.size())) {
         const TimeWarp& warp = timeWarps[static_cast<std::size_t>(index)];
         boost.recentBoostIsDrop = true;
-        boost.recentBoostInfoDisplay = std::string("<color=\"white\">") + warp.words + " of cash\n<color=#FFA800>" +
+        boost.recentBoostInfoDisplay = std::string("<color=\"white\">") + warp.words +
+                                       " of cash\n<color=#FFA800>" +
                                        Brain::convertValueToDisplay(incomePerSecond * 60 * 60 * warp.hours);
         return;
     }
     if (index == doubleIncomeCell) {
         boost.recentBoostIsDrop = false;
         boost.recentBoostTitleDisplay = "Cash Multiple!";
-        boost.recentBoostInfoDisplay = "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
+        boost.recentBoostInfoDisplay =
+            "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
         return;
     }
-    if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
-        const std::string times = std::to_string(static_cast<int>(multiples[static_cast<std::size_t>(multiple)]));
+    if (const int multiple = index - firstMultipleCell;
+        multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
+        const std::string times =
+            std::to_string(static_cast<int>(multiples[static_cast<std::size_t>(multiple)]));
         boost.recentBoostIsDrop = false;
         boost.recentBoostTitleDisplay = "Cash Multiple!";
         boost.recentBoostInfoDisplay =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "ui/Panel.h"
 #include "ui/TabGrid.h"
 
@@ -35,7 +36,6 @@ public:
     static bool canBuy(int index);
 
     explicit PanelBoosts(std::string cellTemplate);
-    ~PanelBoosts() override;
 
     // Income per second when the cash-drop advert was asked for; its reward is worked out from it.
     double IPSForAd = 0.0;
@@ -56,4 +56,7 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    InstanceSlot<PanelBoosts> slot;
 };

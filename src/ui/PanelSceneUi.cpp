@@ -3,7 +3,6 @@
 #include "overlays/OverlayCollect.h"
 #include "overlays/OverlayLucky.h"
 #include "platform/scene/GameObject.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
@@ -19,9 +18,13 @@ bool PanelSceneUi::isInstalledFor(const Panel& panel) {
     return installed && installed->panel.get() == &panel;
 }
 
-bool PanelSceneUi::isShowingOverlay() const { return panel ? panel->isShowingOverlay() : SceneUi::isShowingOverlay(); }
+bool PanelSceneUi::isShowingOverlay() const {
+    return panel ? panel->isShowingOverlay() : SceneUi::isShowingOverlay();
+}
 
-float PanelSceneUi::getPanelYPos() const { return panel ? panel->getPanelYPos() : SceneUi::getPanelYPos(); }
+float PanelSceneUi::getPanelYPos() const {
+    return panel ? panel->getPanelYPos() : SceneUi::getPanelYPos();
+}
 
 float PanelSceneUi::getPanelHeightRatio() const {
     return panel ? panel->getPanelHeightRatio() : SceneUi::getPanelHeightRatio();
@@ -56,7 +59,9 @@ void PanelSceneUi::showAchievementButton(bool collectable) {
     }
 }
 
-void PanelSceneUi::forceRefreshBallsTab() { PanelBalls::forceRefresh() = true; }
+void PanelSceneUi::forceRefreshBallsTab() {
+    PanelBalls::forceRefresh() = true;
+}
 
 void PanelSceneUi::refreshCurrentPanel() {
     if (panel) {
@@ -69,7 +74,9 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
     PanelUpgrades::forceRefresh() = true;
 }
 
-void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }
+void PanelSceneUi::setTopBarYConstraint(float units) {
+    ScorePanel::yConstraint() = static_cast<int>(units);
+}
 
 double PanelSceneUi::IPSForAd() const {
     const PanelBoosts* boosts = PanelBoosts::self();
@@ -117,4 +124,6 @@ void PanelSceneUi::showConsentOverlay() {
     }
 }
 
-void PanelSceneUi::forceRefreshSettingsTab() { PanelSettings::forceRefresh() = true; }
+void PanelSceneUi::forceRefreshSettingsTab() {
+    PanelSettings::forceRefresh() = true;
+}

@@ -4,8 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 #include "ui/DecimalMessage.h"
+#include "ui/ScreenState.h"
 
 #include <functional>
 
@@ -28,9 +28,12 @@ struct UpgradeCell {
 
 template <class Model, class Option>
 UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
-    return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
-            [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
-            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
+    return {[=] { return model().getUpgradeTitle(option); },
+            [=] { return model().getInfo(option); },
+            [=] { return model().isMaxLevel(option); },
+            [=] { return model().getCostDisplay(option); },
+            [=] { return model().canBuy(option); },
+            [=] { return model().getCostValue(option); },
             action};
 }
 
@@ -49,18 +52,20 @@ const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
 }
 
 const UpgradeCell* upgradeCell(int index) {
-    return index >= 0 && index < PanelUpgrades::numButtons ? &upgradeCells()[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < PanelUpgrades::numButtons ? &upgradeCells()[static_cast<std::size_t>(index)]
+                                                           : nullptr;
 }
 
 } // namespace
 
 const std::array<Panel::PanelSprite, PanelUpgrades::numButtons> PanelUpgrades::images{
-    Panel::PanelSprite::PipeUpgrade,    Panel::PanelSprite::HammerUpgrade,  Panel::PanelSprite::HammerUpgrade,
-    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade,
+    Panel::PanelSprite::PipeUpgrade,    Panel::PanelSprite::HammerUpgrade,
+    Panel::PanelSprite::HammerUpgrade,  Panel::PanelSprite::GrinderUpgrade,
+    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade,
     Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GravityBall};
 
 bool& PanelUpgrades::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Upgrades)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Upgrades)];
 }
 
 std::string PanelUpgrades::getTitle(int index) {

@@ -7,10 +7,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
+#include "ui/ScreenState.h"
 
 #include <functional>
 
@@ -48,19 +48,16 @@ void showIf(const ObjectRef<GameObject>& object, bool shown) {
 
 } // namespace
 
-ScorePanel* ScorePanel::self() { return GameSession::current().scorePanel; }
+ScorePanel* ScorePanel::self() {
+    return InstanceSlot<ScorePanel>::get();
+}
 
-int& ScorePanel::yConstraint() { return GameSession::current().screens.yConstraint; }
-
-ScorePanel::~ScorePanel() {
-    GameSession& session = GameSession::current();
-    if (session.scorePanel == this) {
-        session.scorePanel = nullptr;
-    }
+int& ScorePanel::yConstraint() {
+    return ScreenState::current().yConstraint;
 }
 
 void ScorePanel::start() {
-    GameSession::current().scorePanel = this;
+    slot.claim(*this);
     GameObject& root = gameObject();
     buttonPadlock = refOrEmpty(root.find("Image/ButtonPadlock"));
     onClick(buttonPadlock, [this] { padlockPressed(); });
@@ -70,7 +67,8 @@ void ScorePanel::start() {
     showIf(MultiplierTimerQuad, false);
     showIf(MultiplierTimerOcta, false);
     image = refOrEmpty(root.find("Image"));
-    imageSpeedMultiplierBar = image ? refOrEmpty(image->find("ImageSpeedMultiplierBar")) : ObjectRef<GameObject>{};
+    imageSpeedMultiplierBar =
+        image ? refOrEmpty(image->find("ImageSpeedMultiplierBar")) : ObjectRef<GameObject>{};
     yPosOriginal = anchoredY(image);
     textBank = refOrEmpty(root.find("Image/TextMeshBank"));
     textCash = refOrEmpty(root.find("Image/Button/TextCash"));

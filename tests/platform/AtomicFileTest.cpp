@@ -1,7 +1,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include "platform/AtomicFile.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t value) { return std::vector<std::uint8_t>(count, value); }
+std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t value) {
+    return std::vector<std::uint8_t>(count, value);
+}
 
 // Lowers the process's file size limit so that writes past it fail, as on a full disk.
 class FileSizeLimit {

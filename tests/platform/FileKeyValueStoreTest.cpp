@@ -1,7 +1,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileKeyValueStore.h"
 
@@ -17,7 +17,9 @@ protected:
     LogCapture log;
 };
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "model/Brain.h"
+#include "persistence/SaveData.h"
 #include "platform/scene/Camera.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"
@@ -14,7 +15,9 @@ namespace {
 
 using SceneLoopTest = HeadlessGame;
 
-float cameraY(const Scene& scene) { return scene.mainCamera()->gameObject().transform().position().y; }
+float cameraY(const Scene& scene) {
+    return scene.mainCamera()->gameObject().transform().position().y;
+}
 
 TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300SecondsWhenNothingChanges) {
     const std::filesystem::path save = SaveData().savePath();

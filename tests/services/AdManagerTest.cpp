@@ -1,9 +1,10 @@
+#include "services/AdManager.h"
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/Platform.h"
 #include "scene/GameScene.h"
-#include "services/AdManager.h"
+#include "services/AdvertisingState.h"
 #include "services/Deployment.h"
 #include "support/ModelTest.h"
 #include "support/TestSceneUi.h"
@@ -22,7 +23,7 @@ class AdManagerTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        session.ui = ui;
+        SceneUi::install(ui);
         ads = std::make_unique<AdManager>(saveData);
         ads->startup();
     }
@@ -80,13 +81,15 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
         {"rules do not apply", ConsentApplicability::DoesNotApply, false, true, false, false, "consent:1"},
         {"rules apply, never chosen", ConsentApplicability::Applies, false, false, true, true, "consent:0"},
         {"rules apply, chosen before", ConsentApplicability::Applies, true, true, false, true, "consent:1"},
-        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false, "consent:0"},
-        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false, "consent:1"},
+        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false,
+         "consent:0"},
+        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false,
+         "consent:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ads.reset();
-        session.advertising = {};
+        AdvertisingState::current().flags = {};
         preferences->setInt(PreferenceKeys::hasShownConsent, c.chosenBefore ? 1 : 0);
         advertising->calls.clear();
         ads = std::make_unique<AdManager>(saveData);
@@ -134,7 +137,8 @@ TEST_F(AdManagerTest, EveryFullScreenAdvertIsPrecededByASave) {
     advertising->interstitialReady = true;
     advertising->rewardedReady = true;
     const std::vector<std::pair<const char*, std::function<void()>>> shows = {
-        {"showInterstitial", [] { AdManager::showInterstitial(); }}, {"showRewarded", [] { AdManager::showVideo(); }}};
+        {"showInterstitial", [] { AdManager::showInterstitial(); }},
+        {"showRewarded", [] { AdManager::showVideo(); }}};
     for (const auto& [call, show] : shows) {
         SCOPED_TRACE(call);
         std::filesystem::remove(saveFile());
@@ -147,7 +151,8 @@ TEST_F(AdManagerTest, EveryFullScreenAdvertIsPrecededByASave) {
         GameState fresh;
         SaveData::gameState() = fresh;
         saveData.Load();
-        EXPECT_EQ(Brain::world().bank(), 12345.0) << "the save holds the game as it was when the advert went up";
+        EXPECT_EQ(Brain::world().bank(), 12345.0)
+            << "the save holds the game as it was when the advert went up";
         GameScene::setAppWasPausedByVideo(false);
     }
 }
@@ -165,15 +170,22 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
         {"watched to the end", {"displayed", "reward", "hidden"}, 1, {"video_viewed"}, true},
         {"closed before its reward", {"displayed", "hidden"}, 0, {}, true},
         {"reward without being closed", {"displayed", "reward"}, 0, {"video_viewed"}, true},
-        {"two adverts, the second closed early", {"displayed", "reward", "hidden", "displayed", "hidden"}, 1,
-         {"video_viewed"}, true},
+        {"two adverts, the second closed early",
+         {"displayed", "reward", "hidden", "displayed", "hidden"},
+         1,
+         {"video_viewed"},
+         true},
         {"failed to display", {"displayFailed"}, 0, {}, false},
-        {"clicked and watched", {"displayed", "clicked", "reward", "hidden"}, 1, {"video_clicked", "video_viewed"}, true},
+        {"clicked and watched",
+         {"displayed", "clicked", "reward", "hidden"},
+         1,
+         {"video_clicked", "video_viewed"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ads.reset();
-        session.advertising = {};
+        AdvertisingState::current().flags = {};
         advertising->calls.clear();
         analytics->events.clear();
         ads = std::make_unique<AdManager>(saveData);
@@ -204,8 +216,10 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
             }
         }
         const int hidden = static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "hidden"));
-        const int failed = static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "displayFailed"));
-        EXPECT_EQ(advertising->count("loadRewarded"), 1 + hidden + failed) << "every close and failure loads the next";
+        const int failed =
+            static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "displayFailed"));
+        EXPECT_EQ(advertising->count("loadRewarded"), 1 + hidden + failed)
+            << "every close and failure loads the next";
         EXPECT_EQ(Brain::world().gold() - goldBefore, c.rewardsPaid * Components::luckyball::goldReward);
         EXPECT_EQ(analytics->names(), c.analyticsEvents);
         EXPECT_EQ(GameScene::AppWasPausedByVideo(), c.returnStillForgotten);
@@ -240,8 +254,8 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedFiveSecondsLaterAndReported) {
     const Case cases[] = {
         {"interstitial", [&] { events().interstitialLoadFailed(AdManager::AdUnitIds::interstitial(), 204); },
          "loadInterstitial", "interstitial_failed_to_cache"},
-        {"rewarded", [&] { events().rewardedLoadFailed(AdManager::AdUnitIds::reward(), 204); }, "loadRewarded",
-         "video_failed_to_cache"},
+        {"rewarded", [&] { events().rewardedLoadFailed(AdManager::AdUnitIds::reward(), 204); },
+         "loadRewarded", "video_failed_to_cache"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,8 +279,8 @@ TEST_F(AdManagerTest, InterstitialEventsReportAndPauseTheBank) {
     events().interstitialClicked(unit);
     events().interstitialHidden(unit);
     EXPECT_FALSE(Brain::world().stopUpdateAds);
-    EXPECT_EQ(analytics->names(),
-              (std::vector<std::string>{"interstitial_cached", "interstitial_viewed", "interstitial_clicked"}));
+    EXPECT_EQ(analytics->names(), (std::vector<std::string>{"interstitial_cached", "interstitial_viewed",
+                                                            "interstitial_clicked"}));
     EXPECT_EQ(analytics->events.front().parameters.at("adUnitID"), unit);
     EXPECT_EQ(advertising->count("loadInterstitial"), 2);
     GameScene::setAppWasPausedByVideo(true);
@@ -299,23 +313,23 @@ TEST_F(AdManagerTest, RewardRouting) {
     };
     const Case cases[] = {
         {"achievement wins over boost", true, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:True boost.lastIndex:4", 30.0, false,
-         0, true},
+         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:True boost.lastIndex:4",
+         30.0, false, 0, true},
         {"achievement without boost", true, false, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:False boost.lastIndex:0", 30.0, false,
-         0, false},
+         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:False boost.lastIndex:0",
+         30.0, false, 0, false},
         {"double income boost", false, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:4", 0.0, true, 1,
-         true},
+         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:4",
+         0.0, true, 1, true},
         {"cash drop boost", false, true, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:0", 0.0, false, 1,
-         true},
+         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:0",
+         0.0, false, 1, true},
         {"doubled cash gathering", false, true, -2,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-2", 0.0, false,
-         0, true},
+         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-2",
+         0.0, false, 0, true},
         {"doubled idle gathering", false, true, -1,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-1", 0.0, false,
-         0, true},
+         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-1",
+         0.0, false, 0, true},
         {"lucky ball", false, false, 4,
          "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:False boost.lastIndex:4",
          Components::luckyball::goldReward, false, 0, true},

@@ -1,4 +1,4 @@
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 
 #include "model/BankTimer.h"
 #include "model/Brain.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/KeyValueStore.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/KeyValueStore.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"
 #include "scene/FactoryLayout.h"
 #include "scene/FlowControl.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDirectory.h"

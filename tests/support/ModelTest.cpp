@@ -1,12 +1,11 @@
 #include "support/ModelTest.h"
 
-
 #include "platform/Platform.h"
 
 #include <algorithm>
 
 void ModelTest::SetUp() {
-    session.hooks = hooks;
+    ModelHooks::install(hooks);
     brain.start();
     bankTimer = std::make_unique<BankTimer>();
 }
@@ -15,7 +14,9 @@ void ModelTest::TearDown() {
     bankTimer.reset();
 }
 
-void ModelTest::runTicks(double seconds) { Platform::delayedCalls().advance(seconds); }
+void ModelTest::runTicks(double seconds) {
+    Platform::delayedCalls().advance(seconds);
+}
 
 bool ModelTest::logged(const std::string& line) const {
     return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();

@@ -1,4 +1,5 @@
 #include "support/HeadlessGame.h"
+#include "ui/ScreenState.h"
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "scene/SceneSetup.h"
 #include "scene/SceneUi.h"
+#include "session/GameContent.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
@@ -23,7 +25,7 @@ using PanelType = Panel::PanelType;
 class PanelTest : public HeadlessGame {
 protected:
     Panel& panel() { return *Panel::self(); }
-    std::array<bool, 4>& refreshFlags() { return session->screens.forceRefresh; }
+    std::array<bool, 4>& refreshFlags() { return ScreenState::current().forceRefresh; }
     GameObject& overlay(Overlay which) { return *panel().overlayObject(which); }
 };
 
@@ -46,7 +48,8 @@ TEST_F(PanelTest, TheScreensStartAfterTheFactoryAndOpenOnTheHighlightedBallsTab)
         EXPECT_FALSE(root->activeSelf()) << Panel::overlayPaths[static_cast<std::size_t>(i)];
     }
     // The cells were built from the generators the factory had started.
-    GameObject* firstCell = panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
+    GameObject* firstCell =
+        panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
     EXPECT_EQ(firstCell->getComponent<Label>()->text(), Brain::sourceArray()[0]->getUpgradeTitle());
     // The panel answers the factory: its top edge is the strips' height in pixels.
     const float scale = Canvas::rootCanvasOf(panel().gameObject())->scaleFactor();
@@ -61,7 +64,7 @@ TEST(PanelStartOrder, TheScreensAreMadeOnlyOnceTheFactoryHasStarted) {
     GameSession session({.clock = std::make_shared<ManualClock>(1800000000.0),
                          .preferences = std::make_shared<MemoryKeyValueStore>(),
                          .dataDirectory = data.path()});
-    Scene scene(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
+    Scene scene(GameContent::load(PELLETWORKS_ASSET_DIR "/scene"));
     SceneSetup::populate(scene);
     EXPECT_EQ(scene.find("Panel"), nullptr);
     EXPECT_EQ(scene.find("TopBar"), nullptr);
@@ -120,7 +123,8 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             const bool overlayBefore = panel().isShowingOverlay();
             switch (step.kind) {
             case K::PressTab: {
-                const GameObject& button = *panel().gameObject().find(buttons[static_cast<std::size_t>(step.argument)]);
+                const GameObject& button =
+                    *panel().gameObject().find(buttons[static_cast<std::size_t>(step.argument)]);
                 if (!overlayBefore) {
                     ASSERT_TRUE(press(button)) << i;
                     break;
@@ -146,7 +150,8 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             EXPECT_EQ(panel().shownOverlay(), step.overlayAfter) << "step " << i;
             for (int o = 0; o < Panel::overlayCount; ++o) {
                 const auto which = static_cast<Overlay>(o);
-                EXPECT_EQ(overlay(which).activeSelf(), which == step.overlayAfter) << "step " << i << " overlay " << o;
+                EXPECT_EQ(overlay(which).activeSelf(), which == step.overlayAfter)
+                    << "step " << i << " overlay " << o;
             }
             EXPECT_EQ(panel().gameObject().find("Gold")->activeSelf(), step.tabAfter == PanelType::Boosts);
         }
@@ -165,7 +170,8 @@ TEST_F(PanelTest, TheBackActionTakesTheShownOverlaysWayOutWhereItHasOne) {
         {"achievements", Overlay::num},
         {"consent", Overlay::GDPR},
         {"consent2", Overlay::GDPR2},
-        // Opened by neither the settings tab nor the start-up notices, the selection's back leads to the warning.
+        // Opened by neither the settings tab nor the start-up notices, the selection's back leads to the
+        // warning.
         {"consent-selection", Overlay::GDPRWarning},
         {"consent-value", Overlay::num},
         {"consent-warning", Overlay::num},
@@ -236,7 +242,8 @@ TEST_F(PanelTest, TheReadoutsShowTheTotalMultiplierAndTheGoldWithItsIcon) {
     EXPECT_EQ(panel().gameObject().find("Gold/Container/Text")->getComponent<Label>()->text(), "7");
     SaveData::gameState().gold = 70000;
     frames(1);
-    EXPECT_LT(container.transform().localPosition().x, narrow) << "a wider amount moves left by half its growth";
+    EXPECT_LT(container.transform().localPosition().x, narrow)
+        << "a wider amount moves left by half its growth";
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 // --highest puts every machine level at its top too; without it the machines stay at their
 // lowest and the shaft stands full of large balls.
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/FileKeyValueStore.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/FullProduction.h"
 
 #include <cstdio>
@@ -28,12 +28,14 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(data, error);
     if (!std::filesystem::is_directory(data)) {
-        std::fprintf(stderr, "pelletworks_full_factory: %s cannot be used as a data folder\n", data.string().c_str());
+        std::fprintf(stderr, "pelletworks_full_factory: %s cannot be used as a data folder\n",
+                     data.string().c_str());
         return 2;
     }
     auto preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName);
     GameSession session({.preferences = preferences, .dataDirectory = data});
-    for (const char* key : {PreferenceKeys::adConsent, PreferenceKeys::analyticConsent, PreferenceKeys::hasShownConsent}) {
+    for (const char* key :
+         {PreferenceKeys::adConsent, PreferenceKeys::analyticConsent, PreferenceKeys::hasShownConsent}) {
         preferences->setInt(key, 1);
     }
     GameState& state = SaveData::gameState();

@@ -5,15 +5,15 @@
 //   pelletworks_service_screens OUTPUT_FOLDER [WIDTHxHEIGHT ...]
 
 #include "model/Brain.h"
+#include "platform/content/ContentError.h"
 #include "platform/FileResourceLoader.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
-#include "platform/SeededRandom.h"
-#include "platform/content/ContentError.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
+#include "platform/SeededRandom.h"
 #include "platform/services/DiscardingAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/ServiceScreens.h"
@@ -22,8 +22,9 @@
 #include "scene/SceneSetup.h"
 #include "services/AdManager.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
+#include "session/GameContent.h"
+#include "session/GameSession.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,9 +53,10 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     MainThreadQueue events;
-    auto advertising = std::make_shared<SimulatedAdvertising>(dependableAdverts(), Platform::delayedCalls(), events, 5);
-    auto leaderboard =
-        std::make_shared<LocalLeaderboard>(LeaderboardSettings{}, data / "leaderboard.json", Platform::delayedCalls(), events);
+    auto advertising =
+        std::make_shared<SimulatedAdvertising>(dependableAdverts(), Platform::delayedCalls(), events, 5);
+    auto leaderboard = std::make_shared<LocalLeaderboard>(LeaderboardSettings{}, data / "leaderboard.json",
+                                                          Platform::delayedCalls(), events);
     GameSession session({.preferences = std::make_shared<MemoryKeyValueStore>(),
                          .random = std::make_shared<SeededRandom>(5),
                          .analytics = std::make_shared<DiscardingAnalytics>(),
@@ -62,7 +64,7 @@ void renderAll(const std::filesystem::path& folder, Size size) {
                          .leaderboard = leaderboard,
                          .resources = std::make_shared<FileResourceLoader>(PELLETWORKS_ASSETS_DIR),
                          .dataDirectory = data});
-    Scene scene(SceneSetup::loadContent(std::filesystem::path(PELLETWORKS_ASSETS_DIR) / "scene"));
+    Scene scene(GameContent::load(std::filesystem::path(PELLETWORKS_ASSETS_DIR) / "scene"));
     FrameLoop loop(scene, Platform::delayedCalls(), events);
     advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
     ServiceScreens screens(*advertising, *leaderboard, Deployment::leaderboardId());
@@ -80,8 +82,8 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     };
     const auto save = [&](const std::string& name) {
         shot.render(scene);
-        const std::filesystem::path file =
-            folder / ("services-" + name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+        const std::filesystem::path file = folder / ("services-" + name + "-" + std::to_string(size.width) +
+                                                     "x" + std::to_string(size.height) + ".png");
         shot.savePng(file);
         std::printf("%s\n", file.string().c_str());
     };
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
     std::vector<Size> sizes;
     for (int i = 2; i < argc; ++i) {
         Size size{};
-        if (std::sscanf(argv[i], "%dx%d", &size.width, &size.height) != 2 || size.width < 16 || size.height < 16) {
+        if (std::sscanf(argv[i], "%dx%d", &size.width, &size.height) != 2 || size.width < 16 ||
+            size.height < 16) {
             std::fprintf(stderr, "pelletworks_service_screens: %s is not WIDTHxHEIGHT\n", argv[i]);
             return 2;
         }

@@ -1,7 +1,8 @@
+#include "persistence/SaveData.h"
 #include "support/RewardGame.h"
 
 #include "platform/scene/Camera.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 
 namespace {
 
