@@ -17,7 +17,9 @@ float secondsUntil(std::int64_t stamp) {
 }
 } // namespace
 
-float boost::getDoubleIncomeTimeLeftSeconds() const { return secondsUntil(doubleIncomeEndTimeStamp()); }
+float boost::getDoubleIncomeTimeLeftSeconds() const {
+    return secondsUntil(doubleIncomeEndTimeStamp());
+}
 
 void boost::addDoubleIncomeTimeSeconds(std::int32_t seconds) {
     const std::int32_t now = Utilities::timeSince1970();
@@ -41,7 +43,9 @@ void boost::didStartDoubleIdleAd() {
     Brain::world().collectHalfDoubleIdleIncome();
 }
 
-void boost::didStartDoubleCashAd() { lastIndex = doubleCashIndex; }
+void boost::didStartDoubleCashAd() {
+    lastIndex = doubleCashIndex;
+}
 
 void boost::adDidFinish() {
     switch (lastIndex) {
@@ -52,7 +56,7 @@ void boost::adDidFinish() {
         Brain::world().collectRemainderDoubleIdleIncome();
         break;
     case cashDropIndex:
-        Brain::world().addToBank(ModelHooks::current().IPSForAd() * 60 * 60 * 2);
+        Brain::world().addToBank(cashDropIncome * 60 * 60 * 2);
         setTimeSinceLastAdDrop(Utilities::timeSince1970());
         break;
     case doubleIncomeIndex:

@@ -31,6 +31,8 @@ public:
     void setTimeSinceLastAdDouble(std::int32_t value) { GameState::live().timeSinceLastAdDouble = value; }
 
     std::int32_t lastIndex = 0;
+    // Income per second noted when the cash-drop advert was asked for.
+    double cashDropIncome = 0.0;
     std::string recentBoostTitleDisplay;
     std::string recentBoostInfoDisplay;
     // The boost last announced pays a lump of cash (a time warp) rather than a multiple.
@@ -44,6 +46,8 @@ public:
     // Pays the first half of a doubled idle collection as its advert starts.
     void didStartDoubleIdleAd();
     void didStartDoubleCashAd();
+    // Notes the income per second that the cash drop pays two hours of when its advert pays.
+    void didStartCashDropAd(double incomePerSecond) { cashDropIncome = incomePerSecond; }
     // A rewarded advert paid out: pays what lastIndex names.
     void adDidFinish();
 };

@@ -12,8 +12,6 @@ public:
     virtual void refreshCurrentPanel() {}
     // The balls and upgrades tabs redraw all their cells at their next update.
     virtual void forceRefreshBallsAndUpgradesTabs() {}
-    // Income per second noted by the boosts tab when the cash-drop advert was started.
-    virtual double IPSForAd() { return 0.0; }
     // The leaderboard takes the player's score.
     virtual void SaveHighScore(int score) { (void)score; }
     // The scene sets the physics gravity to (0, y).

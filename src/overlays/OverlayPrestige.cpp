@@ -2,10 +2,7 @@
 
 #include "overlays/OverlayButtons.h"
 
-#include "model/Brain.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "ui/Panel.h"
 
@@ -21,15 +18,9 @@ void OverlayPrestige::confirmPressed() {
     }
     panel->closeOverlay();
     // Refused (the bank fell short meanwhile): the factory keeps its balls and its levels.
-    if (!Brain::prestige().commitPrestige()) {
+    GameScene* game = GameScene::self();
+    if (!game || !game->prestige()) {
         return;
-    }
-    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
-        ball->Destroyed = true;
-        ball->gameObject().destroy();
-    }
-    if (GameScene* game = GameScene::self()) {
-        game->resetCamera();
     }
     panel->refreshCurrentPanel();
 }

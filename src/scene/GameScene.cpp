@@ -278,6 +278,18 @@ void GameScene::resetCamera() {
     scroller_->resetCamera();
 }
 
+bool GameScene::prestige() {
+    if (!Brain::prestige().commitPrestige()) {
+        return false;
+    }
+    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
+        ball->Destroyed = true;
+        ball->gameObject().destroy();
+    }
+    resetCamera();
+    return true;
+}
+
 void GameScene::scrollToPipe(int generatorIndex) {
     const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
     scroller_->scrollToY(box.transform().position().y - SceneGeometry::renderedSize(box).y / 2.0f);

@@ -105,6 +105,9 @@ public:
     void scrollToPipe(int generatorIndex);
     // Scrolls back to the starting view.
     void resetCamera();
+    // Commits a prestige; once it is made, the factory is cleared of its balls and the camera
+    // goes back to the top. False (and nothing changes) when the bank falls short.
+    bool prestige();
 
     bool buyBall(int generatorIndex);
     void increaseHammerSpeed();

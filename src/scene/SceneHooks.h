@@ -16,7 +16,6 @@ public:
     bool isLuckyBallInFactory() override;
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
-    double IPSForAd() override;
     void SaveHighScore(int score) override;
 
 private:

@@ -21,8 +21,6 @@ public:
     virtual void refreshCurrentPanel() {}
     // The balls and upgrades tabs redraw all their cells at their next update.
     virtual void forceRefreshBallsAndUpgradesTabs() {}
-    // Income per second noted by the boosts tab when the cash-drop advert was started.
-    virtual double IPSForAd() const { return 0.0; }
     // Whether the panel has the consent screens; without them start-up goes on as if the
     // player had closed them.
     virtual bool hasConsentOverlay() const { return false; }

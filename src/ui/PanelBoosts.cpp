@@ -221,7 +221,7 @@ void PanelBoosts::activateBoost(int index) {
     Components::world& world = Brain::world();
     const double ips = world.incomePerSecond();
     if (index == cashDropCell) {
-        IPSForAd = ips; // paid when the advert has been watched
+        Brain::boost().didStartCashDropAd(ips);
     } else if (index > cashDropCell && index < static_cast<int>(timeWarps.size())) {
         world.addToBank(ips * 60 * 60 * timeWarps[static_cast<std::size_t>(index)].hours);
     } else if (const int multiple = index - firstMultipleCell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Brain.h"
 #include "platform/InstanceSlot.h"
 #include "ui/Panel.h"
 #include "ui/TabGrid.h"
@@ -37,8 +38,9 @@ public:
 
     explicit PanelBoosts(std::string cellTemplate);
 
-    // Income per second when the cash-drop advert was asked for; its reward is worked out from it.
-    double IPSForAd = 0.0;
+    // Income per second when the cash-drop advert was asked for; the boost model keeps it and
+    // works the reward out from it.
+    static double IPSForAd() { return Brain::boost().cashDropIncome; }
 
     void buttonPressed(const std::string& message);
     // The whole press: buys, then announces the boost or starts its advert. False, with

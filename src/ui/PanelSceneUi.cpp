@@ -78,11 +78,6 @@ void PanelSceneUi::setTopBarYConstraint(float units) {
     ScorePanel::yConstraint() = static_cast<int>(units);
 }
 
-double PanelSceneUi::IPSForAd() const {
-    const PanelBoosts* boosts = PanelBoosts::self();
-    return boosts ? boosts->IPSForAd : SceneUi::IPSForAd();
-}
-
 void PanelSceneUi::luckyDidLoadAd() {
     if (OverlayLucky* lucky = OverlayLucky::self()) {
         lucky->didLoadAd();

@@ -35,7 +35,7 @@ TEST_F(BoostTest, AdvertBoostsCoolDownForTwoHoursAfterTheyPaid) {
 }
 
 TEST_F(BoostTest, TheCashDropPaysTwoHoursOfTheNotedIncome) {
-    hooks->incomeNotedForAd = 10;
+    boost.didStartCashDropAd(10);
     boost.lastIndex = Components::boost::cashDropIndex;
     boost.adDidFinish();
     EXPECT_EQ(Brain::world().lifetimeBank(), 200 + 72000);

@@ -9,7 +9,6 @@ class RecordingHooks : public ModelHooks {
 public:
     void refreshCurrentPanel() override { ++panelRefreshes; }
     void forceRefreshBallsAndUpgradesTabs() override { ++tabRefreshes; }
-    double IPSForAd() override { return incomeNotedForAd; }
     void SaveHighScore(int score) override { scores.push_back(score); }
     void setWorldGravity(float y) override { gravities.push_back(y); }
     void rebuildMachines() override { ++machineRebuilds; }
@@ -18,7 +17,6 @@ public:
     int panelRefreshes = 0;
     int tabRefreshes = 0;
     int machineRebuilds = 0;
-    double incomeNotedForAd = 0;
     bool luckyBallInFactory = false;
     std::vector<int> scores;
     std::vector<float> gravities;
