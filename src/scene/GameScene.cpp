@@ -312,76 +312,51 @@ bool GameScene::buyBall(int generatorIndex) {
     return true;
 }
 
-void GameScene::increaseHammerSpeed() {
-    Brain::hammer().buy(Components::hammer::type::speed);
-    refreshPanel();
-}
+const std::array<GameScene::UpgradeRow, static_cast<std::size_t>(GameScene::Upgrade::Count)>
+    GameScene::upgradeRows{{
+        {[] { return Brain::world().buy(Components::world::type::ballPeriod); },
+         [](GameScene& game) {
+             for (PipeSpawner* pipe : game.layout_->pipes) {
+                 pipe->speedup();
+             }
+         }},
+        {[] { return Brain::hammer().buy(Components::hammer::type::speed); }, [](GameScene&) {}},
+        {[] { return Brain::hammer().buy(Components::hammer::type::height); },
+         [](GameScene& game) {
+             for (Hammer* hammer : game.layout_->hammers) {
+                 hammer->setHeightLevel();
+             }
+         }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::speed); }, [](GameScene&) {}},
+        {[] { return Brain::grinder().buy(Components::grinder::type::teethCount); },
+         [](GameScene& game) {
+             for (Grinder* grinder : game.layout_->grinders) {
+                 grinder->ResetTeeth();
+             }
+         }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::teethSize); },
+         [](GameScene& game) { game.refitGrinders(&Grinder::ResizeTeeth); }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::size); },
+         [](GameScene& game) { game.refitGrinders(&Grinder::Resize); }},
+        {[] { return Brain::world().buy(Components::world::type::gravity); },
+         [](GameScene& game) { game.setPhysicsGravity(); }},
+    }};
 
-void GameScene::increaseHammerHeight() {
-    if (!Brain::hammer().buy(Components::hammer::type::height)) {
-        return;
-    }
-    for (Hammer* hammer : layout_->hammers) {
-        hammer->setHeightLevel();
-    }
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderSpeed() {
-    Brain::grinder().buy(Components::grinder::type::speed);
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderTeethCount() {
-    if (!Brain::grinder().buy(Components::grinder::type::teethCount)) {
-        return;
-    }
+void GameScene::refitGrinders(void (Grinder::*fit)()) {
     for (Grinder* grinder : layout_->grinders) {
-        grinder->ResetTeeth();
-    }
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderTeethSize() {
-    if (!Brain::grinder().buy(Components::grinder::type::teethSize)) {
-        return;
-    }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->ResizeTeeth();
+        (grinder->*fit)();
     }
     for (Grinder* grinder : layout_->grinders) {
         grinder->calculatePath();
     }
-    refreshPanel();
 }
 
-void GameScene::increaseGrinderSize() {
-    if (!Brain::grinder().buy(Components::grinder::type::size)) {
-        return;
+bool GameScene::buyUpgrade(Upgrade upgrade) {
+    const std::size_t row = static_cast<std::size_t>(upgrade);
+    if (row >= upgradeRows.size() || !upgradeRows[row].buy()) {
+        return false;
     }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->Resize();
-    }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->calculatePath();
-    }
+    upgradeRows[row].apply(*this);
     refreshPanel();
-}
-
-void GameScene::increaseGravity() {
-    if (!Brain::world().buy(Components::world::type::gravity)) {
-        return;
-    }
-    setPhysicsGravity();
-    refreshPanel();
-}
-
-void GameScene::increaseProduction() {
-    if (!Brain::world().buy(Components::world::type::ballPeriod)) {
-        return;
-    }
-    for (PipeSpawner* pipe : layout_->pipes) {
-        pipe->speedup();
-    }
-    refreshPanel();
+    return true;
 }
