@@ -222,7 +222,7 @@ bool achievement::collectDouble(int index) {
 
 void achievement::collectDoubleAdFinished() {
     Brain::world().setGold(Brain::world().gold() + lastGoldRewardValueForAd);
-    Brain::setIsAchievementRW(false);
+    Brain::rewardedAdverts().forgetAchievementGold();
 }
 
 std::string achievement::getName(int index) const {

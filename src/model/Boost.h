@@ -3,6 +3,7 @@
 #include "model/GameState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Components {
@@ -18,6 +19,8 @@ public:
     static constexpr std::int32_t doubleIdleIndex = -1;
     static constexpr std::int32_t cashDropIndex = 0;
     static constexpr std::int32_t doubleIncomeIndex = 4;
+    // Names no boost reward.
+    static constexpr std::int32_t noBoostIndex = -3;
 
     float globalMultiplier() const { return GameState::live().globalMultiplier; }
     void setGlobalMultiplier(float value) { GameState::live().globalMultiplier = value; }
@@ -30,9 +33,13 @@ public:
     std::int32_t timeSinceLastAdDouble() const { return GameState::live().timeSinceLastAdDouble; }
     void setTimeSinceLastAdDouble(std::int32_t value) { GameState::live().timeSinceLastAdDouble = value; }
 
-    std::int32_t lastIndex = 0;
-    // Income per second noted when the cash-drop advert was asked for.
-    double cashDropIncome = 0.0;
+    // The boost the pending reward names: doubleCashIndex or doubleIdleIndex for a doubled
+    // gathering, cashDropIndex, doubleIncomeIndex; 0 when no boost reward is pending.
+    std::int32_t lastIndex() const;
+    // The boost the pending reward names, or none when no boost reward is pending.
+    static std::optional<std::int32_t> pendingIndex();
+    // Income per second noted when the pending cash-drop advert was asked for; 0 without one.
+    double cashDropIncome() const;
     std::string recentBoostTitleDisplay;
     std::string recentBoostInfoDisplay;
     // The boost last announced pays a lump of cash (a time warp) rather than a multiple.
@@ -47,8 +54,9 @@ public:
     void didStartDoubleIdleAd();
     void didStartDoubleCashAd();
     // Notes the income per second that the cash drop pays two hours of when its advert pays.
-    void didStartCashDropAd(double incomePerSecond) { cashDropIncome = incomePerSecond; }
-    // A rewarded advert paid out: pays what lastIndex names.
+    void didStartCashDropAd(double incomePerSecond);
+    void didStartDoubleIncomeAd();
+    // A rewarded advert paid out: pays the boost reward pending (what lastIndex names).
     void adDidFinish();
 };
 

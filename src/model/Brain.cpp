@@ -40,17 +40,16 @@ Components::sourceGraphics& Brain::sourceGraphics() {
 Components::achievement& Brain::achievement() {
     return model().achievement;
 }
-bool Brain::isBoostRW() {
-    return model().isBoostRW;
+RewardedAdverts& Brain::rewardedAdverts() {
+    return model().rewardedAdverts;
 }
-void Brain::setIsBoostRW(bool value) {
-    model().isBoostRW = value;
+bool Brain::isBoostRW() {
+    const std::optional<PendingReward>& pending = model().rewardedAdverts.pending();
+    return !pending || !std::holds_alternative<Reward::LuckyPrize>(*pending);
 }
 bool Brain::isAchievementRW() {
-    return model().isAchievementRW;
-}
-void Brain::setIsAchievementRW(bool value) {
-    model().isAchievementRW = value;
+    const std::optional<PendingReward>& pending = model().rewardedAdverts.pending();
+    return pending && std::holds_alternative<Reward::AchievementGold>(*pending);
 }
 
 bool Brain::hasChosenConsent() {

@@ -18,6 +18,11 @@ public:
     virtual void setWorldGravity(float y) { (void)y; }
     // The scene rebuilds both grinders and both hammers for the current upgrade levels.
     virtual void rebuildMachines() {}
+    // The Lucky and Collect overlays offer again what an advert that did not show was for.
+    virtual void showLuckyOverlay() {}
+    virtual void showCollectOverlay() {}
+    // The boosts' notice names the boost an advert just paid for.
+    virtual void showBoostsCollectOverlay() {}
     // Whether the factory holds a lucky ball (a ball of level -1).
     virtual bool isLuckyBallInFactory() { return false; }
 

@@ -8,6 +8,7 @@
 #include "model/Luckyball.h"
 #include "model/ModelHooks.h"
 #include "model/Prestige.h"
+#include "model/RewardedAdverts.h"
 #include "model/Source.h"
 #include "model/SourceGraphics.h"
 #include "model/World.h"
@@ -37,8 +38,7 @@ public:
     Components::luckyball luckyball;
     Components::sourceGraphics sourceGraphics;
     Components::achievement achievement;
-    bool isBoostRW = true;
-    bool isAchievementRW = false;
+    RewardedAdverts rewardedAdverts;
     // Trying lucky balls out: the factory restarts the wait at 3 seconds.
     bool luckyBallTest = false;
     // The model's calls into the presentation; the default answers as a game without scene and panel.

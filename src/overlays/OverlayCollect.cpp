@@ -128,7 +128,6 @@ void OverlayCollect::gather2xPressed() {
     Log::detail("StopUpdate: false overlayCollect.gather2xPressed");
     Components::world& world = Brain::world();
     world.stopUpdate = false;
-    Brain::setIsBoostRW(true);
     if (world.canGetIdleIncomeToCollect()) {
         Brain::boost().didStartDoubleIdleAd();
     } else {

@@ -94,7 +94,7 @@ void OverlayLucky::watchPressed() {
         AdManager::tellAdvertNotAvailable();
         return;
     }
-    Brain::setIsBoostRW(false);
+    Brain::rewardedAdverts().askFor(Reward::LuckyPrize{Brain::luckyball().luckyBallType});
     AdManager::showVideo();
     panel->closeOverlay();
 }

@@ -9,7 +9,6 @@
 #include "scene/FactoryStats.h"
 #include "scene/FlowControl.h"
 #include "scene/GameScene.h"
-#include "services/AdvertisingState.h"
 
 #include <vector>
 
@@ -70,7 +69,7 @@ nlohmann::json economy(double now) {
 }
 
 nlohmann::json rewards(const FactoryStats& stats, const Autoplayer* player) {
-    const AdvertisingState::Flags::RewardsPaid& paid = AdvertisingState::current().flags.rewardsPaid;
+    const RewardedAdverts::Paid& paid = Brain::rewardedAdverts().paid();
     const std::int64_t goldSpent = player ? player->goldSpent : 0;
     nlohmann::json result{{"gold", Brain::world().gold()},
                           {"goldEarned", Brain::world().gold() + static_cast<double>(goldSpent)},

@@ -28,3 +28,15 @@ void SceneHooks::forceRefreshBallsAndUpgradesTabs() {
 void SceneHooks::SaveHighScore(int score) {
     LeaderBoardManager::SaveHighScore(score);
 }
+
+void SceneHooks::showLuckyOverlay() {
+    SceneUi::current().showLuckyOverlay();
+}
+
+void SceneHooks::showCollectOverlay() {
+    SceneUi::current().showCollectOverlay();
+}
+
+void SceneHooks::showBoostsCollectOverlay() {
+    SceneUi::current().showBoostsCollectOverlay();
+}

@@ -17,6 +17,9 @@ public:
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
     void SaveHighScore(int score) override;
+    void showLuckyOverlay() override;
+    void showCollectOverlay() override;
+    void showBoostsCollectOverlay() override;
 
 private:
     GameScene& scene;

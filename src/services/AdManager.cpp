@@ -217,7 +217,7 @@ void AdManager::showVideo() {
     }
     log("showVideo Ready");
     manager->expectReturn();
-    manager->rewardRequested = rewardRoute();
+    manager->rewardRequested = true;
     manager->rewardedUp = true;
     sdk().showRewarded(AdUnitIds::reward());
 }
@@ -225,23 +225,6 @@ void AdManager::showVideo() {
 void AdManager::tellAdvertNotAvailable() {
     log("no rewarded advert can be shown");
     ServicesUi::current().showToast(advertNotAvailableText);
-}
-
-AdManager::RewardFor AdManager::rewardRoute() {
-    if (Brain::isAchievementRW()) {
-        return RewardFor::Achievement;
-    }
-    return Brain::isBoostRW() ? RewardFor::Boost : RewardFor::Lucky;
-}
-
-void AdManager::offerAgain(RewardFor request) {
-    // The achievements overlay stays open, and a doubled idle gather has banked its plain share.
-    if (request == RewardFor::Lucky) {
-        ServicesUi::current().showLuckyOverlay();
-    } else if (request == RewardFor::Boost &&
-               Brain::boost().lastIndex == Components::boost::doubleCashIndex) {
-        ServicesUi::current().showCollectOverlay();
-    }
 }
 
 void AdManager::showCrossPromotion(float left, float top, float width, float height) {
@@ -339,13 +322,13 @@ void AdManager::OnRewardedAdFailedEvent(const std::string& unit) {
 void AdManager::RewardedAdFailedToDisplayEvent() {
     log("RewardedAdFailedToDisplayEvent");
     log("RewardedAdFailedToDisplayEvent");
-    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
+    const bool requested = std::exchange(rewardRequested, false);
     rewardedUp = false;
     forgetAdvertReturn();
     LoadRewardedAd();
-    if (request) {
+    if (requested) {
         tellAdvertNotAvailable();
-        offerAgain(*request);
+        Brain::rewardedAdverts().advertNotShown();
     }
 }
 
@@ -372,13 +355,10 @@ void AdManager::OnRewardedAdDismissedEvent() {
     rewardedUp = false;
     forgetReturnUnlessPaused();
     LoadRewardedAd();
-    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
-    const bool rewardGivenUp = request == RewardFor::Achievement && !Brain::isAchievementRW();
-    if (shouldGetReward && rewardGivenUp) {
-        log("the achievement this advert was for is no longer waiting; nothing is paid");
-    } else if (shouldGetReward) {
+    const bool requested = std::exchange(rewardRequested, false);
+    if (shouldGetReward) {
         rewardedVideoDidFinish();
-    } else if (request) {
+    } else if (requested) {
         ServicesUi::current().showToast(watchToTheEndText);
     }
     shouldGetReward = false;
@@ -395,28 +375,6 @@ void AdManager::rewardedVideoDidPresent() {
 }
 
 void AdManager::rewardedVideoDidFinish() {
-    Components::boost& boost = Brain::boost();
-    log(std::string("rewarded video ad did finish  isAchievementRW:") +
-        trueOrFalse(Brain::isAchievementRW()) + "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) +
-        " boost.lastIndex:" + std::to_string(boost.lastIndex));
-    AdvertisingState::Flags::RewardsPaid& paid = flags().rewardsPaid;
-    switch (rewardRoute()) {
-    case RewardFor::Achievement:
-        ++paid.achievements;
-        Brain::achievement().collectDoubleAdFinished();
-        break;
-    case RewardFor::Boost:
-        ++(boost.lastIndex < 0 ? paid.doubledGathers : paid.boosts);
-        boost.adDidFinish();
-        if (boost.lastIndex == Components::boost::cashDropIndex ||
-            boost.lastIndex == Components::boost::doubleIncomeIndex) {
-            ServicesUi::current().showBoostsCollectOverlay();
-        }
-        break;
-    case RewardFor::Lucky:
-        ++paid.lucky;
-        Brain::luckyball().collect();
-        Brain::setIsBoostRW(true);
-        break;
-    }
+    log("rewarded video ad did finish");
+    Brain::rewardedAdverts().advertWatched();
 }

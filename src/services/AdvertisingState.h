@@ -19,13 +19,6 @@ public:
         bool adManagerCrossPromoInitialised = false;
         // The banner has been shown; the top bar sits lower for it.
         bool bannerShowing = false;
-        // Rewarded adverts that paid, by where their reward went.
-        struct RewardsPaid {
-            long long lucky = 0;
-            long long boosts = 0;
-            long long doubledGathers = 0;
-            long long achievements = 0;
-        } rewardsPaid;
         // The banner and the full-screen adverts have been started.
         bool advertsStarted = false;
     } flags;

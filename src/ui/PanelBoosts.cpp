@@ -207,8 +207,6 @@ bool PanelBoosts::buy(int index) {
     if (!canBuy(index)) {
         return false;
     }
-    Brain::setIsBoostRW(true);
-    Brain::boost().lastIndex = index;
     if (!isAdvertCell(index)) {
         Components::world& world = Brain::world();
         world.setGold(world.gold() - getCostValue(index));
@@ -222,6 +220,8 @@ void PanelBoosts::activateBoost(int index) {
     const double ips = world.incomePerSecond();
     if (index == cashDropCell) {
         Brain::boost().didStartCashDropAd(ips);
+    } else if (index == doubleIncomeCell) {
+        Brain::boost().didStartDoubleIncomeAd();
     } else if (index > cashDropCell && index < static_cast<int>(timeWarps.size())) {
         world.addToBank(ips * 60 * 60 * timeWarps[static_cast<std::size_t>(index)].hours);
     } else if (const int multiple = index - firstMultipleCell;

@@ -40,7 +40,7 @@ public:
 
     // Income per second when the cash-drop advert was asked for; the boost model keeps it and
     // works the reward out from it.
-    static double IPSForAd() { return Brain::boost().cashDropIncome; }
+    static double IPSForAd() { return Brain::boost().cashDropIncome(); }
 
     void buttonPressed(const std::string& message);
     // The whole press: buys, then announces the boost or starts its advert. False, with

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,8 +193,8 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
         ads->startup();
         initialiseWithoutConsentRules();
         advertising->rewardedReady = true;
-        Brain::setIsBoostRW(false);
         Brain::luckyball().luckyBallType = Components::luckyball::type::gold;
+        Brain::rewardedAdverts().askFor(Reward::LuckyPrize{Components::luckyball::type::gold});
         const double goldBefore = Brain::world().gold();
         AdManager::showVideo();
         ASSERT_TRUE(GameScene::AppWasPausedByVideo());
@@ -299,59 +300,47 @@ TEST_F(AdManagerTest, ALoadedRewardedAdvertRelabelsTheOverlaysEvenWithoutThem) {
     EXPECT_EQ(analytics->names(), std::vector<std::string>{"video_cached"});
 }
 
-TEST_F(AdManagerTest, RewardRouting) {
+TEST_F(AdManagerTest, AWatchedAdvertPaysThePendingRewardOnce) {
     struct Case {
         const char* name;
-        bool achievement;
-        bool boost;
-        int lastIndex;
-        const char* line;
+        std::optional<PendingReward> reward;
         double goldPaid;
         bool doubleIncomeStarted;
         int notices;
-        bool boostAfter;
     };
     const Case cases[] = {
-        {"achievement wins over boost", true, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:True boost.lastIndex:4",
-         30.0, false, 0, true},
-        {"achievement without boost", true, false, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:False boost.lastIndex:0",
-         30.0, false, 0, false},
-        {"double income boost", false, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:4",
-         0.0, true, 1, true},
-        {"cash drop boost", false, true, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:0",
-         0.0, false, 1, true},
-        {"doubled cash gathering", false, true, -2,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-2",
-         0.0, false, 0, true},
-        {"doubled idle gathering", false, true, -1,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-1",
-         0.0, false, 0, true},
-        {"lucky ball", false, false, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:False boost.lastIndex:4",
-         Components::luckyball::goldReward, false, 0, true},
+        {"achievement", Reward::AchievementGold{1}, 30.0, false, 0},
+        {"double income boost", Reward::DoubleIncome{}, 0.0, true, 1},
+        {"cash drop boost", Reward::CashDrop{0.0}, 0.0, false, 1},
+        {"doubled cash gathering", Reward::DoubledCashGather{}, 0.0, false, 0},
+        {"doubled idle gathering", Reward::DoubledIdleGather{}, 0.0, false, 0},
+        {"lucky ball", Reward::LuckyPrize{Components::luckyball::type::gold},
+         Components::luckyball::goldReward, false, 0},
+        {"nothing waits any more", std::nullopt, 0.0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log.lines.clear();
         Brain::world().setGold(0.0);
         Brain::boost().setDoubleIncomeEndTimeStamp(0);
-        ui->boostNotices = 0;
+        hooks->boostNotices = 0;
         Brain::achievement().lastGoldRewardValueForAd = 30.0;
         Brain::luckyball().luckyBallType = Components::luckyball::type::gold;
-        Brain::setIsAchievementRW(c.achievement);
-        Brain::setIsBoostRW(c.boost);
-        Brain::boost().lastIndex = c.lastIndex;
+        if (c.reward) {
+            Brain::rewardedAdverts().askFor(*c.reward);
+        }
         ads->rewardedVideoDidFinish();
-        EXPECT_TRUE(logged(c.line));
+        EXPECT_TRUE(logged("AdManager: rewarded video ad did finish"));
+        EXPECT_EQ(
+            logged("AdManager: the achievement this advert was for is no longer waiting; nothing is paid"),
+            !c.reward);
         EXPECT_EQ(Brain::world().gold(), c.goldPaid);
         EXPECT_EQ(Brain::boost().doubleIncomeEndTimeStamp() > 0, c.doubleIncomeStarted);
-        EXPECT_EQ(ui->boostNotices, c.notices);
-        EXPECT_FALSE(Brain::isAchievementRW());
-        EXPECT_EQ(Brain::isBoostRW(), c.boostAfter);
+        EXPECT_EQ(hooks->boostNotices, c.notices);
+        EXPECT_FALSE(Brain::rewardedAdverts().pending()) << "taken once";
         EXPECT_FALSE(logged("invalid did finish index"));
+        ads->rewardedVideoDidFinish();
+        EXPECT_EQ(Brain::world().gold(), c.goldPaid) << "a second finish pays nothing";
     }
 }
 

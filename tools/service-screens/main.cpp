@@ -89,7 +89,6 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     };
     play(8.0);
     save("banner");
-    Brain::setIsBoostRW(true);
     Brain::boost().didStartDoubleCashAd();
     AdManager::showVideo();
     play(2.0);
