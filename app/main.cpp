@@ -5,31 +5,31 @@
 #include "model/Brain.h"
 #include "persistence/SaveTransfer.h"
 #include "platform/AtomicFile.h"
-#include "platform/content/ContentError.h"
-#include "platform/content/SceneContent.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/FileResourceLoader.h"
-#include "platform/input/MergedInput.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 #include "platform/LoggingWebBrowser.h"
-#include "platform/loop/FrameCosts.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemWebBrowser.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/SceneContent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/FramePacer.h"
-#include "platform/Platform.h"
+#include "platform/input/MergedInput.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/loop/FrameCosts.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
-#include "platform/SeededRandom.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/ServiceScreens.h"
 #include "platform/services/SimulatedAdvertising.h"
-#include "platform/SystemClock.h"
-#include "platform/SystemWebBrowser.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/FontLibrary.h"
 #include "run/Autoplayer.h"
@@ -57,9 +57,7 @@ constexpr int startFailure = 2;
 constexpr int screenshotFailure = 1;
 volatile std::sig_atomic_t quitSignal = 0;
 
-void onQuitSignal(int) {
-    quitSignal = 1;
-}
+void onQuitSignal(int) { quitSignal = 1; }
 
 bool prepareDataDirectory(const std::filesystem::path& folder) {
     std::error_code error;
@@ -83,8 +81,8 @@ struct Services {
 void startServices(Services& services, const LaunchOptions& options, const ServiceSettings& settings,
                    const std::filesystem::path& data, std::uint64_t seed) {
     // A seed of its own keeps advert outcomes from shifting the game's random numbers.
-    services.advertising = std::make_shared<SimulatedAdvertising>(
-        settings.advertising, Platform::delayedCalls(), services.events, seed ^ 0x9E3779B97F4A7C15ull);
+    services.advertising = std::make_shared<SimulatedAdvertising>(settings.advertising, Platform::delayedCalls(),
+                                                                  services.events, seed ^ 0x9E3779B97F4A7C15ull);
     services.leaderboard = std::make_shared<LocalLeaderboard>(settings.leaderboard, data / "leaderboard.json",
                                                               Platform::delayedCalls(), services.events);
     if (options.headless) {
@@ -101,8 +99,8 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
                                    {"score", Brain::world().getIndexFormattedForGameCenter()},
                                    {"signedIn", services.leaderboard->isAuthenticated()}};
     const std::string text = report.dump(2) + "\n";
-    const AtomicFile::Result written = AtomicFile::write(
-        data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const AtomicFile::Result written =
+        AtomicFile::write(data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.ok()) {
         Log::write("pelletworks: the services report could not be written: " + written.error);
     }
@@ -114,8 +112,8 @@ bool timeIsUp(const LaunchOptions& options, const Scene& scene) {
 
 using WallClock = std::chrono::steady_clock;
 
-void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display,
-         FrameCosts& frameTimes, WallClock::time_point started, EconomyTrace* economyTrace) {
+void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& display, FrameCosts& frameTimes,
+         WallClock::time_point started, EconomyTrace* economyTrace) {
     FramePacer pacer(display.pacingClock());
     while (!timeIsUp(options, scene)) {
         if (quitSignal) {
@@ -126,8 +124,7 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
             break;
         }
         loop.setHidden(display.windowHidden());
-        double elapsed = options.headless ? FrameLoop::headlessFrameSeconds
-                                          : pacer.waitForNextFrame(loop.framesPerSecond());
+        double elapsed = options.headless ? FrameLoop::headlessFrameSeconds : pacer.waitForNextFrame(loop.framesPerSecond());
         if (options.seconds) {
             // The last frame ends exactly at the requested length, however late it came.
             elapsed = std::min(elapsed, *options.seconds - scene.time().time());
@@ -144,8 +141,7 @@ void run(const LaunchOptions& options, Scene& scene, FrameLoop& loop, Display& d
             economyTrace->afterFrameShown(scene.time().time());
         }
         if (!frameTimes.secondsToFirstFrame) {
-            frameTimes.secondsToFirstFrame =
-                std::chrono::duration<double>(WallClock::now() - started).count();
+            frameTimes.secondsToFirstFrame = std::chrono::duration<double>(WallClock::now() - started).count();
         }
     }
     loop.quit();
@@ -202,8 +198,8 @@ int transferSave(const LaunchOptions& options, const std::filesystem::path& data
     if (options.exportSave) {
         const SaveTransfer::Exported exported = transfer.exportSave();
         const std::vector<std::uint8_t> bytes(exported.text.begin(), exported.text.end());
-        const std::string error =
-            exported.error.empty() ? AtomicFile::write(*options.exportSave, bytes).error : exported.error;
+        const std::string error = exported.error.empty() ? AtomicFile::write(*options.exportSave, bytes).error
+                                                         : exported.error;
         if (!error.empty()) {
             std::fprintf(stderr, "pelletworks: the save was not exported: %s\n", error.c_str());
             return startFailure;
@@ -212,18 +208,17 @@ int transferSave(const LaunchOptions& options, const std::filesystem::path& data
         return 0;
     }
     const AtomicFile::Contents text = AtomicFile::read(*options.importSave, SaveData::maxFileBytes * 2);
-    const std::string error = text.status == AtomicFile::Contents::Status::Read
-                                  ? transfer.importSave(std::string_view(
-                                        reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()))
-                                  : text.error;
+    const std::string error =
+        text.status == AtomicFile::Contents::Status::Read
+            ? transfer.importSave(std::string_view(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size()))
+            : text.error;
     if (!error.empty()) {
         std::fprintf(stderr, "pelletworks: %s was not imported, nothing changed: %s\n",
                      options.importSave->string().c_str(), error.c_str());
         return startFailure;
     }
-    std::printf(
-        "pelletworks: the save in %s is installed; the save it replaced, if any, is kept as the backup\n",
-        options.importSave->string().c_str());
+    std::printf("pelletworks: the save in %s is installed; the save it replaced, if any, is kept as the backup\n",
+                options.importSave->string().c_str());
     return 0;
 }
 
@@ -241,16 +236,14 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     const LaunchOptions& options = *parsed;
-    const std::filesystem::path data = options.dataDirectory
-                                           ? DataDirectory::fromOverride(*options.dataDirectory)
-                                           : DataDirectory::defaultPath();
+    const std::filesystem::path data =
+        options.dataDirectory ? DataDirectory::fromOverride(*options.dataDirectory) : DataDirectory::defaultPath();
     if (!prepareDataDirectory(data)) {
         return startFailure;
     }
     const DataDirectoryLock dataLock(data);
     if (!dataLock.held() && !dataLock.readOnly()) {
-        std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n",
-                     dataLock.problem().c_str());
+        std::fprintf(stderr, "pelletworks: %s; this game exits without touching it\n", dataLock.problem().c_str());
         return startFailure;
     }
     if (options.exportSave || options.importSave) {
@@ -285,16 +278,15 @@ int main(int argc, char** argv) {
     auto clock = std::make_shared<SystemClock>();
     Services services;
     startServices(services, options, settings, data, seed);
-    GameSession session(
-        {.clock = clock,
-         .preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName),
-         .random = std::make_shared<SeededRandom>(seed),
-         .analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", *clock),
-         .advertising = services.advertising,
-         .leaderboard = services.leaderboard,
-         .browser = services.browser,
-         .resources = std::make_shared<FileResourceLoader>(options.assetsDirectory),
-         .dataDirectory = data});
+    GameSession session({.clock = clock,
+                         .preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName),
+                         .random = std::make_shared<SeededRandom>(seed),
+                         .analytics = std::make_shared<JsonLinesAnalytics>(data / "analytics.jsonl", *clock),
+                         .advertising = services.advertising,
+                         .leaderboard = services.leaderboard,
+                         .browser = services.browser,
+                         .resources = std::make_shared<FileResourceLoader>(options.assetsDirectory),
+                         .dataDirectory = data});
 
     Scene scene(content);
     FrameLoop loop(scene, Platform::delayedCalls(), services.events);
@@ -313,8 +305,7 @@ int main(int argc, char** argv) {
     if (options.traceEconomy) {
         economyTrace.emplace(game.saveData);
     }
-    RunSummary* runSummary =
-        options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
+    RunSummary* runSummary = options.summaryFile ? &game.gameObject().addComponent<RunSummary>(game) : nullptr;
     // The application starts in the foreground, as a window that has just opened.
     loop.notifyFocus(true);
     CanvasLayer canvases(scene);
@@ -343,8 +334,7 @@ int main(int argc, char** argv) {
     }
 
     char summary[160];
-    std::snprintf(summary, sizeof summary,
-                  "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
+    std::snprintf(summary, sizeof summary, "pelletworks: ran %llu frames, %llu physics steps, %.2f game seconds",
                   static_cast<unsigned long long>(scene.time().frameCount()),
                   static_cast<unsigned long long>(scene.time().physicsStepCount()), scene.time().time());
     Log::write(summary);

@@ -30,9 +30,7 @@ GameState playedState() {
 // A scratch data directory on the disk under the system's temporary directory, removed afterwards.
 class ScratchDataDirectory {
 public:
-    ScratchDataDirectory() {
-        Log::setSink([](const std::string&) {});
-    }
+    ScratchDataDirectory() { Log::setSink([](const std::string&) {}); }
     ~ScratchDataDirectory() { Log::setSink({}); }
 
     const std::filesystem::path& path() const { return folder.path(); }

@@ -51,6 +51,6 @@ SteadyFactory::~SteadyFactory() {
 SteadyFactory settledFactory(bool highest, bool withArt) {
     constexpr double physicsStep = 0.02;
     constexpr int warmUpFrames = 3000;
-    return SteadyFactory([highest](GameState& s) { setFullProduction(s, highest); }, warmUpFrames,
-                         physicsStep, withArt);
+    return SteadyFactory([highest](GameState& s) { setFullProduction(s, highest); },
+                         warmUpFrames, physicsStep, withArt);
 }

@@ -1,7 +1,7 @@
 #include "model/Achievement.h"
 
-#include "model/AnalyticsEvents.h"
 #include "model/Brain.h"
+#include "model/AnalyticsEvents.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@ namespace Components {
 namespace {
 
 constexpr std::array<achievement::type, achievement::achievementCount> typeByIndex{
-    achievement::type::ballsCrushed,  achievement::type::ballsTapped,  achievement::type::gather,
+    achievement::type::ballsCrushed, achievement::type::ballsTapped,  achievement::type::gather,
     achievement::type::lifetimeMoney, achievement::type::minutesInApp, achievement::type::prestige,
     achievement::type::secondsTapped,
 };
@@ -28,9 +28,8 @@ GoalRow goalsOf(achievement::type kind) {
     case achievement::type::gather:
         return {5, 15, 35, 75, 120, 225, 420};
     case achievement::type::lifetimeMoney:
-        return {
-            1000, 1e9, std::pow(10.0, 20.0), std::pow(10.0, 30.0), std::pow(10.0, 40.0), std::pow(10.0, 50.0),
-            1e60};
+        return {1000, 1e9, std::pow(10.0, 20.0), std::pow(10.0, 30.0), std::pow(10.0, 40.0), std::pow(10.0, 50.0),
+                1e60};
     case achievement::type::minutesInApp:
         return {5, 30, 60, 120, 240, 480, 1000};
     case achievement::type::prestige:
@@ -85,8 +84,7 @@ const char* unitOf(achievement::type kind) {
 } // namespace
 
 achievement::type achievement::getType(int index) {
-    return index >= 0 && index < achievementCount ? typeByIndex[static_cast<std::size_t>(index)]
-                                                  : typeByIndex[0];
+    return index >= 0 && index < achievementCount ? typeByIndex[static_cast<std::size_t>(index)] : typeByIndex[0];
 }
 
 std::int32_t& achievement::levelIn(GameState& state, int index) {
@@ -109,9 +107,7 @@ std::int32_t& achievement::levelIn(GameState& state, int index) {
     return state.lifetimeMoneyLevel;
 }
 
-std::int32_t achievement::getLevel(int index) const {
-    return levelIn(GameState::live(), index);
-}
+std::int32_t achievement::getLevel(int index) const { return levelIn(GameState::live(), index); }
 
 double achievement::getCurrentValue(int index) const {
     switch (getType(index)) {
@@ -241,8 +237,7 @@ std::string achievement::getInfo(int index) const {
         const bool hidden = Brain::prestige().prestigeLevel() >= 17;
         progress = hidden ? "???" + goal : Brain::convertValueToDisplay(current) + "/" + goal;
     } else if (kind == type::secondsTapped) {
-        progress = Brain::convertValueToDisplayInt(current) + "/" +
-                   Brain::convertValueToDisplayInt(getGoalValue(index));
+        progress = Brain::convertValueToDisplayInt(current) + "/" + Brain::convertValueToDisplayInt(getGoalValue(index));
     } else {
         progress = Brain::convertValueToDisplayIntOld(current) + "/" + goal;
     }

@@ -25,9 +25,7 @@ public:
     float globalMultiplier() const { return GameState::live().globalMultiplier; }
     void setGlobalMultiplier(float value) { GameState::live().globalMultiplier = value; }
     std::int32_t doubleIncomeEndTimeStamp() const { return GameState::live().doubleIncomeEndTimeStamp; }
-    void setDoubleIncomeEndTimeStamp(std::int32_t value) {
-        GameState::live().doubleIncomeEndTimeStamp = value;
-    }
+    void setDoubleIncomeEndTimeStamp(std::int32_t value) { GameState::live().doubleIncomeEndTimeStamp = value; }
     std::int32_t timeSinceLastAdDrop() const { return GameState::live().timeSinceLastAdDrop; }
     void setTimeSinceLastAdDrop(std::int32_t value) { GameState::live().timeSinceLastAdDrop = value; }
     std::int32_t timeSinceLastAdDouble() const { return GameState::live().timeSinceLastAdDouble; }

@@ -28,7 +28,8 @@ struct Magnitude {
 enum class Tenths { DoublePrecision, SinglePrecision };
 enum class WholeBelowTen { TwoDecimals, OneDecimal };
 
-template <typename Real> Real roundHalfEven(Real x) {
+template <typename Real>
+Real roundHalfEven(Real x) {
     const Real below = std::floor(x);
     const Real fraction = x - below;
     if (fraction > Real(0.5)) {
@@ -170,7 +171,7 @@ std::string intOldText(double value) {
 
 // Whole seconds, truncated toward zero; negative and NaN times count as zero.
 std::int64_t wholeSeconds(float timeInSeconds) {
-    constexpr float limit = 9.2233720368547758e18f; // 2^63
+    constexpr float limit = 9.2233720368547758e18f;  // 2^63
     if (!(timeInSeconds > 0)) {
         return 0;
     }
@@ -199,8 +200,8 @@ struct Decimal {
 // The value to 15 significant digits, correctly rounded.
 Decimal fifteenDigits(double value) {
     std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::scientific, 14);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     Decimal decimal;
     std::size_t at = 0;
@@ -234,7 +235,7 @@ void increment(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
+}  // namespace
 
 std::string DisplayFormat::convertValueToDisplay(double value) {
     return "$" + convertValueToDisplayNoDollar(value);

@@ -5,17 +5,13 @@
 
 namespace Components {
 
-float grinder::getSpeedMultiple() const {
-    return static_cast<float>(speedLevel() - 1) / 12.0f + 2.0f;
-}
+float grinder::getSpeedMultiple() const { return static_cast<float>(speedLevel() - 1) / 12.0f + 2.0f; }
 
 float grinder::getTeethSizeMultiple() const {
     return static_cast<float>(teethSizeLevel() - 1) / 3.3333333f + 4.0f;
 }
 
-float grinder::getSizeMultiple() const {
-    return static_cast<float>(sizeLevel() - 1) * 0.3f + 10.0f;
-}
+float grinder::getSizeMultiple() const { return static_cast<float>(sizeLevel() - 1) * 0.3f + 10.0f; }
 
 std::int32_t& grinder::levelIn(GameState& state, type option) {
     switch (option) {
@@ -60,9 +56,7 @@ double grinder::getCostValue(type option) const {
     return UpgradePrice::at(initialSizeCost, static_cast<double>(10.1f), 0.94f, level);
 }
 
-std::string grinder::getCostDisplay(type option) const {
-    return Brain::convertValueToDisplay(getCostValue(option));
-}
+std::string grinder::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
 
 std::string grinder::getUpgradeTitle(type option) const {
     switch (option) {
@@ -92,12 +86,8 @@ std::string grinder::getInfo(type option) const {
     return Brain::oneDecimal(static_cast<double>(getSizeMultiple())) + "m";
 }
 
-bool grinder::canBuy(type option) const {
-    return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option));
-}
+bool grinder::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool grinder::buy(type option) {
-    return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), getMaxLevel(option));
-}
+bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), getMaxLevel(option)); }
 
 } // namespace Components

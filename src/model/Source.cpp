@@ -1,8 +1,8 @@
 #include "model/Source.h"
 
-#include "model/AnalyticsEvents.h"
 #include "model/Brain.h"
 #include "model/Utilities.h"
+#include "model/AnalyticsEvents.h"
 
 #include <cmath>
 
@@ -72,21 +72,17 @@ const std::array<std::array<const char*, source::slotCount>, source::themeCount>
      "Tennis", "Volleyball", "Yoga", "Prestige"},
     {"Freedom", "Beer", "Tea", "Love", "Pasta", "Made in", "Anime", "Football", "Sorry", "Vodka", "Banks",
      "Nukes", "Prestige"},
-    {"Garnet", "Ruby", "Carnelian", "Amber", "Cirtine", "Peridot", "Emerald", "Crystal", "Sapphire",
-     "Amethyst", "Alexandrite", "Pink Diamond", "Prestige"},
-    {"Asteroid", "Pluto", "Neptune", "Uranus", "Saturn", "Jupiter", "Mars", "Moon", "Earth", "Venus",
-     "Mercury", "Sun", "Prestige"},
-    {"Egg", "Pancakes", "Hamburger", "Fries", "Chicken", "Pizza", "Popcorn", "Soda", "Cookie", "Ice Cream",
-     "Pie", "Doughnut", "Prestige"},
+    {"Garnet", "Ruby", "Carnelian", "Amber", "Cirtine", "Peridot", "Emerald", "Crystal", "Sapphire", "Amethyst",
+     "Alexandrite", "Pink Diamond", "Prestige"},
+    {"Asteroid", "Pluto", "Neptune", "Uranus", "Saturn", "Jupiter", "Mars", "Moon", "Earth", "Venus", "Mercury",
+     "Sun", "Prestige"},
+    {"Egg", "Pancakes", "Hamburger", "Fries", "Chicken", "Pizza", "Popcorn", "Soda", "Cookie", "Ice Cream", "Pie",
+     "Doughnut", "Prestige"},
 }};
 
-std::int32_t source::ballLevel() const {
-    return GameState::live().ballLevel[static_cast<std::size_t>(tag)];
-}
+std::int32_t source::ballLevel() const { return GameState::live().ballLevel[static_cast<std::size_t>(tag)]; }
 
-void source::setBallLevel(std::int32_t value) {
-    GameState::live().ballLevel[static_cast<std::size_t>(tag)] = value;
-}
+void source::setBallLevel(std::int32_t value) { GameState::live().ballLevel[static_cast<std::size_t>(tag)] = value; }
 
 double source::getValue(std::int32_t level, double a, double b) {
     return std::pow(a, static_cast<double>(level)) * std::pow(10.0, b);
@@ -110,13 +106,9 @@ double source::getCollectValue() const {
                                   Brain::prestige().adjustedCollectMultiple());
 }
 
-std::string source::getCostDisplay() const {
-    return Brain::convertValueToDisplay(getCostValue());
-}
+std::string source::getCostDisplay() const { return Brain::convertValueToDisplay(getCostValue()); }
 
-std::string source::getCollectDisplay() const {
-    return "+" + Brain::convertValueToDisplay(getCollectValue());
-}
+std::string source::getCollectDisplay() const { return "+" + Brain::convertValueToDisplay(getCollectValue()); }
 
 std::string source::getUpgradeTitle() const {
     return ballNames[static_cast<std::size_t>(currentTheme())][static_cast<std::size_t>(tag)];

@@ -53,21 +53,13 @@ void world::addToBank(double valueToAdd) {
     ModelHooks::current().refreshCurrentPanel();
 }
 
-double world::getCashValue() const {
-    return Utilities::clampDouble(cash() + tempCash);
-}
+double world::getCashValue() const { return Utilities::clampDouble(cash() + tempCash); }
 
-std::string world::getCashDisplay() const {
-    return Brain::convertValueToDisplay(getCashValue());
-}
+std::string world::getCashDisplay() const { return Brain::convertValueToDisplay(getCashValue()); }
 
-double world::getBankValue() const {
-    return Utilities::clampDouble(bank());
-}
+double world::getBankValue() const { return Utilities::clampDouble(bank()); }
 
-std::string world::getBankDisplay() const {
-    return Brain::convertValueToDisplay(getBankValue());
-}
+std::string world::getBankDisplay() const { return Brain::convertValueToDisplay(getBankValue()); }
 
 std::int32_t world::getGoldValue() const {
     const double whole = std::trunc(gold());
@@ -77,9 +69,7 @@ std::int32_t world::getGoldValue() const {
     return whole < -2147483648.0 ? -2147483647 - 1 : static_cast<std::int32_t>(whole);
 }
 
-void world::addToGold(double valueToAdd) {
-    setGold(gold() + valueToAdd);
-}
+void world::addToGold(double valueToAdd) { setGold(gold() + valueToAdd); }
 
 void world::updateAverageIncome(float timeIntervalSize) {
     const float recent = static_cast<float>(temporaryIncomeStore) / timeIntervalSize * 0.25f;
@@ -146,13 +136,9 @@ void world::restoreWaitingIdleIncome(double amount) {
     idleIncomeToCollect = true;
 }
 
-double world::waitingIdleIncome() const {
-    return idleIncomeToCollect ? getIdleIncomeToCollect() : 0.0;
-}
+double world::waitingIdleIncome() const { return idleIncomeToCollect ? getIdleIncomeToCollect() : 0.0; }
 
-double world::getIdleIncomeToCollect() const {
-    return Utilities::clampDouble(idleIncome);
-}
+double world::getIdleIncomeToCollect() const { return Utilities::clampDouble(idleIncome); }
 
 std::string world::getIdleIncomeToCollectDisplay() const {
     return Brain::convertValueToDisplay(getIdleIncomeToCollect());
@@ -178,9 +164,7 @@ void world::collectRemainderDoubleIdleIncome() {
     idleIncomeToCollect = false;
 }
 
-void world::appDidExit() {
-    setLastTimeStamp(Utilities::timeSince1970());
-}
+void world::appDidExit() { setLastTimeStamp(Utilities::timeSince1970()); }
 
 float world::getGravityMultiple() const {
     return (static_cast<float>(gravityLevel() - 1) / 3.4f + 1.0f) * 9.8f;
@@ -200,9 +184,7 @@ std::int32_t& world::levelIn(GameState& state, type option) {
     return option == type::gravity ? state.gravityLevel : state.periodLevel;
 }
 
-std::int32_t world::getLevel(type option) const {
-    return levelIn(GameState::live(), option);
-}
+std::int32_t world::getLevel(type option) const { return levelIn(GameState::live(), option); }
 
 double world::getCostValue(type option) const {
     if (option == type::gravity) {
@@ -211,21 +193,13 @@ double world::getCostValue(type option) const {
     return UpgradePrice::at(initialBallPeriodCost, 10.0, 0.96f, periodLevel());
 }
 
-std::string world::getCostDisplay(type option) const {
-    return Brain::convertValueToDisplay(getCostValue(option));
-}
+std::string world::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
 
-bool world::isMaxLevel(type option) const {
-    return getLevel(option) >= maxUpgradeLevel;
-}
+bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgradeLevel; }
 
-bool world::canBuy(type option) const {
-    return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option));
-}
+bool world::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool world::buy(type option) {
-    return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), maxUpgradeLevel);
-}
+bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), maxUpgradeLevel); }
 
 std::string world::getUpgradeTitle(type option) const {
     return option == type::gravity ? "Gravity" : "Production";

@@ -1,8 +1,8 @@
 #include "scene/FrameRateChoice.h"
 
 #include "model/PreferenceKeys.h"
-#include "platform/loop/FrameTiming.h"
 #include "platform/Platform.h"
+#include "platform/loop/FrameTiming.h"
 
 #include <array>
 
@@ -30,17 +30,11 @@ FrameRateChoice::Choice FrameRateChoice::stored() {
     return value >= 0 && value < count ? static_cast<Choice>(value) : Standard;
 }
 
-void FrameRateChoice::store(Choice choice) {
-    Platform::preferences().setInt(PreferenceKeys::frameRate, choice);
-}
+void FrameRateChoice::store(Choice choice) { Platform::preferences().setInt(PreferenceKeys::frameRate, choice); }
 
-FrameRateChoice::Choice FrameRateChoice::next(Choice choice) {
-    return static_cast<Choice>((choice + 1) % count);
-}
+FrameRateChoice::Choice FrameRateChoice::next(Choice choice) { return static_cast<Choice>((choice + 1) % count); }
 
-const char* FrameRateChoice::label(Choice choice) {
-    return rates[static_cast<std::size_t>(choice)].label;
-}
+const char* FrameRateChoice::label(Choice choice) { return rates[static_cast<std::size_t>(choice)].label; }
 
 void FrameRateChoice::apply(Choice choice, FrameTiming& timing) {
     const Rates& chosen = rates[static_cast<std::size_t>(choice)];

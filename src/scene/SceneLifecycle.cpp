@@ -11,9 +11,7 @@
 
 namespace {
 
-const char* trueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
+const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
 
 } // namespace
 

@@ -8,9 +8,9 @@
 
 const std::vector<std::string>& SceneSetup::requiredTemplates() {
     static const std::vector<std::string> names{
-        "Main Camera", "GameScene",          "Ramp",    "Pipe",      "OverflowOff", "OverflowOn",
-        "Hammer",      "HammerTeeth",        "Grinder", "RedButton", "Wire",        "CollisionMask",
-        "Funnel",      "UnderHammerBlocker", "Backdrop"};
+        "Main Camera", "GameScene", "Ramp",     "Pipe",  "OverflowOff",   "OverflowOn",    "Hammer",
+        "HammerTeeth", "Grinder",   "RedButton", "Wire", "CollisionMask", "Funnel",        "UnderHammerBlocker",
+        "Backdrop"};
     return names;
 }
 

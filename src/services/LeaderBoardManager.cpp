@@ -40,9 +40,7 @@ void LeaderBoardManager::SignIn() {
     });
 }
 
-bool LeaderBoardManager::LoggedIn() {
-    return Platform::leaderboard().isAuthenticated();
-}
+bool LeaderBoardManager::LoggedIn() { return Platform::leaderboard().isAuthenticated(); }
 
 void LeaderBoardManager::ShowLeaderBoardOrSignIn() {
     if (LoggedIn()) {
@@ -56,6 +54,5 @@ void LeaderBoardManager::SaveHighScore(int score) {
     if (!LoggedIn()) {
         return;
     }
-    Platform::leaderboard().reportScore(static_cast<std::int64_t>(score), Deployment::leaderboardId(),
-                                        [](bool) {});
+    Platform::leaderboard().reportScore(static_cast<std::int64_t>(score), Deployment::leaderboardId(), [](bool) {});
 }

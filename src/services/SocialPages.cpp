@@ -15,9 +15,7 @@ const char* keyOf(SocialPages::Page page) {
 
 } // namespace
 
-bool SocialPages::hasVisited(Page page) {
-    return Platform::preferences().getInt(keyOf(page), 0) != 0;
-}
+bool SocialPages::hasVisited(Page page) { return Platform::preferences().getInt(keyOf(page), 0) != 0; }
 
 bool SocialPages::visit(Page page, SaveData* saveData) {
     if (!hasVisited(page)) {
@@ -33,6 +31,5 @@ bool SocialPages::visit(Page page, SaveData* saveData) {
             AnalyticsEvents::followedTwitter();
         }
     }
-    return Platform::browser().open(page == Page::Facebook ? Deployment::facebookPage()
-                                                           : Deployment::twitterPage());
+    return Platform::browser().open(page == Page::Facebook ? Deployment::facebookPage() : Deployment::twitterPage());
 }

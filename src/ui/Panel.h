@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/InstanceSlot.h"
+#include "platform/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/Sprite.h"
 #include "ui/PanelSprite.h"
 
 #include <array>
@@ -16,8 +16,8 @@ class Toast;
 
 // The bottom panel on its root UI object: the tab bar over one tab's strip of cells, the
 // shared UI sprites, the multiplier and gold read-outs of the Boosts tab, the overlays, at
-// most one showing at a time, and the toast drawn over all of them. While one shows, the tab bar, the cells
-// and the factory ignore presses. Tab and overlay changes show from the next frame drawn.
+// most one showing at a time, and the toast drawn over all of them. While one shows, the tab bar, the cells and the factory
+// ignore presses. Tab and overlay changes show from the next frame drawn.
 class Panel : public Component {
 public:
     enum class PanelType { Balls = 0, Upgrades = 1, Boosts = 2, Settings = 3 };

@@ -12,9 +12,7 @@
 
 namespace {
 
-Components::source& generator(int index) {
-    return *Brain::sourceArray()[static_cast<std::size_t>(index)];
-}
+Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
 
 Image* imageOf(GameObject& cell, const char* path) {
     GameObject* child = cell.find(path);
@@ -118,8 +116,8 @@ void PanelBalls::SetImage(int index) {
         return;
     }
     if (image) {
-        image->setSprite(Brain::sourceGraphics().getSprite(Brain::world().easterEggIndex(), index,
-                                                           !generator(index).isUnlocked()));
+        image->setSprite(
+            Brain::sourceGraphics().getSprite(Brain::world().easterEggIndex(), index, !generator(index).isUnlocked()));
     }
 }
 

@@ -18,13 +18,9 @@ bool PanelSceneUi::isInstalledFor(const Panel& panel) {
     return installed && installed->panel.get() == &panel;
 }
 
-bool PanelSceneUi::isShowingOverlay() const {
-    return panel ? panel->isShowingOverlay() : SceneUi::isShowingOverlay();
-}
+bool PanelSceneUi::isShowingOverlay() const { return panel ? panel->isShowingOverlay() : SceneUi::isShowingOverlay(); }
 
-float PanelSceneUi::getPanelYPos() const {
-    return panel ? panel->getPanelYPos() : SceneUi::getPanelYPos();
-}
+float PanelSceneUi::getPanelYPos() const { return panel ? panel->getPanelYPos() : SceneUi::getPanelYPos(); }
 
 float PanelSceneUi::getPanelHeightRatio() const {
     return panel ? panel->getPanelHeightRatio() : SceneUi::getPanelHeightRatio();
@@ -59,9 +55,7 @@ void PanelSceneUi::showAchievementButton(bool collectable) {
     }
 }
 
-void PanelSceneUi::forceRefreshBallsTab() {
-    PanelBalls::forceRefresh() = true;
-}
+void PanelSceneUi::forceRefreshBallsTab() { PanelBalls::forceRefresh() = true; }
 
 void PanelSceneUi::refreshCurrentPanel() {
     if (panel) {
@@ -74,9 +68,7 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
     PanelUpgrades::forceRefresh() = true;
 }
 
-void PanelSceneUi::setTopBarYConstraint(float units) {
-    ScorePanel::yConstraint() = static_cast<int>(units);
-}
+void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }
 
 void PanelSceneUi::luckyDidLoadAd() {
     if (OverlayLucky* lucky = OverlayLucky::self()) {
@@ -119,6 +111,4 @@ void PanelSceneUi::showConsentOverlay() {
     }
 }
 
-void PanelSceneUi::forceRefreshSettingsTab() {
-    PanelSettings::forceRefresh() = true;
-}
+void PanelSceneUi::forceRefreshSettingsTab() { PanelSettings::forceRefresh() = true; }

@@ -5,9 +5,8 @@
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
-// settings, and how often the window draws (each press steps to the next FrameRateChoice). Its cells are
-// built again each time the tab shows, so that the privacy entry appears once the advertising network has
-// said that consent rules apply.
+// settings, and how often the window draws (each press steps to the next FrameRateChoice). Its cells are built again each time the tab shows, so that the privacy
+// entry appears once the advertising network has said that consent rules apply.
 class PanelSettings : public TabGrid {
 public:
     enum Entry { Leaderboard = 0, Facebook = 1, Twitter = 2, Privacy = 3, FrameRate = 4, entryCount = 5 };

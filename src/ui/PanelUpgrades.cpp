@@ -28,12 +28,9 @@ struct UpgradeCell {
 
 template <class Model, class Option>
 UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
-    return {[=] { return model().getUpgradeTitle(option); },
-            [=] { return model().getInfo(option); },
-            [=] { return model().isMaxLevel(option); },
-            [=] { return model().getCostDisplay(option); },
-            [=] { return model().canBuy(option); },
-            [=] { return model().getCostValue(option); },
+    return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
+            [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
+            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
             action};
 }
 
@@ -52,16 +49,14 @@ const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
 }
 
 const UpgradeCell* upgradeCell(int index) {
-    return index >= 0 && index < PanelUpgrades::numButtons ? &upgradeCells()[static_cast<std::size_t>(index)]
-                                                           : nullptr;
+    return index >= 0 && index < PanelUpgrades::numButtons ? &upgradeCells()[static_cast<std::size_t>(index)] : nullptr;
 }
 
 } // namespace
 
 const std::array<Panel::PanelSprite, PanelUpgrades::numButtons> PanelUpgrades::images{
-    Panel::PanelSprite::PipeUpgrade,    Panel::PanelSprite::HammerUpgrade,
-    Panel::PanelSprite::HammerUpgrade,  Panel::PanelSprite::GrinderUpgrade,
-    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade,
+    Panel::PanelSprite::PipeUpgrade,    Panel::PanelSprite::HammerUpgrade,  Panel::PanelSprite::HammerUpgrade,
+    Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GrinderUpgrade,
     Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GravityBall};
 
 bool& PanelUpgrades::forceRefresh() {

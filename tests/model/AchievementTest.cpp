@@ -110,10 +110,10 @@ TEST_F(AchievementTest, ProgressTexts) {
         int index;
         const char* info;
     } cases[] = {
-        {0, "Balls crushed in app^0/100"},   {1, "Tap and break^0/10 balls"},
-        {2, "Gather income^0/5 times"},      {3, "Lifetime cash^$1.5B/1.00K"},
-        {4, "Time in app^0/5 minutes"},      {5, "Prestige^0/1 times"},
-        {6, "Factory speed up^0/5 seconds"}, {7, "Balls crushed in app^0/100"},
+        {0, "Balls crushed in app^0/100"},       {1, "Tap and break^0/10 balls"},
+        {2, "Gather income^0/5 times"},          {3, "Lifetime cash^$1.5B/1.00K"},
+        {4, "Time in app^0/5 minutes"},          {5, "Prestige^0/1 times"},
+        {6, "Factory speed up^0/5 seconds"},     {7, "Balls crushed in app^0/100"},
         {-1, "Balls crushed in app^0/100"},
     };
     for (const auto& c : cases) {
@@ -147,8 +147,8 @@ TEST_F(AchievementTest, OutstandingPlayTimeMilestonesAreSentOnePerStep) {
     for (int step = 0; step < 6; ++step) {
         achievement.increment(Kind::minutesInApp, 1.0 / 60.0);
     }
-    EXPECT_EQ(analytics->names(), (std::vector<std::string>{"played_1_mins", "played_2_mins", "played_5_mins",
-                                                            "played_10_mins"}));
+    EXPECT_EQ(analytics->names(),
+              (std::vector<std::string>{"played_1_mins", "played_2_mins", "played_5_mins", "played_10_mins"}));
     EXPECT_EQ(achievement.minutesRetentionLV(), 4);
     for (const auto& event : analytics->events) {
         EXPECT_TRUE(event.parameters.empty());
@@ -159,9 +159,8 @@ TEST_F(AchievementTest, PlayTimeMilestonesFireAsTheMinutesPassThemAndStopAfterTh
     for (int second = 0; second < 40 * 60; ++second) {
         brain.update(1.0f);
     }
-    EXPECT_EQ(analytics->names(),
-              (std::vector<std::string>{"played_1_mins", "played_2_mins", "played_5_mins", "played_10_mins",
-                                        "played_20_mins", "played_30_mins"}));
+    EXPECT_EQ(analytics->names(), (std::vector<std::string>{"played_1_mins", "played_2_mins", "played_5_mins",
+                                                            "played_10_mins", "played_20_mins", "played_30_mins"}));
     EXPECT_EQ(achievement.minutesRetentionLV(), 6);
 }
 

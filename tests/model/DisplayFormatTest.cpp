@@ -1,5 +1,5 @@
-#include "model/DisplayFormat.h"
 #include "session/GameSession.h"
+#include "model/DisplayFormat.h"
 
 #include "persistence/SaveData.h"
 
@@ -41,10 +41,11 @@ void expectTexts(const std::vector<ValueCase>& cases, std::string (*format)(doub
 
 TEST_F(DisplayFormatTest, MainFormatterShowsThreeDigitsAndASuffix) {
     const std::vector<ValueCase> cases{
-        {0, "0.00"},      {5, "5.00"},          {7.5, "7.5"},        {2.051, "2.1"},     {12.345, "12.4"},
-        {200, "200"},     {999.999, "1.00K"},   {1234, "1.2K"},      {12345, "12.4K"},   {123456, "123K"},
-        {1e6, "1.00M"},   {1.5e9, "1.5B"},      {1e15, "1.00aa"},    {2.5e16, "25.0aa"}, {1e18, "1.00ab"},
-        {1e93, "1.00ba"}, {maxDouble, "179dt"}, {infinity, "179dt"},
+        {0, "0.00"},         {5, "5.00"},          {7.5, "7.5"},        {2.051, "2.1"},
+        {12.345, "12.4"},    {200, "200"},         {999.999, "1.00K"},  {1234, "1.2K"},
+        {12345, "12.4K"},    {123456, "123K"},     {1e6, "1.00M"},      {1.5e9, "1.5B"},
+        {1e15, "1.00aa"},    {2.5e16, "25.0aa"},   {1e18, "1.00ab"},    {1e93, "1.00ba"},
+        {maxDouble, "179dt"}, {infinity, "179dt"},
     };
     expectTexts(cases, DisplayFormat::convertValueToDisplayNoDollar);
     for (const ValueCase& c : cases) {
@@ -76,9 +77,9 @@ TEST_F(DisplayFormatTest, LatePrestigeLevelsShiftTheSuffix) {
     const std::vector<PrestigeCase> cases{
         {17, 500, "500T"},
         {20, 5e6, "5.00an"},
-        {16, 500, "500"},            // below the first shifted level
-        {17, 50, "50.0"},            // amounts up to 100 are not shifted
-        {4554, maxDouble, "179zzx"}, // the highest power the game reaches
+        {16, 500, "500"},    // below the first shifted level
+        {17, 50, "50.0"},    // amounts up to 100 are not shifted
+        {4554, maxDouble, "179zzx"},  // the highest power the game reaches
     };
     for (const PrestigeCase& c : cases) {
         SaveData::gameState().prestigeLevel = c.prestigeLevel;
@@ -90,14 +91,14 @@ TEST_F(DisplayFormatTest, LatePrestigeLevelsShiftTheSuffix) {
 TEST_F(DisplayFormatTest, SuffixesRunThroughOneTwoAndThreeLetters) {
     // At prestige L the shift is 4L - 64; 500 has power 0, 5000 power 1, 5e6 power 2, 5e9 power 3.
     const std::vector<PrestigeCase> cases{
-        {17, 500, "500T"},        // power 4
-        {17, 5000, "5.00aa"},     // power 5
-        {23, 5e6, "5.00az"},      // power 30
-        {23, 5e9, "5.00ba"},      // power 31
-        {186, 500, "500zz"},      // power 680
-        {186, 5000, "5.00aaa"},   // power 681
-        {4580, 500, "500zzz"},    // power 18256
-        {4580, 5000, "5.00aaaa"}, // past the three-letter range, a fourth letter follows
+        {17, 500, "500T"},          // power 4
+        {17, 5000, "5.00aa"},       // power 5
+        {23, 5e6, "5.00az"},        // power 30
+        {23, 5e9, "5.00ba"},        // power 31
+        {186, 500, "500zz"},        // power 680
+        {186, 5000, "5.00aaa"},     // power 681
+        {4580, 500, "500zzz"},      // power 18256
+        {4580, 5000, "5.00aaaa"},   // past the three-letter range, a fourth letter follows
     };
     for (const PrestigeCase& c : cases) {
         SaveData::gameState().prestigeLevel = c.prestigeLevel;
@@ -125,14 +126,8 @@ TEST_F(DisplayFormatTest, OlderFormatterIgnoresPrestige) {
 }
 
 TEST_F(DisplayFormatTest, IntegerFormattersDropDecimalsBelowAThousand) {
-    expectTexts({{0, "0"},
-                 {25, "25"},
-                 {7.9, "7"},
-                 {999.99, "1.0K"},
-                 {5000, "5.0K"},
-                 {1e6, "1.0M"},
-                 {123456, "123K"},
-                 {maxDouble, "179dt"}},
+    expectTexts({{0, "0"}, {25, "25"}, {7.9, "7"}, {999.99, "1.0K"}, {5000, "5.0K"}, {1e6, "1.0M"},
+                 {123456, "123K"}, {maxDouble, "179dt"}},
                 DisplayFormat::convertValueToDisplayInt);
     expectTexts({{5000, "5.00K"}, {500, "500"}, {999.5, "999"}, {1e6, "1.00M"}},
                 DisplayFormat::convertValueToDisplayIntOld);
@@ -155,8 +150,8 @@ TEST_F(DisplayFormatTest, NegativeAmountsShowTheirMagnitudeWithAMinus) {
 
 TEST(DisplayFormatTime, ShortTimeShowsMinutesWithinTheHour) {
     const std::vector<std::pair<float, const char*>> cases{
-        {5, "00:05"},     {125, "02:05"}, {3599, "59:59"},          {3725, "02:05"},
-        {59.9f, "00:59"}, {-5, "00:00"},  {std::nanf(""), "00:00"},
+        {5, "00:05"}, {125, "02:05"}, {3599, "59:59"}, {3725, "02:05"}, {59.9f, "00:59"},
+        {-5, "00:00"}, {std::nanf(""), "00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(DisplayFormat::formatTimeShort(seconds), text) << "seconds " << seconds;
@@ -165,9 +160,8 @@ TEST(DisplayFormatTime, ShortTimeShowsMinutesWithinTheHour) {
 
 TEST(DisplayFormatTime, LongTimeShowsDaysHoursMinutesAndSeconds) {
     const std::vector<std::pair<float, const char*>> cases{
-        {59, "0:00:00:59"},    {7200, "0:02:00:00"},
-        {93784, "1:02:03:04"}, {86400.0f * 1234 + 3600, "234:01:00:00"},
-        {-1, "0:00:00:00"},
+        {59, "0:00:00:59"},          {7200, "0:02:00:00"},   {93784, "1:02:03:04"},
+        {86400.0f * 1234 + 3600, "234:01:00:00"},            {-1, "0:00:00:00"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(DisplayFormat::formatTime(seconds), text) << "seconds " << seconds;
@@ -178,26 +172,12 @@ TEST(DisplayFormatTime, LongTimeShowsDaysHoursMinutesAndSeconds) {
 
 TEST(DisplayFormatOneDecimal, RoundsFifteenDigitsHalfAwayFromZero) {
     const std::vector<ValueCase> cases{
-        {2.05, "2.1"},
-        {7.5, "7.5"},
-        {5, "5.0"},
-        {0.04, "0.0"},
-        {0.05, "0.1"},
-        {0.95, "1.0"},
-        {1.45, "1.5"},
-        {99.96, "100.0"},
-        {0, "0.0"},
-        {1e-300, "0.0"},
-        {12.699999809265137, "12.7"},
-        {123456789.25, "123456789.3"},
-        {1e20, "100000000000000000000.0"},
-        {-2.05, "-2.1"},
-        {-0.04, "0.0"},
-        {-0.05, "-0.1"},
-        {-0.0, "0.0"},
-        {infinity, "inf"},
-        {-infinity, "-inf"},
-        {std::nan(""), "nan"},
+        {2.05, "2.1"},      {7.5, "7.5"},     {5, "5.0"},        {0.04, "0.0"},
+        {0.05, "0.1"},      {0.95, "1.0"},    {1.45, "1.5"},     {99.96, "100.0"},
+        {0, "0.0"},         {1e-300, "0.0"},  {12.699999809265137, "12.7"},
+        {123456789.25, "123456789.3"},        {1e20, "100000000000000000000.0"},
+        {-2.05, "-2.1"},    {-0.04, "0.0"},   {-0.05, "-0.1"},   {-0.0, "0.0"},
+        {infinity, "inf"},  {-infinity, "-inf"}, {std::nan(""), "nan"},
     };
     expectTexts(cases, DisplayFormat::oneDecimal);
     const std::string largest = DisplayFormat::oneDecimal(maxDouble);
@@ -239,4 +219,4 @@ TEST_F(DisplayFormatTest, SeparatorIsAPointWhateverTheLocale) {
     EXPECT_EQ(DisplayFormat::formatTime(93784), "1:02:03:04");
 }
 
-} // namespace
+}  // namespace

@@ -24,9 +24,9 @@ TEST_F(ClockedTest, AFreshRecordHoldsTheStartingValuesAndTheConstructionTime) {
     EXPECT_EQ(state.cash, 0.0);
     EXPECT_EQ(state.gold, 0.0);
     EXPECT_EQ(state.globalMultiplier, 1.0f);
-    for (int level : {state.gravityLevel, state.periodLevel, state.speedLevel_Hammer,
-                      state.heightLevel_Hammer, state.speedLevel_Grinder, state.teethSizeLevel_Grinder,
-                      state.teethCountLevel_Grinder, state.sizeLevel_Grinder}) {
+    for (int level : {state.gravityLevel, state.periodLevel, state.speedLevel_Hammer, state.heightLevel_Hammer,
+                      state.speedLevel_Grinder, state.teethSizeLevel_Grinder, state.teethCountLevel_Grinder,
+                      state.sizeLevel_Grinder}) {
         EXPECT_EQ(level, 1);
     }
     for (int level : state.ballLevel) {

@@ -82,10 +82,14 @@ TEST_F(LuckyballTest, RewardKindsByCoolDownAndCoins) {
         std::deque<double> coins;
         LuckyType result;
     } cases[] = {
-        {false, false, {}, LuckyType::cash},         {false, true, {0}, LuckyType::cash},
-        {false, true, {1, 1}, LuckyType::multiple8}, {false, true, {1, 0}, LuckyType::multiple4},
-        {true, false, {1}, LuckyType::gold},         {true, false, {0}, LuckyType::cash},
-        {true, true, {1}, LuckyType::gold},          {true, true, {0, 1}, LuckyType::multiple8},
+        {false, false, {}, LuckyType::cash},
+        {false, true, {0}, LuckyType::cash},
+        {false, true, {1, 1}, LuckyType::multiple8},
+        {false, true, {1, 0}, LuckyType::multiple4},
+        {true, false, {1}, LuckyType::gold},
+        {true, false, {0}, LuckyType::cash},
+        {true, true, {1}, LuckyType::gold},
+        {true, true, {0, 1}, LuckyType::multiple8},
         {true, true, {0, 0}, LuckyType::multiple4},
     };
     for (const auto& c : cases) {
@@ -169,13 +173,10 @@ TEST_F(LuckyballTest, OverlayTextsByKind) {
         PanelSprite image;
     } cases[] = {
         {LuckyType::gold, "Lucky Gold", "Watch an ad to get 7 gold!", PanelSprite::Gold1},
-        {LuckyType::multiple4, "Lucky 4x", "Watch an ad to get a 15 minute 4x multiple!",
-         PanelSprite::BoostsLightning},
-        {LuckyType::multiple8, "Lucky 8x", "Watch an ad to get a 5 minute 8x multiple!",
-         PanelSprite::BoostsLightning},
+        {LuckyType::multiple4, "Lucky 4x", "Watch an ad to get a 15 minute 4x multiple!", PanelSprite::BoostsLightning},
+        {LuckyType::multiple8, "Lucky 8x", "Watch an ad to get a 5 minute 8x multiple!", PanelSprite::BoostsLightning},
         {LuckyType::cash, "Lucky Cash", "Watch an ad to get an hour of fast cash!", PanelSprite::BoostsClock},
-        {static_cast<LuckyType>(9), "Lucky Cash", "Watch an ad to get an hour of fast cash!",
-         PanelSprite::BoostsClock},
+        {static_cast<LuckyType>(9), "Lucky Cash", "Watch an ad to get an hour of fast cash!", PanelSprite::BoostsClock},
     };
     for (const auto& c : cases) {
         lucky.luckyBallType = c.kind;

@@ -19,18 +19,15 @@ TEST_F(MachineUpgradesTest, PricesAtLevelsOneAndTwo) {
         double atOne;
         double atTwo;
     } cases[] = {
-        {"grinder speed", [&] { return grinder.getCostValue(GrinderType::speed); }, state.speedLevel_Grinder,
-         250, 995},
-        {"tooth size", [&] { return grinder.getCostValue(GrinderType::teethSize); },
-         state.teethSizeLevel_Grinder, 210, 2356},
-        {"tooth count", [&] { return grinder.getCostValue(GrinderType::teethCount); },
-         state.teethCountLevel_Grinder, 250, 2228},
-        {"grinder size", [&] { return grinder.getCostValue(GrinderType::size); }, state.sizeLevel_Grinder,
-         300, 2637},
-        {"hammer speed", [&] { return hammer.getCostValue(HammerType::speed); }, state.speedLevel_Hammer,
-         20000, 8.05e4},
-        {"hammer height", [&] { return hammer.getCostValue(HammerType::height); }, state.heightLevel_Hammer,
-         15000, 4.69e4},
+        {"grinder speed", [&] { return grinder.getCostValue(GrinderType::speed); }, state.speedLevel_Grinder, 250, 995},
+        {"tooth size", [&] { return grinder.getCostValue(GrinderType::teethSize); }, state.teethSizeLevel_Grinder, 210,
+         2356},
+        {"tooth count", [&] { return grinder.getCostValue(GrinderType::teethCount); }, state.teethCountLevel_Grinder,
+         250, 2228},
+        {"grinder size", [&] { return grinder.getCostValue(GrinderType::size); }, state.sizeLevel_Grinder, 300, 2637},
+        {"hammer speed", [&] { return hammer.getCostValue(HammerType::speed); }, state.speedLevel_Hammer, 20000, 8.05e4},
+        {"hammer height", [&] { return hammer.getCostValue(HammerType::height); }, state.heightLevel_Hammer, 15000,
+         4.69e4},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(c.price(), c.atOne) << c.name;

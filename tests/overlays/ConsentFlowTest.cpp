@@ -34,9 +34,7 @@ struct Sequence {
     bool advertsStarted;
 };
 
-void PrintTo(const Sequence& sequence, std::ostream* out) {
-    *out << sequence.name;
-}
+void PrintTo(const Sequence& sequence, std::ostream* out) { *out << sequence.name; }
 
 class ConsentFlowTest : public HeadlessGame, public ::testing::WithParamInterface<Sequence> {
 protected:
@@ -66,8 +64,7 @@ protected:
             GameObject* cell = PanelSettings::self()->cellOf(PanelSettings::Privacy);
             ASSERT_NE(cell, nullptr);
             // The privacy cell is the last of the strip, beyond the right edge of a phone.
-            auto& strip =
-                *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
+            auto& strip = *Panel::self()->gameObject().find("Scroll View Settings")->getComponent<ScrollView>();
             strip.beginDrag({400.0f, 150.0f});
             strip.drag({100.0f, 150.0f});
             strip.endDrag();
@@ -91,17 +88,15 @@ protected:
     bool toldBeforeFirstAdvert() const {
         const auto& calls = advertising->calls;
         const auto firstAdvert = std::find(calls.begin(), calls.end(), "loadRewarded");
-        const auto firstConsent = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.rfind("consent:", 0) == 0;
-        });
+        const auto firstConsent = std::find_if(calls.begin(), calls.end(),
+                                               [](const std::string& call) { return call.rfind("consent:", 0) == 0; });
         return firstConsent < firstAdvert;
     }
 
     std::string lastConsentTold() const {
         const auto& calls = advertising->calls;
-        const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
-            return call.rfind("consent:", 0) == 0;
-        });
+        const auto last = std::find_if(calls.rbegin(), calls.rend(),
+                                       [](const std::string& call) { return call.rfind("consent:", 0) == 0; });
         return last == calls.rend() ? "none" : *last;
     }
 
@@ -134,160 +129,45 @@ const std::string toggleAdverts = "TextStuff2/Toggle";
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ConsentFlowTest,
     ::testing::Values(
-        Sequence{"startup_accepts_everything",
-                 -1,
-                 -1,
-                 applies,
-                 {"start", "ButtonAwesome"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"startup_second_notice_accepts",
-                 -1,
-                 -1,
-                 applies,
-                 {"start", "ButtonSettings", "ButtonAwesome"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
+        Sequence{"startup_accepts_everything", -1, -1, applies, {"start", "ButtonAwesome"}, Overlay::num, true, true,
+                 "consent:1", true},
+        Sequence{"startup_second_notice_accepts", -1, -1, applies, {"start", "ButtonSettings", "ButtonAwesome"},
+                 Overlay::num, true, true, "consent:1", true},
         // Before the player has chosen the network hears no consent, though the absent keys read as allowed.
-        Sequence{"startup_notice_waiting_tells_no_consent",
-                 -1,
-                 -1,
-                 applies,
-                 {"start"},
-                 Overlay::GDPR,
-                 true,
-                 true,
-                 "consent:0",
-                 false},
-        Sequence{"startup_selection_starts_with_both_switches_off",
-                 -1,
-                 -1,
-                 applies,
-                 {"start", "ButtonSettings", "ButtonSettings", "ButtonAccept"},
-                 Overlay::GDPRValue,
-                 false,
-                 false,
-                 "consent:0",
-                 false},
-        Sequence{"startup_declines_adverts_and_understands",
-                 -1,
-                 -1,
-                 applies,
-                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonAccept",
-                  "ButtonUnderstand"},
-                 Overlay::num,
-                 true,
-                 false,
-                 "consent:0",
-                 true},
-        Sequence{"startup_declines_then_fixes_and_accepts",
-                 -1,
-                 -1,
-                 applies,
+        Sequence{"startup_notice_waiting_tells_no_consent", -1, -1, applies, {"start"}, Overlay::GDPR, true, true,
+                 "consent:0", false},
+        Sequence{"startup_selection_starts_with_both_switches_off", -1, -1, applies,
+                 {"start", "ButtonSettings", "ButtonSettings", "ButtonAccept"}, Overlay::GDPRValue, false, false,
+                 "consent:0", false},
+        Sequence{"startup_declines_adverts_and_understands", -1, -1, applies,
+                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonAccept", "ButtonUnderstand"},
+                 Overlay::num, true, false, "consent:0", true},
+        Sequence{"startup_declines_then_fixes_and_accepts", -1, -1, applies,
                  {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonAccept", "ButtonFix",
                   toggleAdverts, "ButtonAccept"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"startup_back_from_the_selection_returns_to_the_second_notice",
-                 -1,
-                 -1,
-                 applies,
-                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonBack"},
-                 Overlay::GDPR2,
-                 true,
-                 false,
-                 "consent:0",
-                 false},
-        Sequence{"settings_back_with_both_on_tells_the_stored_yes",
-                 1,
-                 1,
-                 applies,
-                 {"start", "settings", "ButtonBack"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"settings_toggles_follow_the_stored_choice_each_time",
-                 1,
-                 1,
-                 applies,
-                 {"start", "settings", toggleAdverts, "ButtonAccept", "ButtonUnderstand", "both stored on",
-                  "settings", "ButtonBack"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"padlock_shows_the_stored_no_and_back_leads_to_the_warning",
-                 1,
-                 0,
-                 applies,
-                 {"start", "padlock", "ButtonFix", "ButtonBack"},
-                 Overlay::GDPRWarning,
-                 true,
-                 false,
-                 "consent:0",
-                 true},
-        Sequence{"padlock_fix_and_accept_both",
-                 1,
-                 0,
-                 applies,
-                 {"start", "padlock", "ButtonFix", toggleAdverts, "ButtonAccept"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"a_stored_no_is_told_at_start",
-                 1,
-                 0,
-                 ConsentApplicability::DoesNotApply,
-                 {"start"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"a_stored_choice_is_told_at_start_when_rules_apply",
-                 1,
-                 0,
-                 applies,
-                 {"start"},
-                 Overlay::num,
-                 true,
-                 false,
-                 "consent:0",
-                 true},
-        Sequence{"undetermined_run_starts_adverts_when_the_flow_completes",
-                 -1,
-                 0,
-                 ConsentApplicability::Undetermined,
-                 {"start", "padlock", "ButtonFix", toggleAnalytics, toggleAdverts, "ButtonAccept"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:1",
-                 true},
-        Sequence{"undetermined_run_without_the_flow_starts_no_adverts",
-                 -1,
-                 -1,
-                 ConsentApplicability::Undetermined,
-                 {"start"},
-                 Overlay::num,
-                 true,
-                 true,
-                 "consent:0",
-                 false}),
+                 Overlay::num, true, true, "consent:1", true},
+        Sequence{"startup_back_from_the_selection_returns_to_the_second_notice", -1, -1, applies,
+                 {"start", "ButtonSettings", "ButtonSettings", toggleAnalytics, "ButtonBack"}, Overlay::GDPR2, true,
+                 false, "consent:0", false},
+        Sequence{"settings_back_with_both_on_tells_the_stored_yes", 1, 1, applies, {"start", "settings", "ButtonBack"},
+                 Overlay::num, true, true, "consent:1", true},
+        Sequence{"settings_toggles_follow_the_stored_choice_each_time", 1, 1, applies,
+                 {"start", "settings", toggleAdverts, "ButtonAccept", "ButtonUnderstand", "both stored on", "settings",
+                  "ButtonBack"},
+                 Overlay::num, true, true, "consent:1", true},
+        Sequence{"padlock_shows_the_stored_no_and_back_leads_to_the_warning", 1, 0, applies,
+                 {"start", "padlock", "ButtonFix", "ButtonBack"}, Overlay::GDPRWarning, true, false, "consent:0", true},
+        Sequence{"padlock_fix_and_accept_both", 1, 0, applies, {"start", "padlock", "ButtonFix", toggleAdverts, "ButtonAccept"},
+                 Overlay::num, true, true, "consent:1", true},
+        Sequence{"a_stored_no_is_told_at_start", 1, 0, ConsentApplicability::DoesNotApply, {"start"}, Overlay::num, true,
+                 true, "consent:1", true},
+        Sequence{"a_stored_choice_is_told_at_start_when_rules_apply", 1, 0, applies, {"start"}, Overlay::num, true, false,
+                 "consent:0", true},
+        Sequence{"undetermined_run_starts_adverts_when_the_flow_completes", -1, 0, ConsentApplicability::Undetermined,
+                 {"start", "padlock", "ButtonFix", toggleAnalytics, toggleAdverts, "ButtonAccept"}, Overlay::num, true,
+                 true, "consent:1", true},
+        Sequence{"undetermined_run_without_the_flow_starts_no_adverts", -1, -1, ConsentApplicability::Undetermined,
+                 {"start"}, Overlay::num, true, true, "consent:0", false}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 // The start-up screens with a network that says consent rules apply.
@@ -340,8 +220,7 @@ TEST_F(ConsentScreensTest, APolicyLinkOpensItsPlainAddressAndTheSelectionStays) 
     for (int link = 1; link <= 5; ++link) {
         ASSERT_TRUE(press(*selection->find("ButtonLink" + std::to_string(link))));
     }
-    EXPECT_EQ(browser->opened(),
-              std::vector<std::string>(Deployment::policyLinks().begin(), Deployment::policyLinks().end()));
+    EXPECT_EQ(browser->opened(), std::vector<std::string>(Deployment::policyLinks().begin(), Deployment::policyLinks().end()));
     EXPECT_EQ(Panel::self()->shownOverlay(), Overlay::GDPRSelection);
 }
 

@@ -28,8 +28,7 @@ TEST_F(OverlayCollectTest, TheCashIsGatheredThroughTheOverlayOnce) {
     EXPECT_EQ(text("TextCash"), Brain::world().getCashDisplay());
     EXPECT_TRUE(Brain::world().stopUpdate) << "the bank's top-up waits while the overlay shows";
     EXPECT_EQ(text("ButtonGather2x/TextButtonGather2x"), "Loading...");
-    EXPECT_FALSE(
-        scene->find(std::string(overlayPath) + "/ButtonGather2x")->getComponent<Button>()->interactable());
+    EXPECT_FALSE(scene->find(std::string(overlayPath) + "/ButtonGather2x")->getComponent<Button>()->interactable());
 
     ASSERT_TRUE(press(std::string(overlayPath) + "/ButtonGather"));
     EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num);

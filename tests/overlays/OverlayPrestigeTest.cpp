@@ -22,8 +22,7 @@ protected:
         SaveData::gameState().ballLevel[0] = 40;
         SaveData::gameState().speedLevel_Hammer = 5;
         for (int i = 0; i < 60; ++i) {
-            dropBall(Ball::BallType::Large, 4.0f + static_cast<float>(i % 6) * 4.5f,
-                     -120.0f - static_cast<float>(i / 6) * 4.0f);
+            dropBall(Ball::BallType::Large, 4.0f + static_cast<float>(i % 6) * 4.5f, -120.0f - static_cast<float>(i / 6) * 4.0f);
         }
         Ball& lucky = dropBall(Ball::BallType::Large, 16.0f, -100.0f);
         frames(1);

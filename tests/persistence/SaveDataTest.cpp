@@ -1,7 +1,7 @@
 #include "ConformingStream.h"
 #include "GameStateSamples.h"
-#include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
 #include "persistence/SaveData.h"
@@ -18,6 +18,7 @@ namespace {
 
 class SaveDataFiles : public ::testing::Test {
 protected:
+
     std::filesystem::path file(const std::string& suffix = "") const {
         return directory.path() / ("pelletworks.dat" + suffix);
     }
@@ -33,8 +34,7 @@ protected:
     }
 
     TemporaryDirectory directory;
-    GameSession session{
-        {.clock = std::make_shared<ManualClock>(1'700'000'000.5), .dataDirectory = directory.path()}};
+    GameSession session{{.clock = std::make_shared<ManualClock>(1'700'000'000.5), .dataDirectory = directory.path()}};
     LogCapture log;
     SaveData saveData;
 };
@@ -73,8 +73,7 @@ const Damage damages[] = {
      }},
     {"another key",
      [](auto) {
-         const DesCipher other({'t', 'u', 'l', 'i', 'p', '_', 'q', 'q'},
-                               {'t', 'u', 'l', 'i', 'p', '_', 'q', 'z'});
+         const DesCipher other({'t', 'u', 'l', 'i', 'p', '_', 'q', 'q'}, {'t', 'u', 'l', 'i', 'p', '_', 'q', 'z'});
          return other.encrypt(ConformingStream{}.build(GameState{}));
      }},
     {"an empty file", [](auto) { return std::vector<std::uint8_t>{}; }},
@@ -167,8 +166,7 @@ TEST_F(SaveDataFiles, AnUnreadableFileIsLoggedKeptAsideAndLeavesTheRecordAsItWas
         EXPECT_TRUE(log.has("no backup save")) << damage.name;
         EXPECT_FALSE(std::filesystem::exists(file())) << damage.name;
         ASSERT_EQ(TemporaryDirectory::setAsideCopies(file()).size(), 1u) << damage.name;
-        EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(file())[0]), damaged)
-            << damage.name;
+        EXPECT_EQ(TemporaryDirectory::read(TemporaryDirectory::setAsideCopies(file())[0]), damaged) << damage.name;
     }
 }
 
@@ -318,8 +316,7 @@ TEST(SaveDataWriter, TheWriterThreadKeepsTheBackupAndSetsAnUnreadableFileAsideWi
 }
 
 TEST_F(SaveDataFiles, TheSeedSavesLoad) {
-    const std::filesystem::path corpus =
-        std::filesystem::path(PELLETWORKS_SOURCE_DIR) / "fuzz" / "corpus" / "save-file";
+    const std::filesystem::path corpus = std::filesystem::path(PELLETWORKS_SOURCE_DIR) / "fuzz" / "corpus" / "save-file";
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         const LoadResult loaded = saveData.decode(TemporaryDirectory::read(entry.path()));

@@ -14,9 +14,7 @@ namespace {
 class SaveTransferTest : public ::testing::Test {
 protected:
     std::filesystem::path save() const { return directory.path() / "pelletworks.dat"; }
-    std::vector<std::uint8_t> saveOf(int variant) const {
-        return saveData.encode(GameStateSamples::playable(variant));
-    }
+    std::vector<std::uint8_t> saveOf(int variant) const { return saveData.encode(GameStateSamples::playable(variant)); }
 
     TemporaryDirectory directory;
     GameSession session{{.dataDirectory = directory.path()}};
@@ -50,8 +48,7 @@ TEST_F(SaveTransferTest, ATextThatHoldsNoValidSaveChangesNothingAndSaysWhy) {
         {"", "does not start with"},
         {"some other file", "does not start with"},
         {"pelletworks-save 1 not*base64!", "not valid base64"},
-        {"pelletworks-save 1 " + Base64::encode(std::vector<std::uint8_t>{1, 2, 3}),
-         "does not hold a valid save"},
+        {"pelletworks-save 1 " + Base64::encode(std::vector<std::uint8_t>{1, 2, 3}), "does not hold a valid save"},
         {"pelletworks-save 1 " + Base64::encode(damaged), "does not hold a valid save"},
     };
     for (const auto& c : cases) {

@@ -28,9 +28,8 @@ constexpr double int32Max = std::numeric_limits<std::int32_t>::max();
 // Applies apply to the field called name, or to the element of the levels array that "ballLevel[3]" names.
 template <typename Apply> void onField(GameState& state, std::string_view name, Apply apply) {
     const std::size_t bracket = name.find('[');
-    const auto member =
-        std::find_if(gameStateMembers.begin(), gameStateMembers.end(),
-                     [&](const GameStateMember& each) { return each.name == name.substr(0, bracket); });
+    const auto member = std::find_if(gameStateMembers.begin(), gameStateMembers.end(),
+                                     [&](const GameStateMember& each) { return each.name == name.substr(0, bracket); });
     ASSERT_NE(member, gameStateMembers.end()) << name;
     std::visit(
         [&](auto field) {
@@ -101,10 +100,9 @@ const Hostile hostiles[] = {
     {"elapsedTime", -1, "elapsedTime is -1 (it must be from 0", 0},
     {"lastTimeStamp", int32Max, "lastTimeStamp is 2147483647 (it must be from 0 to 1700000000", now},
     {"timeSinceLastAdDrop", -1, "timeSinceLastAdDrop is -1 (it must be from 0 to 1700000000", 0},
-    {"timeSinceLastAdDouble", now + 1, "timeSinceLastAdDouble is 1700000001 (it must be from 0 to 1700000000",
-     now},
-    {"doubleIncomeEndTimeStamp", int32Max,
-     "doubleIncomeEndTimeStamp is 2147483647 (it must be from 0 to 1700604800", now + week},
+    {"timeSinceLastAdDouble", now + 1, "timeSinceLastAdDouble is 1700000001 (it must be from 0 to 1700000000", now},
+    {"doubleIncomeEndTimeStamp", int32Max, "doubleIncomeEndTimeStamp is 2147483647 (it must be from 0 to 1700604800",
+     now + week},
     {"savegameVersion", 2, "savegameVersion is 2 (it must be from 0 to 1", 1},
     // The ends of the ranges, and the spare fields, which nothing reads.
     {"prestigeLevel", 4554, "", 4554},
@@ -135,8 +133,7 @@ protected:
     }
 
     TemporaryDirectory directory;
-    GameSession session{
-        {.clock = std::make_shared<ManualClock>(now + 0.5), .dataDirectory = directory.path()}};
+    GameSession session{{.clock = std::make_shared<ManualClock>(now + 0.5), .dataDirectory = directory.path()}};
     LogCapture log;
     SaveData saveData;
     SaveTransfer transfer{directory.path()};
@@ -178,10 +175,9 @@ TEST_F(UnsoundSave, LoadBringsEachFieldIntoItsRangeLogsItAndKeepsTheFileAsItWas)
         EXPECT_EQ(fieldOf(SaveData::gameState(), hostile.field), hostile.loadedAs) << context;
         const bool unsound = *hostile.importSays != '\0';
         const std::string logged = std::string("unsound ") + hostile.field + " (";
-        EXPECT_EQ(
-            std::count_if(log.lines.begin(), log.lines.end(),
-                          [&](const std::string& line) { return line.find(logged) != std::string::npos; }),
-            unsound ? 1 : 0)
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [&](const std::string& line) { return line.find(logged) != std::string::npos; }),
+                  unsound ? 1 : 0)
             << context;
         const std::vector<std::filesystem::path> copies = TemporaryDirectory::setAsideCopies(save());
         ASSERT_EQ(copies.size(), unsound ? 1u : 0u) << context;

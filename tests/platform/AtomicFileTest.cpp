@@ -12,9 +12,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t value) {
-    return std::vector<std::uint8_t>(count, value);
-}
+std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t value) { return std::vector<std::uint8_t>(count, value); }
 
 // Lowers the process's file size limit so that writes past it fail, as on a full disk.
 class FileSizeLimit {

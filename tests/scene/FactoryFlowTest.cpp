@@ -78,8 +78,7 @@ TEST_F(FactoryFlowTest, AToothGrindsMediumBallsFromPathFraction041OnAndNothingEl
         touchStandingTooth(c.type, c.fraction);
         const std::size_t smallBalls = c.type == Ball::BallType::Small ? 1u : 0u;
         EXPECT_EQ(balls(Ball::BallType::Small).size(), c.ground ? 3u : smallBalls);
-        EXPECT_EQ(balls(Ball::BallType::Medium).size(),
-                  !c.ground && c.type == Ball::BallType::Medium ? 1u : 0u);
+        EXPECT_EQ(balls(Ball::BallType::Medium).size(), !c.ground && c.type == Ball::BallType::Medium ? 1u : 0u);
         EXPECT_EQ(game->stats().groundByTeeth, c.ground ? 1 : 0);
         clearBalls();
     }
@@ -197,8 +196,7 @@ TEST_F(FactoryFlowTest, HammersAndTheirTeethKeepToTheStrokeUpToTheTopSpeedWithTh
             for (std::size_t side = 0; side < 2; ++side) {
                 const Hammer& hammer = *game->layout().hammers[side];
                 const float stroke = hammer.xposMin + (hammer.xposMax - hammer.xposMin) * hammer.lerpTime;
-                ASSERT_NEAR(hammer.transform().position().x, stroke, 1e-3f)
-                    << "side " << side << ", frame " << frame;
+                ASSERT_NEAR(hammer.transform().position().x, stroke, 1e-3f) << "side " << side << ", frame " << frame;
                 const float face = stroke + (side == 0 ? 0.5f : -0.5f) * hammer.width();
                 ASSERT_NEAR(game->layout().hammerTeeth[side]->transform().position().x, face, 1e-3f);
             }
@@ -208,9 +206,8 @@ TEST_F(FactoryFlowTest, HammersAndTheirTeethKeepToTheStrokeUpToTheTopSpeedWithTh
 
 TEST_F(FactoryFlowTest, ALuckyBallBetweenTheTeethLosesOneHealthPerHammerCycleAndGoesAtNone) {
     for (Hammer* hammer : game->layout().hammers) {
-        const float closed = hammer->Side == GameScene::Side::Left
-                                 ? std::max(hammer->xposMin, hammer->xposMax)
-                                 : std::min(hammer->xposMin, hammer->xposMax);
+        const float closed = hammer->Side == GameScene::Side::Left ? std::max(hammer->xposMin, hammer->xposMax)
+                                                                   : std::min(hammer->xposMin, hammer->xposMax);
         hammer->xposMin = hammer->xposMax = closed;
     }
     // Kinematic bodies travel at most 2 units a physics step.

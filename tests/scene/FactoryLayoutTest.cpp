@@ -52,11 +52,9 @@ TEST_F(FactoryLayoutTest, HammersCloseMirroredAboutTheMiddleOverASevenBlockGrate
     EXPECT_NEAR(leftClosed + rightClosed, 32.0f, 1e-4f);
     EXPECT_NEAR(std::fabs(left.xposMax - left.xposMin), 10.4f, 1e-4f);
     const float h = left.height();
-    EXPECT_NEAR(left.transform().position().y - h / 2.0f, -323.2f, 1e-3f)
-        << "38.4 above the factory's bottom";
+    EXPECT_NEAR(left.transform().position().y - h / 2.0f, -323.2f, 1e-3f) << "38.4 above the factory's bottom";
     // The closed teeth tips leave 1.6 large radii between them.
-    const float tipGap =
-        (rightClosed - right.width() / 2.0f - 0.09f * h) - (leftClosed + left.width() / 2.0f + 0.09f * h);
+    const float tipGap = (rightClosed - right.width() / 2.0f - 0.09f * h) - (leftClosed + left.width() / 2.0f + 0.09f * h);
     EXPECT_NEAR(tipGap, 4.608f, 1e-3f);
     EXPECT_EQ(countObjectsNamed(*scene, "Filter"), 7);
     EXPECT_NEAR(Hammer::filterBlockSize(), 0.8685712f, 1e-5f);

@@ -24,9 +24,7 @@ struct Levels {
 };
 
 // Test listings name a case rather than dump its bytes.
-void PrintTo(const Levels& levels, std::ostream* out) {
-    *out << levels.name;
-}
+void PrintTo(const Levels& levels, std::ostream* out) { *out << levels.name; }
 
 // The factory started from a save at the given levels, its first generators unlocked.
 class FlowAtEveryLevelTest : public HeadlessGame, public testing::WithParamInterface<Levels> {
@@ -61,8 +59,8 @@ TEST_P(FlowAtEveryLevelTest, BallsFlowFromTheGeneratorsToTheExitWithoutLeavingTh
         for (const Ball* ball : scene->findObjectsOfType<Ball>()) {
             const Vector3 at = ball->position();
             ASSERT_TRUE(at.x >= 0.0f && at.x <= 32.0f)
-                << "frame " << frame << ": a ball of size " << static_cast<int>(ball->Type) << " at (" << at.x
-                << ", " << at.y << ") is outside the walls";
+                << "frame " << frame << ": a ball of size " << static_cast<int>(ball->Type) << " at (" << at.x << ", "
+                << at.y << ") is outside the walls";
         }
     }
     const FactoryStats& stats = game->stats();

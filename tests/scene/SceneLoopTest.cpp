@@ -15,9 +15,7 @@ namespace {
 
 using SceneLoopTest = HeadlessGame;
 
-float cameraY(const Scene& scene) {
-    return scene.mainCamera()->gameObject().transform().position().y;
-}
+float cameraY(const Scene& scene) { return scene.mainCamera()->gameObject().transform().position().y; }
 
 TEST_F(SceneLoopTest, TheGameIsSavedInTheFirstFrameAndThenEvery300SecondsWhenNothingChanges) {
     const std::filesystem::path save = SaveData().savePath();

@@ -1,6 +1,6 @@
-#include "services/LeaderBoardManager.h"
 #include "platform/Platform.h"
 #include "services/Deployment.h"
+#include "services/LeaderBoardManager.h"
 #include "support/ModelTest.h"
 #include "support/TestSceneUi.h"
 

@@ -1,10 +1,10 @@
 #include "support/HeadlessGame.h"
 
 #include "platform/MemoryKeyValueStore.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/Platform.h"
-#include "platform/scene/Camera.h"
 #include "platform/SeededRandom.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Finger.h"
 #include "scene/PipeSpawner.h"
 #include "scene/SceneSetup.h"

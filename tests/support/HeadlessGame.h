@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/input/ScriptedInput.h"
 #include "platform/KeyValueStore.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/Ball.h"

@@ -1,5 +1,6 @@
 #include "support/ModelTest.h"
 
+
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -14,9 +15,7 @@ void ModelTest::TearDown() {
     bankTimer.reset();
 }
 
-void ModelTest::runTicks(double seconds) {
-    Platform::delayedCalls().advance(seconds);
-}
+void ModelTest::runTicks(double seconds) { Platform::delayedCalls().advance(seconds); }
 
 bool ModelTest::logged(const std::string& line) const {
     return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();

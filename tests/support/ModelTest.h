@@ -4,13 +4,13 @@
 #include "model/Brain.h"
 #include "model/Utilities.h"
 #include "platform/MemoryKeyValueStore.h"
-#include "session/GameSession.h"
 #include "support/FakeAdvertising.h"
 #include "support/FakeLeaderboard.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingHooks.h"
+#include "session/GameSession.h"
 #include "support/ScriptedRandom.h"
 #include "support/TemporaryDirectory.h"
 
@@ -32,9 +32,7 @@ protected:
     // Runs the bank animation's delayed ticks for the given game seconds.
     void runTicks(double seconds);
     // Unlocks (or levels) generator tag to level.
-    void setLevel(int tag, int level) {
-        Brain::sourceArray()[static_cast<std::size_t>(tag)]->setBallLevel(level);
-    }
+    void setLevel(int tag, int level) { Brain::sourceArray()[static_cast<std::size_t>(tag)]->setBallLevel(level); }
     bool logged(const std::string& line) const;
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(startTime);

@@ -31,15 +31,11 @@ TEST_F(PanelBoostsTest, GoldBuysTimeWarpsAndMultiplesOnlyWhenThereIsEnoughOfIt) 
     };
     const Case cases[] = {
         {1, 49, false, 0, 1, "", ""},
-        {1, 50, true, 10.0 * 86400, 1, "Time Warp!",
-         "<color=\"white\">24 hours of cash\n<color=#FFA800>$864K"},
-        {2, 125, true, 10.0 * 86400 * 3, 1, "Time Warp!",
-         "<color=\"white\">3 days of cash\n<color=#FFA800>" + Brain::convertValueToDisplay(2592000.0)},
+        {1, 50, true, 10.0 * 86400, 1, "Time Warp!", "<color=\"white\">24 hours of cash\n<color=#FFA800>$864K"},
+        {2, 125, true, 10.0 * 86400 * 3, 1, "Time Warp!", "<color=\"white\">3 days of cash\n<color=#FFA800>" + Brain::convertValueToDisplay(2592000.0)},
         {3, 199, false, 0, 1, "", ""},
-        {5, 450, true, 0, 4, "Cash Multiple!",
-         "<color=\"white\">Permanent <color=#FFA800>x4\n<color=\"white\">cash boost"},
-        {7, 1475, true, 0, 16, "Cash Multiple!",
-         "<color=\"white\">Permanent <color=#FFA800>x16\n<color=\"white\">cash boost"},
+        {5, 450, true, 0, 4, "Cash Multiple!", "<color=\"white\">Permanent <color=#FFA800>x4\n<color=\"white\">cash boost"},
+        {7, 1475, true, 0, 16, "Cash Multiple!", "<color=\"white\">Permanent <color=#FFA800>x16\n<color=\"white\">cash boost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -55,8 +51,7 @@ TEST_F(PanelBoostsTest, GoldBuysTimeWarpsAndMultiplesOnlyWhenThereIsEnoughOfIt) 
         EXPECT_DOUBLE_EQ(wealth().bank, before.bank + c.bankGain);
         EXPECT_DOUBLE_EQ(Brain::world().gold(), c.bought ? 0.0 : c.gold);
         EXPECT_FLOAT_EQ(Brain::boost().globalMultiplier(), c.multiplier);
-        EXPECT_EQ(Panel::self()->shownOverlay(),
-                  c.bought ? Panel::Overlay::BoostsCollect : Panel::Overlay::num);
+        EXPECT_EQ(Panel::self()->shownOverlay(), c.bought ? Panel::Overlay::BoostsCollect : Panel::Overlay::num);
         EXPECT_EQ(Brain::boost().recentBoostTitleDisplay, c.title);
         EXPECT_EQ(Brain::boost().recentBoostInfoDisplay, c.info);
         EXPECT_EQ(Brain::boost().recentBoostIsDrop, c.bought && c.cell < 4);

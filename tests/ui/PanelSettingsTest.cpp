@@ -1,8 +1,8 @@
 #include "ui/PanelSettings.h"
 #include "model/Brain.h"
 #include "model/PreferenceKeys.h"
-#include "platform/LoggingWebBrowser.h"
 #include "platform/loop/FrameTiming.h"
+#include "platform/LoggingWebBrowser.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -135,10 +135,8 @@ TEST_F(PanelSettingsTest, TheFrameRateCellStepsRoundItsChoicesAndKeepsTheChoiceA
         double drawn;
         double drawnWithoutFocus;
     };
-    const std::vector<Step> cycle{{"60 fps", 60.0, 0.0, 30.0},
-                                  {"60 always", 60.0, 0.0, 0.0},
-                                  {"30 fps", 60.0, 30.0, 30.0},
-                                  {"Saver", 30.0, 30.0, 30.0}};
+    const std::vector<Step> cycle{
+        {"60 fps", 60.0, 0.0, 30.0}, {"60 always", 60.0, 0.0, 0.0}, {"30 fps", 60.0, 30.0, 30.0}, {"Saver", 30.0, 30.0, 30.0}};
     openSettings();
     for (std::size_t i = 0; i <= cycle.size(); ++i) {
         const Step& step = cycle[i % cycle.size()];

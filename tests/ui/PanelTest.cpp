@@ -48,8 +48,7 @@ TEST_F(PanelTest, TheScreensStartAfterTheFactoryAndOpenOnTheHighlightedBallsTab)
         EXPECT_FALSE(root->activeSelf()) << Panel::overlayPaths[static_cast<std::size_t>(i)];
     }
     // The cells were built from the generators the factory had started.
-    GameObject* firstCell =
-        panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
+    GameObject* firstCell = panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
     EXPECT_EQ(firstCell->getComponent<Label>()->text(), Brain::sourceArray()[0]->getUpgradeTitle());
     // The panel answers the factory: its top edge is the strips' height in pixels.
     const float scale = Canvas::rootCanvasOf(panel().gameObject())->scaleFactor();
@@ -123,8 +122,7 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             const bool overlayBefore = panel().isShowingOverlay();
             switch (step.kind) {
             case K::PressTab: {
-                const GameObject& button =
-                    *panel().gameObject().find(buttons[static_cast<std::size_t>(step.argument)]);
+                const GameObject& button = *panel().gameObject().find(buttons[static_cast<std::size_t>(step.argument)]);
                 if (!overlayBefore) {
                     ASSERT_TRUE(press(button)) << i;
                     break;
@@ -150,8 +148,7 @@ TEST_F(PanelTest, TabAndOverlaySequences) {
             EXPECT_EQ(panel().shownOverlay(), step.overlayAfter) << "step " << i;
             for (int o = 0; o < Panel::overlayCount; ++o) {
                 const auto which = static_cast<Overlay>(o);
-                EXPECT_EQ(overlay(which).activeSelf(), which == step.overlayAfter)
-                    << "step " << i << " overlay " << o;
+                EXPECT_EQ(overlay(which).activeSelf(), which == step.overlayAfter) << "step " << i << " overlay " << o;
             }
             EXPECT_EQ(panel().gameObject().find("Gold")->activeSelf(), step.tabAfter == PanelType::Boosts);
         }
@@ -170,8 +167,7 @@ TEST_F(PanelTest, TheBackActionTakesTheShownOverlaysWayOutWhereItHasOne) {
         {"achievements", Overlay::num},
         {"consent", Overlay::GDPR},
         {"consent2", Overlay::GDPR2},
-        // Opened by neither the settings tab nor the start-up notices, the selection's back leads to the
-        // warning.
+        // Opened by neither the settings tab nor the start-up notices, the selection's back leads to the warning.
         {"consent-selection", Overlay::GDPRWarning},
         {"consent-value", Overlay::num},
         {"consent-warning", Overlay::num},
@@ -242,8 +238,7 @@ TEST_F(PanelTest, TheReadoutsShowTheTotalMultiplierAndTheGoldWithItsIcon) {
     EXPECT_EQ(panel().gameObject().find("Gold/Container/Text")->getComponent<Label>()->text(), "7");
     SaveData::gameState().gold = 70000;
     frames(1);
-    EXPECT_LT(container.transform().localPosition().x, narrow)
-        << "a wider amount moves left by half its growth";
+    EXPECT_LT(container.transform().localPosition().x, narrow) << "a wider amount moves left by half its growth";
 }
 
 } // namespace

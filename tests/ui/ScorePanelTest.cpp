@@ -12,9 +12,7 @@ class ScorePanelTest : public HeadlessGame {
 protected:
     ScorePanel& bar() { return *ScorePanel::self(); }
     GameObject& part(const char* path) { return *scene->find(std::string("TopBar/Image/") + path); }
-    float anchoredY(const char* path) {
-        return part(path).getComponent<RectTransform>()->anchoredPosition().y;
-    }
+    float anchoredY(const char* path) { return part(path).getComponent<RectTransform>()->anchoredPosition().y; }
     void holdSpeed(float speed) {
         game->speed().speedOfWorld = speed;
         game->speed().lastTimeTapped = game->currentTime + 1.0f;

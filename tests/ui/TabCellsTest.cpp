@@ -44,23 +44,13 @@ protected:
         frames(1);
     }
 
-    GameObject& content(const char* strip) {
-        return *Panel::self()->gameObject().find(std::string(strip) + "/Content");
-    }
+    GameObject& content(const char* strip) { return *Panel::self()->gameObject().find(std::string(strip) + "/Content"); }
     GameObject& ballCell(int i) { return content("Scroll View Balls").child(static_cast<std::size_t>(i)); }
-    GameObject& upgradeCell(int i) {
-        return content("Scroll View Upgrades").child(static_cast<std::size_t>(i));
-    }
-    static std::string text(GameObject& cell, const char* path) {
-        return cell.find(path)->getComponent<Label>()->text();
-    }
+    GameObject& upgradeCell(int i) { return content("Scroll View Upgrades").child(static_cast<std::size_t>(i)); }
+    static std::string text(GameObject& cell, const char* path) { return cell.find(path)->getComponent<Label>()->text(); }
     static Bytes colour(GameObject& cell) { return bytes(cell.getComponent<Image>()->color()); }
-    static Bytes buttonColour(GameObject& cell) {
-        return bytes(cell.find("Button")->getComponent<Image>()->color());
-    }
-    static const Components::source& generator(int i) {
-        return *Brain::sourceArray()[static_cast<std::size_t>(i)];
-    }
+    static Bytes buttonColour(GameObject& cell) { return bytes(cell.find("Button")->getComponent<Image>()->color()); }
+    static const Components::source& generator(int i) { return *Brain::sourceArray()[static_cast<std::size_t>(i)]; }
 };
 
 TEST(TabGridLayout, TheContentIsOneRowOfEveryCellWideBeyondTheScreen) {
@@ -77,8 +67,7 @@ TEST(TabGridLayout, TheContentIsOneRowOfEveryCellWideBeyondTheScreen) {
         {{0, 0, 0, 0}, 150.0f, 10.0f, 0, 540.0f, -550.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(TabGrid::rowWidthBeyondScreen(c.padding, c.cell, c.spacing, c.cells, c.screen),
-                        c.expected)
+        EXPECT_FLOAT_EQ(TabGrid::rowWidthBeyondScreen(c.padding, c.cell, c.spacing, c.cells, c.screen), c.expected)
             << c.cells << " cells";
     }
 }
@@ -89,8 +78,7 @@ TEST_F(TabCellsTest, TheLayoutPassCountsLiveCellsOnly) {
     const Canvas& canvas = *Canvas::rootCanvasOf(balls);
     const float screen = canvas.pixelRect().width() / canvas.scaleFactor();
     const auto expected = [&](int cells) {
-        return TabGrid::rowWidthBeyondScreen(grid.padding(), grid.cellSize().x, grid.spacing().x, cells,
-                                             screen);
+        return TabGrid::rowWidthBeyondScreen(grid.padding(), grid.cellSize().x, grid.spacing().x, cells, screen);
     };
     EXPECT_FLOAT_EQ(balls.getComponent<RectTransform>()->sizeDelta().x, expected(13));
     ballCell(3).destroy();

@@ -28,14 +28,12 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(data, error);
     if (!std::filesystem::is_directory(data)) {
-        std::fprintf(stderr, "pelletworks_full_factory: %s cannot be used as a data folder\n",
-                     data.string().c_str());
+        std::fprintf(stderr, "pelletworks_full_factory: %s cannot be used as a data folder\n", data.string().c_str());
         return 2;
     }
     auto preferences = std::make_shared<FileKeyValueStore>(data / FileKeyValueStore::fileName);
     GameSession session({.preferences = preferences, .dataDirectory = data});
-    for (const char* key :
-         {PreferenceKeys::adConsent, PreferenceKeys::analyticConsent, PreferenceKeys::hasShownConsent}) {
+    for (const char* key : {PreferenceKeys::adConsent, PreferenceKeys::analyticConsent, PreferenceKeys::hasShownConsent}) {
         preferences->setInt(key, 1);
     }
     GameState& state = SaveData::gameState();

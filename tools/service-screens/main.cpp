@@ -5,15 +5,15 @@
 //   pelletworks_service_screens OUTPUT_FOLDER [WIDTHxHEIGHT ...]
 
 #include "model/Brain.h"
-#include "platform/content/ContentError.h"
 #include "platform/FileResourceLoader.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "platform/content/ContentError.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/scene/Scene.h"
-#include "platform/SeededRandom.h"
 #include "platform/services/DiscardingAnalytics.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "platform/services/ServiceScreens.h"
@@ -53,10 +53,9 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     MainThreadQueue events;
-    auto advertising =
-        std::make_shared<SimulatedAdvertising>(dependableAdverts(), Platform::delayedCalls(), events, 5);
-    auto leaderboard = std::make_shared<LocalLeaderboard>(LeaderboardSettings{}, data / "leaderboard.json",
-                                                          Platform::delayedCalls(), events);
+    auto advertising = std::make_shared<SimulatedAdvertising>(dependableAdverts(), Platform::delayedCalls(), events, 5);
+    auto leaderboard =
+        std::make_shared<LocalLeaderboard>(LeaderboardSettings{}, data / "leaderboard.json", Platform::delayedCalls(), events);
     GameSession session({.preferences = std::make_shared<MemoryKeyValueStore>(),
                          .random = std::make_shared<SeededRandom>(5),
                          .analytics = std::make_shared<DiscardingAnalytics>(),
@@ -82,8 +81,8 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     };
     const auto save = [&](const std::string& name) {
         shot.render(scene);
-        const std::filesystem::path file = folder / ("services-" + name + "-" + std::to_string(size.width) +
-                                                     "x" + std::to_string(size.height) + ".png");
+        const std::filesystem::path file =
+            folder / ("services-" + name + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
         shot.savePng(file);
         std::printf("%s\n", file.string().c_str());
     };
@@ -120,8 +119,7 @@ int main(int argc, char** argv) {
     std::vector<Size> sizes;
     for (int i = 2; i < argc; ++i) {
         Size size{};
-        if (std::sscanf(argv[i], "%dx%d", &size.width, &size.height) != 2 || size.width < 16 ||
-            size.height < 16) {
+        if (std::sscanf(argv[i], "%dx%d", &size.width, &size.height) != 2 || size.width < 16 || size.height < 16) {
             std::fprintf(stderr, "pelletworks_service_screens: %s is not WIDTHxHEIGHT\n", argv[i]);
             return 2;
         }
