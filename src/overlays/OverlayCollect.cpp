@@ -14,19 +14,13 @@ using OverlayWidgets::setLabel;
 
 namespace {
 
-bool crossPromotionShown() {
-    return AdManager::adManagerCrossPromoInitialised() && !Brain::world().noAdsPurchased();
-}
+bool crossPromotionShown() { return AdManager::adManagerCrossPromoInitialised() && !Brain::world().noAdsPurchased(); }
 
 } // namespace
 
-OverlayCollect* OverlayCollect::self() {
-    return InstanceSlot<OverlayCollect>::get();
-}
+OverlayCollect* OverlayCollect::self() { return InstanceSlot<OverlayCollect>::get(); }
 
-OverlayCollect::OverlayCollect() {
-    slot.claim(*this);
-}
+OverlayCollect::OverlayCollect() { slot.claim(*this); }
 
 void OverlayCollect::awake() {
     GameObject& root = gameObject();
@@ -52,8 +46,7 @@ void OverlayCollect::onEnable() {
         disable2X();
     }
     if (crossPromotionShown()) {
-        AdManager::showCrossPromotion(crossPromotionLeft, crossPromotionTop, crossPromotionWidth,
-                                      crossPromotionHeight);
+        AdManager::showCrossPromotion(crossPromotionLeft, crossPromotionTop, crossPromotionWidth, crossPromotionHeight);
     }
 }
 
@@ -84,8 +77,7 @@ void OverlayCollect::didLoadAd() {
 
 void OverlayCollect::disable2X() {
     setLabel(TextButtonGather2x, "Loading...");
-    OverlayWidgets::setButtonState(ButtonGather2x, false,
-                                   GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    OverlayWidgets::setButtonState(ButtonGather2x, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 bool OverlayCollect::showing() {

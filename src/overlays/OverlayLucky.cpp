@@ -11,9 +11,7 @@
 
 using OverlayWidgets::setLabel;
 
-OverlayLucky* OverlayLucky::self() {
-    return InstanceSlot<OverlayLucky>::get();
-}
+OverlayLucky* OverlayLucky::self() { return InstanceSlot<OverlayLucky>::get(); }
 
 OverlayLucky::OverlayLucky() : slot(*this) {}
 
@@ -71,8 +69,7 @@ void OverlayLucky::didLoadAd() {
 
 void OverlayLucky::disable2X() {
     setLabel(TextButtonText, "Loading...");
-    OverlayWidgets::setButtonState(ButtonWatch, false,
-                                   GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
+    OverlayWidgets::setButtonState(ButtonWatch, false, GameScene::GlobalUIConstants::buttonColorInactiveAlphad);
 }
 
 void OverlayLucky::closePressed() {

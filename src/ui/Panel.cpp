@@ -5,17 +5,17 @@
 #include "platform/Platform.h"
 #include "platform/ResourceLoader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Selectable.h"
 #include "scene/GameScene.h"
-#include "scene/SceneUi.h"
 #include "services/AdManager.h"
+#include "scene/SceneUi.h"
 #include "ui/DecimalMessage.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
@@ -32,16 +32,16 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
         return false;
     }
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
             return false;
         }
     }
     return true;
 }
 
-constexpr std::array<std::string_view, Panel::tabCount> tabButtonNames{"ButtonBalls", "ButtonUpgrades",
-                                                                       "ButtonBoosts", "ButtonSettings"};
+constexpr std::array<std::string_view, Panel::tabCount> tabButtonNames{"ButtonBalls", "ButtonUpgrades", "ButtonBoosts",
+                                                                       "ButtonSettings"};
+
 
 const Color textSelected{1.0f, 1.0f, 1.0f, 1.0f};
 const Color textUnselected{0.45f, 0.45f, 0.45f, 1.0f};
@@ -62,27 +62,13 @@ const std::array<std::string_view, Panel::overlayCount> Panel::overlayPaths{
 
 // The notices that ask for consent have none: their buttons give it or lead on to the choice.
 const std::array<std::string_view, Panel::overlayCount> Panel::wayOutButtons{
-    "ButtonCancel", "ButtonOkay",       "",           "ButtonClose", "ButtonClose", "", "",
-    "ButtonBack",   "ButtonUnderstand", "ButtonClose"};
+    "ButtonCancel", "ButtonOkay", "", "ButtonClose", "ButtonClose", "", "", "ButtonBack", "ButtonUnderstand", "ButtonClose"};
 
-const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNames{"GravityBall",
-                                                                                   "Hammer_Upgrade",
-                                                                                   "Grinder_Upgrade",
-                                                                                   "Pipe_Upgrade",
-                                                                                   "ButtonBallImage",
-                                                                                   "Lighting_2",
-                                                                                   "warp",
-                                                                                   "Play_Video_Simple",
-                                                                                   "Gold1",
-                                                                                   "Chart",
-                                                                                   "Facebook",
-                                                                                   "Twitter",
-                                                                                   "Padlock",
-                                                                                   ""};
+const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNames{
+    "GravityBall", "Hammer_Upgrade", "Grinder_Upgrade", "Pipe_Upgrade", "ButtonBallImage", "Lighting_2", "warp",
+    "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", ""};
 
-Panel* Panel::self() {
-    return InstanceSlot<Panel>::get();
-}
+Panel* Panel::self() { return InstanceSlot<Panel>::get(); }
 
 namespace {
 
@@ -95,9 +81,7 @@ struct NamedScreen {
 };
 
 // The boost notice as after buying a day's time warp.
-void announceTimeWarp() {
-    PanelBoosts::announce(1, Brain::world().incomePerSecond());
-}
+void announceTimeWarp() { PanelBoosts::announce(1, Brain::world().incomePerSecond()); }
 
 const std::array<NamedScreen, 14> namedScreens{{
     {"balls", Panel::PanelType::Balls, Panel::Overlay::num},
@@ -178,8 +162,7 @@ std::shared_ptr<const Sprite> Panel::GetSpriteImage(PanelSprite sprite) {
     const double now = scene().time().time();
     double& failedAt = spriteFailedAt[index];
     if (!panelSprites[index] && !(now - failedAt < spriteRetrySeconds)) {
-        panelSprites[index] =
-            Platform::resources().loadSprite("Sprites/" + std::string(panelSpriteNames[index]));
+        panelSprites[index] = Platform::resources().loadSprite("Sprites/" + std::string(panelSpriteNames[index]));
         failedAt = panelSprites[index] ? -spriteRetrySeconds : now;
     }
     return panelSprites[index];
@@ -191,8 +174,7 @@ void Panel::start() {
     goldPanel = refOrEmpty(root.find("Gold"));
     overlayOrigin = refOrEmpty(root.find("OverlayOrigin"));
     overlayOriginHigh = refOrEmpty(root.find("OverlayOriginHigh"));
-    if (GameObject* toastCanvas = root.find("ToastCanvas");
-        toastCanvas && toastCanvas->getComponent<Toast>()) {
+    if (GameObject* toastCanvas = root.find("ToastCanvas"); toastCanvas && toastCanvas->getComponent<Toast>()) {
         toast_ = refTo(*toastCanvas->getComponent<Toast>());
     }
     for (int i = 0; i < overlayCount; ++i) {
@@ -203,8 +185,7 @@ void Panel::start() {
         }
     }
     for (int i = 0; i < tabCount; ++i) {
-        buttonObjects[static_cast<std::size_t>(i)] =
-            refOrEmpty(root.find(tabButtonNames[static_cast<std::size_t>(i)]));
+        buttonObjects[static_cast<std::size_t>(i)] = refOrEmpty(root.find(tabButtonNames[static_cast<std::size_t>(i)]));
     }
     SceneUi::install(std::make_shared<PanelSceneUi>(*this));
     for (int tab = tabCount - 1; tab >= 0; --tab) {
@@ -303,9 +284,7 @@ GameObject* Panel::overlayObject(Overlay overlay) const {
     return index < overlayObjects.size() ? overlayObjects[index].get() : nullptr;
 }
 
-Toast* Panel::toast() const {
-    return toast_.get();
-}
+Toast* Panel::toast() const { return toast_.get(); }
 
 void Panel::place(GameObject& overlayRoot, const ObjectRef<GameObject>& origin) {
     if (const GameObject* anchor = origin.get()) {
@@ -320,8 +299,7 @@ void Panel::showOverlay(Overlay overlay) {
     GameObject* object = overlayObject(overlay);
     // A root with nothing in it yet would cover the game with no way out.
     if (!object || object->childCount() == 0) {
-        Log::write("Panel: overlay " + std::to_string(static_cast<int>(overlay)) +
-                   " has no content and is not shown");
+        Log::write("Panel: overlay " + std::to_string(static_cast<int>(overlay)) + " has no content and is not shown");
         return;
     }
     currentOverlay = overlay;
@@ -333,8 +311,7 @@ void Panel::showOverlay(Overlay overlay) {
 void Panel::changeOverlay(Overlay overlay) {
     GameObject* next = overlayObject(overlay);
     if (!next || next->childCount() == 0) {
-        Log::write("Panel: overlay " + std::to_string(static_cast<int>(overlay)) +
-                   " has no content and is not shown");
+        Log::write("Panel: overlay " + std::to_string(static_cast<int>(overlay)) + " has no content and is not shown");
         return;
     }
     if (GameObject* shown = overlayObject(currentOverlay)) {

@@ -48,13 +48,9 @@ void showIf(const ObjectRef<GameObject>& object, bool shown) {
 
 } // namespace
 
-ScorePanel* ScorePanel::self() {
-    return InstanceSlot<ScorePanel>::get();
-}
+ScorePanel* ScorePanel::self() { return InstanceSlot<ScorePanel>::get(); }
 
-int& ScorePanel::yConstraint() {
-    return ScreenState::current().yConstraint;
-}
+int& ScorePanel::yConstraint() { return ScreenState::current().yConstraint; }
 
 void ScorePanel::start() {
     slot.claim(*this);
@@ -67,8 +63,7 @@ void ScorePanel::start() {
     showIf(MultiplierTimerQuad, false);
     showIf(MultiplierTimerOcta, false);
     image = refOrEmpty(root.find("Image"));
-    imageSpeedMultiplierBar =
-        image ? refOrEmpty(image->find("ImageSpeedMultiplierBar")) : ObjectRef<GameObject>{};
+    imageSpeedMultiplierBar = image ? refOrEmpty(image->find("ImageSpeedMultiplierBar")) : ObjectRef<GameObject>{};
     yPosOriginal = anchoredY(image);
     textBank = refOrEmpty(root.find("Image/TextMeshBank"));
     textCash = refOrEmpty(root.find("Image/Button/TextCash"));
