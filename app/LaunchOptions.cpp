@@ -4,7 +4,7 @@
 #include "HelpFormatter.h"
 
 #include "platform/DataDirectory.h"
-#include "scene/AutoplayStrategy.h"
+#include "run/AutoplayStrategy.h"
 #include "ui/Panel.h"
 
 #include <CLI/CLI.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/render/RendererChoice.h"
 #include "platform/services/ServiceSettings.h"
-#include "scene/AutoplayStrategy.h"
+#include "run/AutoplayStrategy.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "Display.h"
 #include "LaunchOptions.h"
 #include "ProgressReport.h"
+#include "persistence/SaveData.h"
 
 #include "model/Brain.h"
 #include "persistence/SaveTransfer.h"
@@ -35,14 +36,15 @@
 #include "platform/services/SimulatedAdvertising.h"
 #include "platform/ui/CanvasLayer.h"
 #include "platform/ui/FontLibrary.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
+#include "run/RunSummary.h"
 #include "scene/EconomyTrace.h"
 #include "scene/GameScene.h"
-#include "scene/RunSummary.h"
 #include "scene/SceneSetup.h"
 #include "scene/SoundCues.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
+#include "session/GameContent.h"
+#include "session/GameSession.h"
 #include "ui/Panel.h"
 
 #include <nlohmann/json.hpp>
@@ -299,7 +301,7 @@ int main(int argc, char** argv) {
             settings.readFile(*options.servicesFile);
         }
         Log::write("pelletworks: assets from " + options.assetsDirectory.string());
-        content = SceneSetup::loadContent(options.assetsDirectory / "scene");
+        content = GameContent::load(options.assetsDirectory / "scene");
     } catch (const ContentError& error) {
         Log::notice(std::string("pelletworks: ") + error.what());
         return startFailure;

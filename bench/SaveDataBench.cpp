@@ -1,12 +1,12 @@
 // Save and load of the game record: the pure stream write and read, with the cipher, and through
 // files in a scratch data directory (each file write is flushed to disk and renamed into place).
+#include "model/PreferenceKeys.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
-#include "persistence/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/FileKeyValueStore.h"
 #include "platform/Log.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "scene/SceneSetup.h"
+#include "session/GameContent.h"
 #include "support/FullProduction.h"
 
 namespace {
@@ -35,7 +36,7 @@ SteadyFactory::SteadyFactory(const std::function<void(GameState&)>& levels, int 
         writeSave(levels);
     }
     session = std::make_unique<GameSession>(services);
-    scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
+    scene = std::make_unique<Scene>(GameContent::load(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     game = &SceneSetup::populate(*scene);
     loop->step(warmUpFrames, warmUpFrameSeconds);

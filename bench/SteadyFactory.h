@@ -4,7 +4,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/TemporaryDirectory.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Writes the fuzzers' seed corpus into the directory given: save files and their decrypted
 // streams for a new game, a game in progress and a record of extreme values, and preference files.
+#include "model/PreferenceKeys.h"
 #include "persistence/NrbfWriter.h"
-#include "persistence/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/AtomicFile.h"
 #include "platform/KeyValueText.h"

@@ -2,7 +2,7 @@
 
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
-#include "services/AnalyticsEvents.h"
+#include "model/AnalyticsEvents.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +108,7 @@ std::int32_t& achievement::levelIn(GameState& state, int index) {
     return state.lifetimeMoneyLevel;
 }
 
-std::int32_t achievement::getLevel(int index) const { return levelIn(SaveData::gameState(), index); }
+std::int32_t achievement::getLevel(int index) const { return levelIn(GameState::live(), index); }
 
 double achievement::getCurrentValue(int index) const {
     switch (getType(index)) {
@@ -142,7 +142,7 @@ double achievement::getCollect(int index) const {
 
 void achievement::levelUp(int index) {
     if (canCollect(index)) {
-        levelIn(SaveData::gameState(), index) += 1;
+        levelIn(GameState::live(), index) += 1;
     }
 }
 
@@ -220,7 +220,7 @@ bool achievement::collectDouble(int index) {
 
 void achievement::collectDoubleAdFinished() {
     Brain::world().setGold(Brain::world().gold() + lastGoldRewardValueForAd);
-    Brain::setIsAchievementRW(false);
+    Brain::rewardedAdverts().forgetAchievementGold();
 }
 
 std::string achievement::getName(int index) const {

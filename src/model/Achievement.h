@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/AchievementInfo.h"
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -28,36 +28,36 @@ public:
     // The play-time analytics milestones; minutesRetentionLV counts those reported.
     static constexpr std::int32_t playTimeMilestoneCount = 6;
 
-    std::int32_t ballsProducedLevel() const { return SaveData::gameState().ballsProducedLevel; }
-    void setBallsProducedLevel(std::int32_t value) { SaveData::gameState().ballsProducedLevel = value; }
-    std::int32_t ballsCrushedLevel() const { return SaveData::gameState().ballsCrushedLevel; }
-    void setBallsCrushedLevel(std::int32_t value) { SaveData::gameState().ballsCrushedLevel = value; }
-    std::int32_t ballsTappedLevel() const { return SaveData::gameState().ballsTappedLevel; }
-    void setBallsTappedLevel(std::int32_t value) { SaveData::gameState().ballsTappedLevel = value; }
-    std::int32_t timeSpeedUpLevel() const { return SaveData::gameState().timeSpeedUpLevel; }
-    void setTimeSpeedUpLevel(std::int32_t value) { SaveData::gameState().timeSpeedUpLevel = value; }
-    std::int32_t gatherLevel() const { return SaveData::gameState().gatherLevel; }
-    void setGatherLevel(std::int32_t value) { SaveData::gameState().gatherLevel = value; }
-    std::int32_t prestigeUnlockedLevel() const { return SaveData::gameState().prestigeUnlockedLevel; }
-    void setPrestigeUnlockedLevel(std::int32_t value) { SaveData::gameState().prestigeUnlockedLevel = value; }
-    std::int32_t minutesInAppLevel() const { return SaveData::gameState().minutesInAppLevel; }
-    void setMinutesInAppLevel(std::int32_t value) { SaveData::gameState().minutesInAppLevel = value; }
-    std::int32_t lifetimeMoneyLevel() const { return SaveData::gameState().lifetimeMoneyLevel; }
-    void setLifetimeMoneyLevel(std::int32_t value) { SaveData::gameState().lifetimeMoneyLevel = value; }
-    std::int32_t minutesRetentionLV() const { return SaveData::gameState().minutesRetentionLV; }
-    void setMinutesRetentionLV(std::int32_t value) { SaveData::gameState().minutesRetentionLV = value; }
-    double ballsProduced() const { return SaveData::gameState().ballsProduced; }
-    void setBallsProduced(double value) { SaveData::gameState().ballsProduced = value; }
-    double ballsCrushed() const { return SaveData::gameState().ballsCrushed; }
-    void setBallsCrushed(double value) { SaveData::gameState().ballsCrushed = value; }
-    double ballsTapped() const { return SaveData::gameState().ballsTapped; }
-    void setBallsTapped(double value) { SaveData::gameState().ballsTapped = value; }
-    double secondsSpeedUp() const { return SaveData::gameState().secondsSpeedUp; }
-    void setSecondsSpeedUp(double value) { SaveData::gameState().secondsSpeedUp = value; }
-    double gathers() const { return SaveData::gameState().gathers; }
-    void setGathers(double value) { SaveData::gameState().gathers = value; }
-    double minutesInApp() const { return SaveData::gameState().minutesInApp; }
-    void setMinutesInApp(double value) { SaveData::gameState().minutesInApp = value; }
+    std::int32_t ballsProducedLevel() const { return GameState::live().ballsProducedLevel; }
+    void setBallsProducedLevel(std::int32_t value) { GameState::live().ballsProducedLevel = value; }
+    std::int32_t ballsCrushedLevel() const { return GameState::live().ballsCrushedLevel; }
+    void setBallsCrushedLevel(std::int32_t value) { GameState::live().ballsCrushedLevel = value; }
+    std::int32_t ballsTappedLevel() const { return GameState::live().ballsTappedLevel; }
+    void setBallsTappedLevel(std::int32_t value) { GameState::live().ballsTappedLevel = value; }
+    std::int32_t timeSpeedUpLevel() const { return GameState::live().timeSpeedUpLevel; }
+    void setTimeSpeedUpLevel(std::int32_t value) { GameState::live().timeSpeedUpLevel = value; }
+    std::int32_t gatherLevel() const { return GameState::live().gatherLevel; }
+    void setGatherLevel(std::int32_t value) { GameState::live().gatherLevel = value; }
+    std::int32_t prestigeUnlockedLevel() const { return GameState::live().prestigeUnlockedLevel; }
+    void setPrestigeUnlockedLevel(std::int32_t value) { GameState::live().prestigeUnlockedLevel = value; }
+    std::int32_t minutesInAppLevel() const { return GameState::live().minutesInAppLevel; }
+    void setMinutesInAppLevel(std::int32_t value) { GameState::live().minutesInAppLevel = value; }
+    std::int32_t lifetimeMoneyLevel() const { return GameState::live().lifetimeMoneyLevel; }
+    void setLifetimeMoneyLevel(std::int32_t value) { GameState::live().lifetimeMoneyLevel = value; }
+    std::int32_t minutesRetentionLV() const { return GameState::live().minutesRetentionLV; }
+    void setMinutesRetentionLV(std::int32_t value) { GameState::live().minutesRetentionLV = value; }
+    double ballsProduced() const { return GameState::live().ballsProduced; }
+    void setBallsProduced(double value) { GameState::live().ballsProduced = value; }
+    double ballsCrushed() const { return GameState::live().ballsCrushed; }
+    void setBallsCrushed(double value) { GameState::live().ballsCrushed = value; }
+    double ballsTapped() const { return GameState::live().ballsTapped; }
+    void setBallsTapped(double value) { GameState::live().ballsTapped = value; }
+    double secondsSpeedUp() const { return GameState::live().secondsSpeedUp; }
+    void setSecondsSpeedUp(double value) { GameState::live().secondsSpeedUp = value; }
+    double gathers() const { return GameState::live().gathers; }
+    void setGathers(double value) { GameState::live().gathers = value; }
+    double minutesInApp() const { return GameState::live().minutesInApp; }
+    void setMinutesInApp(double value) { GameState::live().minutesInApp = value; }
 
     // Gold of the last doubled collection, paid again when its advert completes.
     double lastGoldRewardValueForAd = 0;

@@ -4,26 +4,22 @@
 #include "model/Utilities.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "services/GameSession.h"
 
-BankTimer* BankTimer::self() { return GameSession::current().bankTimer; }
+BankTimer* BankTimer::self() {
+    return InstanceSlot<BankTimer>::get();
+}
 
 namespace {
-const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+const char* trueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 } // namespace
 
-BankTimer::BankTimer() : alive(std::make_shared<BankTimer*>(this)) { GameSession::current().bankTimer = this; }
-
-BankTimer::~BankTimer() {
-    GameSession& session = GameSession::current();
-    if (session.bankTimer == this) {
-        session.bankTimer = nullptr;
-    }
-}
+BankTimer::BankTimer() : slot(*this), alive(std::make_shared<BankTimer*>(this)) {}
 
 void BankTimer::addToBankWithTimer(float, double valueToAdd) {
     Log::detail(std::string("AddToBank stopUpdate:") + trueOrFalse(Brain::world().stopUpdate) +
-               "  stopUpdateAds:" + trueOrFalse(Brain::world().stopUpdateAds));
+                "  stopUpdateAds:" + trueOrFalse(Brain::world().stopUpdateAds));
     creditPendingTicks();
     valueIncrement = valueToAdd / ticksPerAddition;
     iterations = ticksPerAddition;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -14,7 +16,6 @@ public:
     static BankTimer* self();
 
     BankTimer();
-    ~BankTimer();
     BankTimer(const BankTimer&) = delete;
     BankTimer& operator=(const BankTimer&) = delete;
 
@@ -34,6 +35,7 @@ private:
     // The next tick, unless one is on its way already.
     void scheduleTick();
 
+    InstanceSlot<BankTimer> slot;
     bool tickScheduled = false;
     // Lets scheduled ticks notice that their timer is gone.
     std::shared_ptr<BankTimer*> alive;

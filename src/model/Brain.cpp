@@ -1,48 +1,89 @@
 #include "model/Brain.h"
 
 #include "model/ModelHooks.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/ModelState.h"
+#include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
-#include "services/GameSession.h"
 
 namespace {
 
-GameSession::Model& model() { return GameSession::current().model; }
+ModelState& model() {
+    return ModelState::current();
+}
 
 } // namespace
 
-Components::grinder& Brain::grinder() { return model().grinder; }
-Components::hammer& Brain::hammer() { return model().hammer; }
-Components::world& Brain::world() { return model().world; }
-std::array<std::unique_ptr<Components::source>, Brain::sourceCount>& Brain::sourceArray() { return model().sourceArray; }
-Components::prestige& Brain::prestige() { return model().prestige; }
-Components::boost& Brain::boost() { return model().boost; }
-Components::luckyball& Brain::luckyball() { return model().luckyball; }
-Components::sourceGraphics& Brain::sourceGraphics() { return model().sourceGraphics; }
-Components::achievement& Brain::achievement() { return model().achievement; }
-bool Brain::isBoostRW() { return model().isBoostRW; }
-void Brain::setIsBoostRW(bool value) { model().isBoostRW = value; }
-bool Brain::isAchievementRW() { return model().isAchievementRW; }
-void Brain::setIsAchievementRW(bool value) { model().isAchievementRW = value; }
+Components::grinder& Brain::grinder() {
+    return model().grinder;
+}
+Components::hammer& Brain::hammer() {
+    return model().hammer;
+}
+Components::world& Brain::world() {
+    return model().world;
+}
+std::array<std::unique_ptr<Components::source>, Brain::sourceCount>& Brain::sourceArray() {
+    return model().sourceArray;
+}
+Components::prestige& Brain::prestige() {
+    return model().prestige;
+}
+Components::boost& Brain::boost() {
+    return model().boost;
+}
+Components::luckyball& Brain::luckyball() {
+    return model().luckyball;
+}
+Components::sourceGraphics& Brain::sourceGraphics() {
+    return model().sourceGraphics;
+}
+Components::achievement& Brain::achievement() {
+    return model().achievement;
+}
+RewardedAdverts& Brain::rewardedAdverts() {
+    return model().rewardedAdverts;
+}
+bool Brain::isBoostRW() {
+    const std::optional<PendingReward>& pending = model().rewardedAdverts.pending();
+    return !pending || !std::holds_alternative<Reward::LuckyPrize>(*pending);
+}
+bool Brain::isAchievementRW() {
+    const std::optional<PendingReward>& pending = model().rewardedAdverts.pending();
+    return pending && std::holds_alternative<Reward::AchievementGold>(*pending);
+}
 
-bool Brain::hasChosenConsent() { return Platform::preferences().getInt(PreferenceKeys::hasShownConsent, 0) != 0; }
+bool Brain::hasChosenConsent() {
+    return Platform::preferences().getInt(PreferenceKeys::hasShownConsent, 0) != 0;
+}
 
-void Brain::setHasChosenConsent(bool) { Platform::preferences().setInt(PreferenceKeys::hasShownConsent, 1); }
+void Brain::setHasChosenConsent(bool) {
+    Platform::preferences().setInt(PreferenceKeys::hasShownConsent, 1);
+}
 
-bool Brain::analyticConsent() { return Platform::preferences().getInt(PreferenceKeys::analyticConsent, 1) != 0; }
+bool Brain::analyticConsent() {
+    return Platform::preferences().getInt(PreferenceKeys::analyticConsent, 1) != 0;
+}
 
 void Brain::setAnalyticConsent(bool value) {
     Platform::preferences().setInt(PreferenceKeys::analyticConsent, value ? 1 : 0);
     setHasChosenConsent(true);
 }
 
-bool Brain::adConsent() { return Platform::preferences().getInt(PreferenceKeys::adConsent, 1) != 0; }
+bool Brain::adConsent() {
+    return Platform::preferences().getInt(PreferenceKeys::adConsent, 1) != 0;
+}
 
-void Brain::setAdConsent(bool value) { Platform::preferences().setInt(PreferenceKeys::adConsent, value ? 1 : 0); }
+void Brain::setAdConsent(bool value) {
+    Platform::preferences().setInt(PreferenceKeys::adConsent, value ? 1 : 0);
+}
 
-bool Brain::analyticConsentGiven() { return hasChosenConsent() && analyticConsent(); }
+bool Brain::analyticConsentGiven() {
+    return hasChosenConsent() && analyticConsent();
+}
 
-bool Brain::adConsentGiven() { return hasChosenConsent() && adConsent(); }
+bool Brain::adConsentGiven() {
+    return hasChosenConsent() && adConsent();
+}
 
 void Brain::start() {
     prestige().newMetaUser = true;
@@ -66,6 +107,7 @@ void Brain::update(float dt) {
     if (!(updateTimer > 0)) {
         updateTimer = timeStep;
         world().persistCash();
-        achievement().increment(Components::achievement::type::minutesInApp, static_cast<double>(timeStep / 60.0f));
+        achievement().increment(Components::achievement::type::minutesInApp,
+                                static_cast<double>(timeStep / 60.0f));
     }
 }

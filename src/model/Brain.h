@@ -7,6 +7,7 @@
 #include "model/Hammer.h"
 #include "model/Luckyball.h"
 #include "model/Prestige.h"
+#include "model/RewardedAdverts.h"
 #include "model/Source.h"
 #include "model/SourceGraphics.h"
 #include "model/World.h"
@@ -35,12 +36,12 @@ public:
     static Components::sourceGraphics& sourceGraphics();
     static Components::achievement& achievement();
 
-    // The next rewarded-advert reward goes to the boost model.
+    // The reward the next rewarded advert pays.
+    static RewardedAdverts& rewardedAdverts();
+    // The next rewarded-advert reward goes to the boost model (no lucky prize is pending).
     static bool isBoostRW();
-    static void setIsBoostRW(bool value);
     // The next rewarded-advert reward goes to the achievement model.
     static bool isAchievementRW();
-    static void setIsAchievementRW(bool value);
 
     // Whether the player has been through the consent choice; assigning any value records it.
     static bool hasChosenConsent();

@@ -1,6 +1,6 @@
 #include "model/DisplayFormat.h"
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <array>
 #include <charconv>
@@ -53,7 +53,7 @@ Magnitude scaleByLogarithm(double value) {
         scaled.power = static_cast<std::int64_t>(std::floor(std::log10(m) / 3));
         scaled.mantissa = m / std::pow(1000.0, static_cast<double>(scaled.power));
     }
-    const std::int32_t prestigeLevel = SaveData::gameState().prestigeLevel;
+    const std::int32_t prestigeLevel = GameState::live().prestigeLevel;
     if (m > 100 && prestigeLevel >= firstShiftedPrestige) {
         scaled.power += 4 * static_cast<std::int64_t>(prestigeLevel) - 64;
     }

@@ -12,6 +12,8 @@ struct GameState {
     GameState();
     // The defaults with the given time stamp; reads no clock.
     explicit GameState(std::int32_t lastTimeStamp);
+    // The live record of the current run, which every model component reads and writes.
+    static GameState& live();
 
     bool operator==(const GameState&) const = default;
 

@@ -88,6 +88,6 @@ std::string grinder::getInfo(type option) const {
 
 bool grinder::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option), getMaxLevel(option)); }
+bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), getMaxLevel(option)); }
 
 } // namespace Components

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -24,14 +24,14 @@ public:
     static constexpr float initialTeethCountSizeCost = 250.0f;
     static constexpr float initialSizeCost = 300.0f;
 
-    std::int32_t speedLevel() const { return SaveData::gameState().speedLevel_Grinder; }
-    void setSpeedLevel(std::int32_t value) { SaveData::gameState().speedLevel_Grinder = value; }
-    std::int32_t teethSizeLevel() const { return SaveData::gameState().teethSizeLevel_Grinder; }
-    void setTeethSizeLevel(std::int32_t value) { SaveData::gameState().teethSizeLevel_Grinder = value; }
-    std::int32_t teethCountLevel() const { return SaveData::gameState().teethCountLevel_Grinder; }
-    void setTeethCountLevel(std::int32_t value) { SaveData::gameState().teethCountLevel_Grinder = value; }
-    std::int32_t sizeLevel() const { return SaveData::gameState().sizeLevel_Grinder; }
-    void setSizeLevel(std::int32_t value) { SaveData::gameState().sizeLevel_Grinder = value; }
+    std::int32_t speedLevel() const { return GameState::live().speedLevel_Grinder; }
+    void setSpeedLevel(std::int32_t value) { GameState::live().speedLevel_Grinder = value; }
+    std::int32_t teethSizeLevel() const { return GameState::live().teethSizeLevel_Grinder; }
+    void setTeethSizeLevel(std::int32_t value) { GameState::live().teethSizeLevel_Grinder = value; }
+    std::int32_t teethCountLevel() const { return GameState::live().teethCountLevel_Grinder; }
+    void setTeethCountLevel(std::int32_t value) { GameState::live().teethCountLevel_Grinder = value; }
+    std::int32_t sizeLevel() const { return GameState::live().sizeLevel_Grinder; }
+    void setSizeLevel(std::int32_t value) { GameState::live().sizeLevel_Grinder = value; }
 
     float getSpeedMultiple() const;
     float getTeethSizeMultiple() const;
@@ -43,7 +43,7 @@ public:
     std::string getCostDisplay(type option) const;
     std::string getUpgradeTitle(type option) const;
     std::string getInfo(type option) const;
-    std::int32_t getLevel(type option) const { return levelIn(SaveData::gameState(), option); }
+    std::int32_t getLevel(type option) const { return levelIn(GameState::live(), option); }
     std::int32_t getMaxLevel(type option) const;
     bool isMaxLevel(type option) const { return getLevel(option) >= getMaxLevel(option); }
     bool canBuy(type option) const;

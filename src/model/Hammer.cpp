@@ -38,7 +38,7 @@ std::string hammer::getInfo(type option) const {
 bool hammer::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
 bool hammer::buy(type option) {
-    return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option),
+    return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option),
                              option == type::speed ? maxSpeedLevel : maxHeightLevel);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -18,10 +18,10 @@ public:
     static constexpr float initialSpeedCost = 20000.0f;
     static constexpr float initialHeightCost = 15000.0f;
 
-    std::int32_t speedLevel() const { return SaveData::gameState().speedLevel_Hammer; }
-    void setSpeedLevel(std::int32_t value) { SaveData::gameState().speedLevel_Hammer = value; }
-    std::int32_t heightLevel() const { return SaveData::gameState().heightLevel_Hammer; }
-    void setHeightLevel(std::int32_t value) { SaveData::gameState().heightLevel_Hammer = value; }
+    std::int32_t speedLevel() const { return GameState::live().speedLevel_Hammer; }
+    void setSpeedLevel(std::int32_t value) { GameState::live().speedLevel_Hammer = value; }
+    std::int32_t heightLevel() const { return GameState::live().heightLevel_Hammer; }
+    void setHeightLevel(std::int32_t value) { GameState::live().heightLevel_Hammer = value; }
 
     float getSpeedMultiple() const;
     float getHeightMultiple() const;
@@ -30,7 +30,7 @@ public:
     std::string getCostDisplay(type option) const;
     std::string getUpgradeTitle(type option) const;
     std::string getInfo(type option) const;
-    std::int32_t getLevel(type option) const { return levelIn(SaveData::gameState(), option); }
+    std::int32_t getLevel(type option) const { return levelIn(GameState::live(), option); }
     bool isMaxLevel(type option) const;
     bool canBuy(type option) const;
     bool buy(type option);

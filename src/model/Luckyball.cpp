@@ -2,10 +2,10 @@
 
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
+#include "model/ModelState.h"
 #include "model/Utilities.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "services/GameSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,7 +14,9 @@ namespace Components {
 
 namespace {
 
-bool coin() { return Platform::random().range(0, 1) == 1; }
+bool coin() {
+    return Platform::random().range(0, 1) == 1;
+}
 
 const char* typeName(luckyball::type kind) {
     switch (kind) {
@@ -36,16 +38,22 @@ std::int32_t extendedEnd(std::int32_t end, std::int32_t seconds) {
 
 } // namespace
 
-bool luckyball::LUCKYBALLTEST() { return GameSession::current().model.luckyBallTest; }
+bool luckyball::LUCKYBALLTEST() {
+    return ModelState::current().luckyBallTest;
+}
 
-void luckyball::setLUCKYBALLTEST(bool value) { GameSession::current().model.luckyBallTest = value; }
+void luckyball::setLUCKYBALLTEST(bool value) {
+    ModelState::current().luckyBallTest = value;
+}
 
 void luckyball::start() {
     const double spread = 20.0 * Platform::random().uniform01();
     timeTillNextLuckyBall = static_cast<float>(25.0 + spread * Platform::random().uniform01());
 }
 
-float luckyball::drawNextCountdown() { return static_cast<float>(60 + Platform::random().range(0, 239)); }
+float luckyball::drawNextCountdown() {
+    return static_cast<float>(60 + Platform::random().range(0, 239));
+}
 
 void luckyball::update(float timeStep) {
     const auto& first = Brain::sourceArray()[0];
@@ -78,7 +86,8 @@ std::int32_t luckyball::getLuckyNumber() const {
     if (unlocked.empty()) {
         return 0;
     }
-    return unlocked[static_cast<std::size_t>(Platform::random().range(0, static_cast<int>(unlocked.size()) - 1))];
+    return unlocked[static_cast<std::size_t>(
+        Platform::random().range(0, static_cast<int>(unlocked.size()) - 1))];
 }
 
 void luckyball::chooseType() {
@@ -183,19 +192,6 @@ std::string luckyball::getInfo() const {
         break;
     }
     return "Watch an ad to get an hour of fast cash!";
-}
-
-PanelSprite luckyball::getLuckyImage() const {
-    switch (luckyBallType) {
-    case type::gold:
-        return PanelSprite::Gold1;
-    case type::multiple4:
-    case type::multiple8:
-        return PanelSprite::BoostsLightning;
-    case type::cash:
-        break;
-    }
-    return PanelSprite::BoostsClock;
 }
 
 } // namespace Components

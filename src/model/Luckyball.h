@@ -1,7 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
-#include "ui/PanelSprite.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -18,10 +17,10 @@ public:
     static constexpr std::int32_t octaSeconds = 300;
     static constexpr double goldReward = 7;
 
-    std::int32_t quadIncomeEndTimeStamp() const { return SaveData::gameState().quadIncomeEndTimeStamp; }
-    void setQuadIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().quadIncomeEndTimeStamp = value; }
-    std::int32_t octaIncomeEndTimeStamp() const { return SaveData::gameState().octaIncomeEndTimeStamp; }
-    void setOctaIncomeEndTimeStamp(std::int32_t value) { SaveData::gameState().octaIncomeEndTimeStamp = value; }
+    std::int32_t quadIncomeEndTimeStamp() const { return GameState::live().quadIncomeEndTimeStamp; }
+    void setQuadIncomeEndTimeStamp(std::int32_t value) { GameState::live().quadIncomeEndTimeStamp = value; }
+    std::int32_t octaIncomeEndTimeStamp() const { return GameState::live().octaIncomeEndTimeStamp; }
+    void setOctaIncomeEndTimeStamp(std::int32_t value) { GameState::live().octaIncomeEndTimeStamp = value; }
 
     float periodBetweenTypes = 600;
     float timeSinceLastGold = 600;
@@ -51,7 +50,6 @@ public:
     std::string octaTimeLeftString() const;
     std::string getTitle() const;
     std::string getInfo() const;
-    PanelSprite getLuckyImage() const;
 
     std::int32_t getLuckyNumber() const;
     void chooseType();

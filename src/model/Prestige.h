@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,8 @@ public:
     // The single-precision 1e22, widened.
     static constexpr double priceBase = 9.999999778196308e21;
 
-    std::int32_t prestigeLevel() const { return SaveData::gameState().prestigeLevel; }
-    void setPrestigeLevel(std::int32_t value) { SaveData::gameState().prestigeLevel = value; }
+    std::int32_t prestigeLevel() const { return GameState::live().prestigeLevel; }
+    void setPrestigeLevel(std::int32_t value) { GameState::live().prestigeLevel = value; }
     // Selects the collect multiple; set by Brain::start for every run.
     bool newMetaUser = false;
 

@@ -3,7 +3,7 @@
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
 #include "model/Utilities.h"
-#include "services/AnalyticsEvents.h"
+#include "model/AnalyticsEvents.h"
 
 #include <cmath>
 
@@ -81,9 +81,9 @@ const std::array<std::array<const char*, source::slotCount>, source::themeCount>
      "Doughnut", "Prestige"},
 }};
 
-std::int32_t source::ballLevel() const { return SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)]; }
+std::int32_t source::ballLevel() const { return GameState::live().ballLevel[static_cast<std::size_t>(tag)]; }
 
-void source::setBallLevel(std::int32_t value) { SaveData::gameState().ballLevel[static_cast<std::size_t>(tag)] = value; }
+void source::setBallLevel(std::int32_t value) { GameState::live().ballLevel[static_cast<std::size_t>(tag)] = value; }
 
 double source::getValue(std::int32_t level, double a, double b) {
     return std::pow(a, static_cast<double>(level)) * std::pow(10.0, b);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BallType.h"
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 #include "platform/Rgba.h"
 
 #include <array>

@@ -190,7 +190,7 @@ std::int32_t& world::levelIn(GameState& state, type option) {
     return option == type::gravity ? state.gravityLevel : state.periodLevel;
 }
 
-std::int32_t world::getLevel(type option) const { return levelIn(SaveData::gameState(), option); }
+std::int32_t world::getLevel(type option) const { return levelIn(GameState::live(), option); }
 
 double world::getCostValue(type option) const {
     if (option == type::gravity) {
@@ -205,7 +205,7 @@ bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgrad
 
 bool world::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
-bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(SaveData::gameState(), option), maxUpgradeLevel); }
+bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), maxUpgradeLevel); }
 
 std::string world::getUpgradeTitle(type option) const {
     return option == type::gravity ? "Gravity" : "Production";
@@ -242,7 +242,7 @@ void world::prestigeReset() {
     hooks.setWorldGravity(calculateWorldGravity());
     hooks.rebuildMachines();
     hooks.forceRefreshBallsAndUpgradesTabs();
-    SaveData::gameState().ballLevel.fill(0);
+    GameState::live().ballLevel.fill(0);
     tempCash = 0;
     setCash(0);
     setBank(Brain::prestige().adjustedCostMultiple() * 200.0);

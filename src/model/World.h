@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/SaveData.h"
+#include "model/GameState.h"
 
 #include <cstdint>
 #include <string>
@@ -19,26 +19,26 @@ public:
     static constexpr std::int64_t maxIdleSeconds = 172800;
 
     // Persisted values, read and written on the live record at every access.
-    double bank() const { return SaveData::gameState().bank; }
-    void setBank(double value) { SaveData::gameState().bank = value; }
-    double lifetimeBank() const { return SaveData::gameState().lifetimeBank; }
-    void setLifetimeBank(double value) { SaveData::gameState().lifetimeBank = value; }
-    double cash() const { return SaveData::gameState().cash; }
-    void setCash(double value) { SaveData::gameState().cash = value; }
-    double gold() const { return SaveData::gameState().gold; }
-    void setGold(double value) { SaveData::gameState().gold = value; }
-    double incomePerSecond() const { return SaveData::gameState().incomePerSecond; }
-    void setIncomePerSecond(double value) { SaveData::gameState().incomePerSecond = value; }
-    std::int32_t gravityLevel() const { return SaveData::gameState().gravityLevel; }
-    void setGravityLevel(std::int32_t value) { SaveData::gameState().gravityLevel = value; }
-    std::int32_t periodLevel() const { return SaveData::gameState().periodLevel; }
-    void setPeriodLevel(std::int32_t value) { SaveData::gameState().periodLevel = value; }
-    std::int32_t lastTimeStamp() const { return SaveData::gameState().lastTimeStamp; }
-    void setLastTimeStamp(std::int32_t value) { SaveData::gameState().lastTimeStamp = value; }
-    std::int32_t easterEggIndex() const { return SaveData::gameState().easterEggIndex; }
-    void setEasterEggIndex(std::int32_t value) { SaveData::gameState().easterEggIndex = value; }
-    bool noAdsPurchased() const { return SaveData::gameState().noAdsPurchased; }
-    void setNoAdsPurchased(bool value) { SaveData::gameState().noAdsPurchased = value; }
+    double bank() const { return GameState::live().bank; }
+    void setBank(double value) { GameState::live().bank = value; }
+    double lifetimeBank() const { return GameState::live().lifetimeBank; }
+    void setLifetimeBank(double value) { GameState::live().lifetimeBank = value; }
+    double cash() const { return GameState::live().cash; }
+    void setCash(double value) { GameState::live().cash = value; }
+    double gold() const { return GameState::live().gold; }
+    void setGold(double value) { GameState::live().gold = value; }
+    double incomePerSecond() const { return GameState::live().incomePerSecond; }
+    void setIncomePerSecond(double value) { GameState::live().incomePerSecond = value; }
+    std::int32_t gravityLevel() const { return GameState::live().gravityLevel; }
+    void setGravityLevel(std::int32_t value) { GameState::live().gravityLevel = value; }
+    std::int32_t periodLevel() const { return GameState::live().periodLevel; }
+    void setPeriodLevel(std::int32_t value) { GameState::live().periodLevel = value; }
+    std::int32_t lastTimeStamp() const { return GameState::live().lastTimeStamp; }
+    void setLastTimeStamp(std::int32_t value) { GameState::live().lastTimeStamp = value; }
+    std::int32_t easterEggIndex() const { return GameState::live().easterEggIndex; }
+    void setEasterEggIndex(std::int32_t value) { GameState::live().easterEggIndex = value; }
+    bool noAdsPurchased() const { return GameState::live().noAdsPurchased; }
+    void setNoAdsPurchased(bool value) { GameState::live().noAdsPurchased = value; }
 
     // Income since the last cash step, lucky multiple included.
     double tempCash = 0;

@@ -12,5 +12,5 @@ void OverlayAchievements::closePressed() {
     if (Panel* panel = Panel::self()) {
         panel->closeOverlay();
     }
-    Brain::setIsAchievementRW(false);
+    Brain::rewardedAdverts().forgetAchievementGold();
 }

@@ -79,7 +79,7 @@ void OverlayAchievementsGrid::buttonGather2xPressed(int index) {
     }
     Log::write("gather2x:" + std::to_string(index));
     if (Brain::achievement().collectDouble(index)) {
-        Brain::setIsAchievementRW(true);
+        Brain::rewardedAdverts().askFor(Reward::AchievementGold{index});
         AdManager::showVideo();
     }
 }

@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
@@ -18,16 +17,9 @@ bool crossPromotionShown() { return AdManager::adManagerCrossPromoInitialised() 
 
 } // namespace
 
-OverlayCollect* OverlayCollect::self() { return GameSession::current().overlayCollect; }
+OverlayCollect* OverlayCollect::self() { return InstanceSlot<OverlayCollect>::get(); }
 
-OverlayCollect::OverlayCollect() { GameSession::current().overlayCollect = this; }
-
-OverlayCollect::~OverlayCollect() {
-    GameSession& session = GameSession::current();
-    if (session.overlayCollect == this) {
-        session.overlayCollect = nullptr;
-    }
-}
+OverlayCollect::OverlayCollect() { slot.claim(*this); }
 
 void OverlayCollect::awake() {
     GameObject& root = gameObject();
@@ -127,7 +119,6 @@ void OverlayCollect::gather2xPressed() {
     Log::detail("StopUpdate: false overlayCollect.gather2xPressed");
     Components::world& world = Brain::world();
     world.stopUpdate = false;
-    Brain::setIsBoostRW(true);
     if (world.canGetIdleIncomeToCollect()) {
         Brain::boost().didStartDoubleIdleAd();
     } else {

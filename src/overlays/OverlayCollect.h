@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "ui/AdvertOffer.h"
@@ -29,7 +30,6 @@ public:
     static OverlayCollect* self();
 
     OverlayCollect();
-    ~OverlayCollect() override;
 
     // Banks the amount on offer once and closes the overlay; nothing unless it is showing.
     void gatherPressed();
@@ -53,6 +53,7 @@ protected:
     void update() override;
 
 private:
+    InstanceSlot<OverlayCollect> slot;
     // The overlay closes by a gather button: the cross-promotion view goes.
     void hideCrossPromotion();
     // This overlay is the one showing.

@@ -1,7 +1,7 @@
 #include "overlays/OverlayGDPR.h"
 
 #include "overlays/ConsentFlow.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 #include "ui/Widgets.h"
 
 void OverlayGDPR::awake() {
@@ -19,6 +19,6 @@ void OverlayGDPR::SettingsPressed() {
         ConsentFlow::moveTo(Panel::Overlay::GDPR2);
         return;
     }
-    GameSession::current().consent.enteredFromStartup = true;
+    ScreenState::current().consent.enteredFromStartup = true;
     ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);
 }

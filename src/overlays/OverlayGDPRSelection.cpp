@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -62,7 +62,7 @@ void OverlayGDPRSelection::AcceptPressed() {
 
 void OverlayGDPRSelection::BackPressed() {
     storeToggles();
-    const GameSession::Consent& consent = GameSession::current().consent;
+    const ScreenState::Consent& consent = ScreenState::current().consent;
     if (consent.enteredFromStartup) {
         ConsentFlow::moveTo(Panel::Overlay::GDPR2);
     } else if (!consent.enteredFromSettingsPanel) {

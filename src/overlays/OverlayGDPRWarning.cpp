@@ -1,7 +1,7 @@
 #include "overlays/OverlayGDPRWarning.h"
 
 #include "overlays/ConsentFlow.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 #include "ui/Widgets.h"
 
 void OverlayGDPRWarning::awake() {
@@ -14,7 +14,7 @@ void OverlayGDPRWarning::ClosePressed() {
 }
 
 void OverlayGDPRWarning::FixPressed() {
-    GameSession::Consent& consent = GameSession::current().consent;
+    ScreenState::Consent& consent = ScreenState::current().consent;
     consent.enteredFromSettingsPanel = false;
     consent.enteredFromStartup = false;
     ConsentFlow::moveTo(Panel::Overlay::GDPRSelection);

@@ -4,22 +4,28 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
 
 using Widgets::setLabel;
 
-OverlayLucky* OverlayLucky::self() { return GameSession::current().overlayLucky; }
+OverlayLucky* OverlayLucky::self() { return InstanceSlot<OverlayLucky>::get(); }
 
-OverlayLucky::OverlayLucky() { GameSession::current().overlayLucky = this; }
+OverlayLucky::OverlayLucky() : slot(*this) {}
 
-OverlayLucky::~OverlayLucky() {
-    GameSession& session = GameSession::current();
-    if (session.overlayLucky == this) {
-        session.overlayLucky = nullptr;
+PanelSprite OverlayLucky::getLuckyImage(const Components::luckyball& lucky) {
+    using type = Components::luckyball::type;
+    switch (lucky.luckyBallType) {
+    case type::gold:
+        return PanelSprite::Gold1;
+    case type::multiple4:
+    case type::multiple8:
+        return PanelSprite::BoostsLightning;
+    case type::cash:
+        break;
     }
+    return PanelSprite::BoostsClock;
 }
 
 void OverlayLucky::awake() {
@@ -51,7 +57,7 @@ void OverlayLucky::update() {
     setLabel(TextTitle, lucky.getTitle());
     Panel* panel = Panel::self();
     if (auto* image = ImageType && panel ? ImageType->getComponent<Image>() : nullptr) {
-        image->setSprite(panel->GetSpriteImage(lucky.getLuckyImage()));
+        image->setSprite(panel->GetSpriteImage(getLuckyImage(lucky)));
     }
 }
 
@@ -84,7 +90,7 @@ void OverlayLucky::watchPressed() {
         AdManager::tellAdvertNotAvailable();
         return;
     }
-    Brain::setIsBoostRW(false);
+    Brain::rewardedAdverts().askFor(Reward::LuckyPrize{Brain::luckyball().luckyBallType});
     AdManager::showVideo();
     panel->closeOverlay();
 }

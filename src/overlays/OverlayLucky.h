@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/Luckyball.h"
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "ui/AdvertOffer.h"
+#include "ui/PanelSprite.h"
 
 // The overlay a tapped lucky ball opens: names its prize (gold, a 4x or 8x income multiple
 // for a while, or an hour of cash) and offers to watch a rewarded video for it, or to close
@@ -13,7 +16,8 @@ public:
     static OverlayLucky* self();
 
     OverlayLucky();
-    ~OverlayLucky() override;
+    // The picture of a prize.
+    static PanelSprite getLuckyImage(const Components::luckyball& lucky);
 
     // A rewarded video is ready: the watch button is enabled ("Watch"), shown or hidden.
     void didLoadAd() override;
@@ -30,6 +34,7 @@ protected:
     void update() override;
 
 private:
+    InstanceSlot<OverlayLucky> slot;
     ObjectRef<GameObject> TextTitle;
     ObjectRef<GameObject> TextInfo;
     ObjectRef<GameObject> ButtonWatch;

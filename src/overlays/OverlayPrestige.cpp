@@ -1,9 +1,6 @@
 #include "overlays/OverlayPrestige.h"
 
-#include "model/Brain.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
@@ -20,15 +17,9 @@ void OverlayPrestige::confirmPressed() {
     }
     panel->closeOverlay();
     // Refused (the bank fell short meanwhile): the factory keeps its balls and its levels.
-    if (!Brain::prestige().commitPrestige()) {
+    GameScene* game = GameScene::self();
+    if (!game || !game->prestige()) {
         return;
-    }
-    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
-        ball->Destroyed = true;
-        ball->gameObject().destroy();
-    }
-    if (GameScene* game = GameScene::self()) {
-        game->resetCamera();
     }
     panel->refreshCurrentPanel();
 }

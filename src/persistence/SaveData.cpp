@@ -10,13 +10,14 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "services/GameSession.h"
 
 #include <algorithm>
 
 static_assert(sizeof(PELLETWORKS_SECRET) - 1 == DesCipher::blockSize, "the save secret must be 8 bytes");
 
-GameState& SaveData::gameState() { return GameSession::current().gameState; }
+GameState& SaveData::gameState() {
+    return GameState::live();
+}
 const std::string_view SaveData::secret = PELLETWORKS_SECRET;
 
 namespace {
@@ -31,7 +32,9 @@ DesCipher::Block bytesOf(std::string_view text) {
 
 SaveData::SaveData() : key(bytesOf(secret)), iv(bytesOf(secret)), des(key, iv) {}
 
-SaveData::~SaveData() { writer.reset(); }
+SaveData::~SaveData() {
+    writer.reset();
+}
 
 void SaveData::Save() {
     if (!unreadSaveProblem.empty()) {
@@ -73,7 +76,9 @@ GameState SaveData::recordToSave() const {
     return record;
 }
 
-SaveExtras::Values SaveData::extrasToSave() { return {Brain::world().waitingIdleIncome()}; }
+SaveExtras::Values SaveData::extrasToSave() {
+    return {Brain::world().waitingIdleIncome()};
+}
 
 SaveData::Economy SaveData::economyOf(GameState record, const SaveExtras::Values& extras) {
     // What moves by itself is saved with the next change.
@@ -93,7 +98,9 @@ GameState SaveData::withoutWhatMovesByItself(GameState record) {
     return record;
 }
 
-SaveExtras SaveData::extrasFile() const { return SaveExtras(savePath().parent_path() / SaveExtras::fileName); }
+SaveExtras SaveData::extrasFile() const {
+    return SaveExtras(savePath().parent_path() / SaveExtras::fileName);
+}
 
 void SaveData::waitUntilWritten() {
     if (writer) {
@@ -122,7 +129,8 @@ std::string SaveData::writeFiles(const SaveWriter::Save& save) const {
     if (!problem.empty()) {
         return "The game is not saved: " + problem;
     }
-    const AtomicFile::Result extras = SaveExtras(save.file.parent_path() / SaveExtras::fileName).record(save.bytes, save.extras);
+    const AtomicFile::Result extras =
+        SaveExtras(save.file.parent_path() / SaveExtras::fileName).record(save.bytes, save.extras);
     const AtomicFile::Result written = AtomicFile::write(save.file, save.bytes);
     if (!written.ok()) {
         return "The game could not be saved (" + written.error + "), so the previous save is kept";
@@ -172,9 +180,13 @@ LoadResult SaveData::decode(std::span<const std::uint8_t> file) const {
     return NrbfReader::read(*decrypted.plain);
 }
 
-std::filesystem::path SaveData::savePath() const { return Platform::dataDirectory() / saveGameFileName; }
+std::filesystem::path SaveData::savePath() const {
+    return Platform::dataDirectory() / saveGameFileName;
+}
 
-std::filesystem::path SaveData::backupPath() const { return backupOf(savePath()); }
+std::filesystem::path SaveData::backupPath() const {
+    return backupOf(savePath());
+}
 
 std::filesystem::path SaveData::backupOf(const std::filesystem::path& file) {
     std::filesystem::path backup = file;
@@ -239,7 +251,8 @@ void SaveData::loadBackup() {
     Log::write("Loaded the backup save " + backup.string());
 }
 
-void SaveData::install(GameState loaded, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+void SaveData::install(GameState loaded, const std::filesystem::path& file,
+                       std::span<const std::uint8_t> bytes) {
     const std::vector<SaveFieldRanges::Correction> corrections =
         SaveFieldRanges::makeSound(loaded, Utilities::timeSince1970());
     if (!corrections.empty()) {
@@ -252,7 +265,8 @@ void SaveData::install(GameState loaded, const std::filesystem::path& file, std:
     // The extras are filed under the file as it is, whatever loading made of its record.
     const SaveExtras::Values extras = extrasFile().valuesFor(bytes);
     if (extras.idleIncomeWaiting > 0) {
-        Log::write("Idle income of the last run is still waiting: " + std::to_string(extras.idleIncomeWaiting));
+        Log::write("Idle income of the last run is still waiting: " +
+                   std::to_string(extras.idleIncomeWaiting));
     }
     Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting);
     savedEconomy = economyOf(recordToSave(), extrasToSave());

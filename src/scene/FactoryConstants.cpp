@@ -1,7 +1,7 @@
 #include "scene/FactoryConstants.h"
 
 #include "scene/Ball.h"
-#include "services/GameSession.h"
+#include "scene/SceneState.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,4 +19,6 @@ int maximumBalls() {
 
 const int FactoryConstants::maximumAmountOfBallsOnScreen = maximumBalls();
 
-float FactoryConstants::worldHeight() { return GameSession::current().factory.worldHeight; }
+float FactoryConstants::worldHeight() {
+    return SceneState::current().worldHeight;
+}

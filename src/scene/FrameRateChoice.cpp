@@ -1,6 +1,6 @@
 #include "scene/FrameRateChoice.h"
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
 #include "platform/loop/FrameTiming.h"
 

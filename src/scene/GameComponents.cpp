@@ -1,6 +1,5 @@
 #include "scene/GameComponents.h"
 
-#include "overlays/OverlayComponents.h"
 #include "platform/scene/GameObject.h"
 #include "scene/Ball.h"
 #include "scene/CameraController.h"
@@ -14,7 +13,6 @@
 #include "scene/PipeSpawner.h"
 #include "scene/RedButton.h"
 #include "scene/Tooth.h"
-#include "ui/PanelComponents.h"
 
 namespace {
 
@@ -75,7 +73,5 @@ ComponentRegistry GameComponents::registry(TemplateNames referenced) {
     registry.addPlain<RedButton>("RedButton");
     registry.addPlain<CameraController>("CameraController");
     registry.addPlain<ExitPipe>("ExitPipe");
-    addPanelComponents(registry, referenced);
-    addOverlayComponents(registry, referenced);
     return registry;
 }

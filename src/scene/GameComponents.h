@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The component types scene content may name: the platform's, the factory's and the screens'.
+// The component types of the platform and the factory that scene content may name.
 class GameComponents {
 public:
     // Template names that component settings refer to, collected while content is read.

@@ -1,5 +1,5 @@
-#include "scene/FrameRateChoice.h"
 #include "scene/GameScene.h"
+#include "scene/FrameRateChoice.h"
 
 #include "model/BankTimer.h"
 #include "platform/Log.h"
@@ -17,42 +17,51 @@
 #include "scene/SceneGeometry.h"
 #include "scene/SceneHooks.h"
 #include "scene/SceneLifecycle.h"
+#include "scene/SceneState.h"
 #include "scene/SceneUi.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
+#include "services/AdvertisingState.h"
 #include "services/LeaderBoardManager.h"
 
 #include <algorithm>
 
 namespace {
 
-Components::source& generator(int index) { return *Brain::sourceArray()[static_cast<std::size_t>(index)]; }
+Components::source& generator(int index) {
+    return *Brain::sourceArray()[static_cast<std::size_t>(index)];
+}
 
 } // namespace
 
-bool GameScene::showingStartupScreens() { return GameSession::current().factory.showingStartupScreens; }
-void GameScene::setShowingStartupScreens(bool value) { GameSession::current().factory.showingStartupScreens = value; }
-bool GameScene::AppWasPausedByVideo() { return GameSession::current().factory.AppWasPausedByVideo; }
-void GameScene::setAppWasPausedByVideo(bool value) { GameSession::current().factory.AppWasPausedByVideo = value; }
-GameScene* GameScene::self() { return GameSession::current().gameScene; }
+bool GameScene::showingStartupScreens() {
+    return SceneState::current().showingStartupScreens;
+}
+void GameScene::setShowingStartupScreens(bool value) {
+    SceneState::current().showingStartupScreens = value;
+}
+bool GameScene::AppWasPausedByVideo() {
+    return AdvertisingState::current().AppWasPausedByVideo;
+}
+void GameScene::setAppWasPausedByVideo(bool value) {
+    AdvertisingState::current().AppWasPausedByVideo = value;
+}
+GameScene* GameScene::self() {
+    return InstanceSlot<GameScene>::get();
+}
 
 GameScene::GameScene(std::string ballTemplate, std::vector<std::string> uiTemplates)
-    : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio, gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
+    : radiuses{gameWidth * Ball::largeBallRadiusToScreenWidthRatio,
+               gameWidth * Ball::mediumBallRadiusToScreenWidthRatio,
                gameWidth * Ball::smallBallRadiusToScreenWidthRatio},
       ballTemplate(std::move(ballTemplate)), uiTemplates(std::move(uiTemplates)) {}
 
-GameScene::~GameScene() {
-    GameSession& session = GameSession::current();
-    if (session.gameScene == this) {
-        session.gameScene = nullptr;
-    }
-}
+GameScene::~GameScene() = default;
 
 void GameScene::start() {
     startServices();
     layerBallSmall = scene().physics().layerNamed("BallSmall");
     layerBallMedium = scene().physics().layerNamed("BallMedium");
-    GameSession::current().factory.worldHeight = gameWidth * heightMultiplier;
+    SceneState::current().worldHeight = gameWidth * heightMultiplier;
     buildFactory();
     scroller_ = std::make_unique<CameraScroller>(scene(), worldHeight(), SceneUi::current());
     scroller_->resetCamera();
@@ -65,7 +74,7 @@ void GameScene::start() {
 }
 
 void GameScene::startServices() {
-    GameSession::current().gameScene = this;
+    slot.claim(*this);
     scene().timing().vSync = false;
     scene().timing().targetFrameRate = 60.0;
     FrameRateChoice::apply(FrameRateChoice::stored(), scene().timing());
@@ -73,7 +82,7 @@ void GameScene::startServices() {
     saveData.Load();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
     ModelHooks::install(std::make_shared<SceneHooks>(*this));
-    adManager = &gameObject().addComponent<AdManager>(saveData);
+    adManager = &gameObject().addComponent<AdManager>(saveData, [this] { return lifecycle_->pauses(); });
     bankTimer = std::make_unique<BankTimer>();
     adManager->startup();
     leaderBoardManager = &gameObject().addComponent<LeaderBoardManager>();
@@ -115,7 +124,9 @@ void GameScene::buildFactory() {
     layout_->addGrinder(static_cast<int>(Side::Right));
 }
 
-void GameScene::setPhysicsGravity() { scene().physics().setGravity({0.0f, Brain::world().calculateWorldGravity()}); }
+void GameScene::setPhysicsGravity() {
+    scene().physics().setGravity({0.0f, Brain::world().calculateWorldGravity()});
+}
 
 void GameScene::update() {
     currentTime = static_cast<float>(scene().time().time());
@@ -142,7 +153,9 @@ void GameScene::update() {
     }
 }
 
-void GameScene::cleanArrays() { flow_->ballsAtHammer.clear(); }
+void GameScene::cleanArrays() {
+    flow_->ballsAtHammer.clear();
+}
 
 void GameScene::updateSecond() {
     secondTimer -= static_cast<float>(scene().time().deltaTime());
@@ -171,23 +184,35 @@ void GameScene::updateSaveHighScore() {
 }
 
 void GameScene::onDestroy() {
-    if (GameSession::current().gameScene == this) {
-        GameSession::current().gameScene = nullptr;
+    if (self() == this) {
+        slot.release();
         ModelHooks::install(nullptr);
     }
 }
 
-void GameScene::onApplicationPause(bool paused) { lifecycle_->onPause(paused); }
+void GameScene::onApplicationPause(bool paused) {
+    lifecycle_->onPause(paused);
+}
 
-void GameScene::onApplicationFocus(bool focused) { lifecycle_->onFocus(focused); }
+void GameScene::onApplicationFocus(bool focused) {
+    lifecycle_->onFocus(focused);
+}
 
-void GameScene::onApplicationQuit() { lifecycle_->onExit(); }
+void GameScene::onApplicationQuit() {
+    lifecycle_->onExit();
+}
 
-bool GameScene::productionIsStopped() const { return flow_->productionIsStopped; }
+bool GameScene::productionIsStopped() const {
+    return flow_->productionIsStopped;
+}
 
-bool GameScene::hammersAreStopped() const { return flow_->hammersAreStopped; }
+bool GameScene::hammersAreStopped() const {
+    return flow_->hammersAreStopped;
+}
 
-int GameScene::largeBallCount() const { return flow_->largeBallCount; }
+int GameScene::largeBallCount() const {
+    return flow_->largeBallCount;
+}
 
 Ball* GameScene::newBall(BallType type) {
     GameObject* object = scene().instantiate(ballTemplate);
@@ -204,7 +229,9 @@ bool GameScene::isInAnyGeneratorMouth(Vector3 point) const {
                        [point](const PipeSpawner* pipe) { return pipe->doesContainPoint(point); });
 }
 
-std::array<Grinder*, 2> GameScene::grinders() const { return layout_->grinders; }
+std::array<Grinder*, 2> GameScene::grinders() const {
+    return layout_->grinders;
+}
 
 std::array<GameObject*, 2> GameScene::lowerOverflowSigns() const {
     return {layout_->overflowLowerOff, layout_->overflowLowerOn};
@@ -248,7 +275,21 @@ void GameScene::rebuildMachines() {
     }
 }
 
-void GameScene::resetCamera() { scroller_->resetCamera(); }
+void GameScene::resetCamera() {
+    scroller_->resetCamera();
+}
+
+bool GameScene::prestige() {
+    if (!Brain::prestige().commitPrestige()) {
+        return false;
+    }
+    for (Ball* ball : scene().findObjectsOfType<Ball>()) {
+        ball->Destroyed = true;
+        ball->gameObject().destroy();
+    }
+    resetCamera();
+    return true;
+}
 
 void GameScene::scrollToPipe(int generatorIndex) {
     const GameObject& box = layout_->pipes.at(static_cast<std::size_t>(generatorIndex))->gameObject();
@@ -261,7 +302,9 @@ void GameScene::happened(GameEvent event, std::optional<Vector3> at) {
     }
 }
 
-void GameScene::refreshPanel() { ModelHooks::current().refreshCurrentPanel(); }
+void GameScene::refreshPanel() {
+    ModelHooks::current().refreshCurrentPanel();
+}
 
 bool GameScene::buyBall(int generatorIndex) {
     if (generatorIndex < 0 || generatorIndex >= static_cast<int>(layout_->pipes.size()) ||
@@ -276,76 +319,51 @@ bool GameScene::buyBall(int generatorIndex) {
     return true;
 }
 
-void GameScene::increaseHammerSpeed() {
-    Brain::hammer().buy(Components::hammer::type::speed);
-    refreshPanel();
-}
+const std::array<GameScene::UpgradeRow, static_cast<std::size_t>(GameScene::Upgrade::Count)>
+    GameScene::upgradeRows{{
+        {[] { return Brain::world().buy(Components::world::type::ballPeriod); },
+         [](GameScene& game) {
+             for (PipeSpawner* pipe : game.layout_->pipes) {
+                 pipe->speedup();
+             }
+         }},
+        {[] { return Brain::hammer().buy(Components::hammer::type::speed); }, [](GameScene&) {}},
+        {[] { return Brain::hammer().buy(Components::hammer::type::height); },
+         [](GameScene& game) {
+             for (Hammer* hammer : game.layout_->hammers) {
+                 hammer->setHeightLevel();
+             }
+         }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::speed); }, [](GameScene&) {}},
+        {[] { return Brain::grinder().buy(Components::grinder::type::teethCount); },
+         [](GameScene& game) {
+             for (Grinder* grinder : game.layout_->grinders) {
+                 grinder->ResetTeeth();
+             }
+         }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::teethSize); },
+         [](GameScene& game) { game.refitGrinders(&Grinder::ResizeTeeth); }},
+        {[] { return Brain::grinder().buy(Components::grinder::type::size); },
+         [](GameScene& game) { game.refitGrinders(&Grinder::Resize); }},
+        {[] { return Brain::world().buy(Components::world::type::gravity); },
+         [](GameScene& game) { game.setPhysicsGravity(); }},
+    }};
 
-void GameScene::increaseHammerHeight() {
-    if (!Brain::hammer().buy(Components::hammer::type::height)) {
-        return;
-    }
-    for (Hammer* hammer : layout_->hammers) {
-        hammer->setHeightLevel();
-    }
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderSpeed() {
-    Brain::grinder().buy(Components::grinder::type::speed);
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderTeethCount() {
-    if (!Brain::grinder().buy(Components::grinder::type::teethCount)) {
-        return;
-    }
+void GameScene::refitGrinders(void (Grinder::*fit)()) {
     for (Grinder* grinder : layout_->grinders) {
-        grinder->ResetTeeth();
-    }
-    refreshPanel();
-}
-
-void GameScene::increaseGrinderTeethSize() {
-    if (!Brain::grinder().buy(Components::grinder::type::teethSize)) {
-        return;
-    }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->ResizeTeeth();
+        (grinder->*fit)();
     }
     for (Grinder* grinder : layout_->grinders) {
         grinder->calculatePath();
     }
-    refreshPanel();
 }
 
-void GameScene::increaseGrinderSize() {
-    if (!Brain::grinder().buy(Components::grinder::type::size)) {
-        return;
+bool GameScene::buyUpgrade(Upgrade upgrade) {
+    const std::size_t row = static_cast<std::size_t>(upgrade);
+    if (row >= upgradeRows.size() || !upgradeRows[row].buy()) {
+        return false;
     }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->Resize();
-    }
-    for (Grinder* grinder : layout_->grinders) {
-        grinder->calculatePath();
-    }
+    upgradeRows[row].apply(*this);
     refreshPanel();
-}
-
-void GameScene::increaseGravity() {
-    if (!Brain::world().buy(Components::world::type::gravity)) {
-        return;
-    }
-    setPhysicsGravity();
-    refreshPanel();
-}
-
-void GameScene::increaseProduction() {
-    if (!Brain::world().buy(Components::world::type::ballPeriod)) {
-        return;
-    }
-    for (PipeSpawner* pipe : layout_->pipes) {
-        pipe->speedup();
-    }
-    refreshPanel();
+    return true;
 }

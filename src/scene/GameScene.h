@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
+#include "platform/InstanceSlot.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "scene/FactoryConstants.h"
@@ -21,6 +22,7 @@ class CameraScroller;
 class FactoryLayout;
 class FlowControl;
 class GameEventListener;
+class Grinder;
 class LeaderBoardManager;
 class SceneLifecycle;
 
@@ -100,16 +102,36 @@ public:
     void scrollToPipe(int generatorIndex);
     // Scrolls back to the starting view.
     void resetCamera();
+    // Commits a prestige; once it is made, the factory is cleared of its balls and the camera
+    // goes back to the top. False (and nothing changes) when the bank falls short.
+    bool prestige();
 
+    // The machine upgrades a player can buy.
+    enum class Upgrade {
+        Production,
+        HammerSpeed,
+        HammerHeight,
+        GrinderSpeed,
+        GrinderTeethCount,
+        GrinderTeethSize,
+        GrinderSize,
+        Gravity,
+        Count
+    };
+
+    // Buys the next level of a generator; false (and nothing changes) when it cannot be had.
     bool buyBall(int generatorIndex);
-    void increaseHammerSpeed();
-    void increaseHammerHeight();
-    void increaseGrinderSpeed();
-    void increaseGrinderTeethCount();
-    void increaseGrinderTeethSize();
-    void increaseGrinderSize();
-    void increaseGravity();
-    void increaseProduction();
+    // Buys the next level of an upgrade and fits the machines to it; false (and nothing
+    // changes) when it cannot be had.
+    bool buyUpgrade(Upgrade upgrade);
+    void increaseHammerSpeed() { buyUpgrade(Upgrade::HammerSpeed); }
+    void increaseHammerHeight() { buyUpgrade(Upgrade::HammerHeight); }
+    void increaseGrinderSpeed() { buyUpgrade(Upgrade::GrinderSpeed); }
+    void increaseGrinderTeethCount() { buyUpgrade(Upgrade::GrinderTeethCount); }
+    void increaseGrinderTeethSize() { buyUpgrade(Upgrade::GrinderTeethSize); }
+    void increaseGrinderSize() { buyUpgrade(Upgrade::GrinderSize); }
+    void increaseGravity() { buyUpgrade(Upgrade::Gravity); }
+    void increaseProduction() { buyUpgrade(Upgrade::Production); }
 
 protected:
     void start() override;
@@ -120,6 +142,16 @@ protected:
     void onApplicationQuit() override;
 
 private:
+    // An upgrade's purchase in the model and what the factory does once it is bought.
+    struct UpgradeRow {
+        bool (*buy)();
+        void (*apply)(GameScene& game);
+    };
+    static const std::array<UpgradeRow, static_cast<std::size_t>(Upgrade::Count)> upgradeRows;
+    // Fits both grinders to their new sizes, then works out their paths again.
+    void refitGrinders(void (Grinder::*fit)());
+
+    InstanceSlot<GameScene> slot;
     void startServices();
     // Waits for the advertising network, then puts up the consent screens if they are due.
     TimedTask ShowGDPR();

@@ -16,9 +16,11 @@ public:
     bool isLuckyBallInFactory() override;
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
-    double IPSForAd() override;
     void SaveHighScore(int score) override;
     void happened(GameEvent event) override;
+    void showLuckyOverlay() override;
+    void showCollectOverlay() override;
+    void showBoostsCollectOverlay() override;
 
 private:
     GameScene& scene;

@@ -4,7 +4,7 @@
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "scene/SceneUi.h"
-#include "services/GameSession.h"
+#include "services/AdvertisingState.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,7 +69,7 @@ void SceneLifecycle::showCollectVC() {
     }
     shouldShowCollect = -1;
     const std::optional<std::int32_t> since = std::exchange(absentSince, std::nullopt);
-    bool& pausedByVideo = GameSession::current().factory.AppWasPausedByVideo;
+    bool& pausedByVideo = AdvertisingState::current().AppWasPausedByVideo;
     if (pausedByVideo) {
         Log::write("startup:  return 1");
         pausedByVideo = false;

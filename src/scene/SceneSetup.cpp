@@ -14,9 +14,14 @@ const std::vector<std::string>& SceneSetup::requiredTemplates() {
     return names;
 }
 
-std::shared_ptr<const SceneContent> SceneSetup::loadContent(const std::filesystem::path& folder) {
+std::shared_ptr<const SceneContent> SceneSetup::loadContent(const std::filesystem::path& folder,
+                                                            const ComponentAdder& addMore) {
     auto referenced = std::make_shared<std::vector<std::string>>();
-    auto content = SceneContent::loadDirectory(folder, GameComponents::registry(referenced));
+    ComponentRegistry registry = GameComponents::registry(referenced);
+    if (addMore) {
+        addMore(registry, referenced);
+    }
+    auto content = SceneContent::loadDirectory(folder, std::move(registry));
     content->requireTemplates(requiredTemplates());
     content->requireTemplates(*referenced);
     return content;

@@ -1,9 +1,12 @@
 #include "scene/SceneUi.h"
 
-#include "services/GameSession.h"
+#include "scene/SceneState.h"
 
-SceneUi& SceneUi::current() { return *GameSession::current().ui; }
+SceneUi& SceneUi::current() {
+    return *SceneState::current().ui;
+}
 
 void SceneUi::install(std::shared_ptr<SceneUi> ui) {
-    GameSession::current().ui = ui ? std::move(ui) : std::make_shared<SceneUi>();
+    SceneState::current().ui = ui ? std::move(ui) : std::make_shared<SceneUi>();
+    ServicesUi::install(SceneState::current().ui);
 }

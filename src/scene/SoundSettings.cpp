@@ -1,6 +1,6 @@
 #include "scene/SoundSettings.h"
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
 
 namespace {

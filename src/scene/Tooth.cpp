@@ -10,11 +10,15 @@
 #include "scene/FactoryFloor.h"
 #include "scene/FactoryStats.h"
 #include "scene/Grinder.h"
-#include "services/GameSession.h"
+#include "scene/SceneState.h"
 
-bool Tooth::collisionEnabled() { return GameSession::current().factory.toothCollisionEnabled; }
+bool Tooth::collisionEnabled() {
+    return SceneState::current().toothCollisionEnabled;
+}
 
-float Tooth::currentToothHeight() { return GameSession::current().factory.currentToothHeight; }
+float Tooth::currentToothHeight() {
+    return SceneState::current().currentToothHeight;
+}
 
 namespace {
 
@@ -25,10 +29,12 @@ const Vector3 parking{-10000.0f, -10000.0f, 0.0f};
 
 } // namespace
 
-void Tooth::awake() { body = gameObject().getComponent<Rigidbody>(); }
+void Tooth::awake() {
+    body = gameObject().getComponent<Rigidbody>();
+}
 
 void Tooth::start() {
-    GameSession::current().factory.toothCollisionEnabled = true;
+    SceneState::current().toothCollisionEnabled = true;
     resize();
     transform().setPosition(parking);
 }
@@ -38,9 +44,10 @@ void Tooth::resize() {
     const float w = Brain::grinder().getTeethSizeMultiple() * W * Grinder::maxTeetSizeRelativeToViewWidth;
     if (initialSize.x > 0.0f && initialSize.y > 0.0f) {
         transform().setLocalScale({w * initialScale.x / initialSize.x,
-                                   Grinder::toothWidthToHeightRatio * w * initialScale.y / initialSize.y, 0.0f});
+                                   Grinder::toothWidthToHeightRatio * w * initialScale.y / initialSize.y,
+                                   0.0f});
     }
-    GameSession::current().factory.currentToothHeight = transform().localScale().y;
+    SceneState::current().currentToothHeight = transform().localScale().y;
     if (!factory) {
         return;
     }
@@ -84,7 +91,8 @@ void Tooth::moveAlongPath() {
 
 void Tooth::moveTo(Vector2 point, float rotation) {
     Transform& t = transform();
-    if (body && body->bodyType() == Rigidbody::BodyType::Kinematic && (point - t.position().xy()).length() <= maxSlide) {
+    if (body && body->bodyType() == Rigidbody::BodyType::Kinematic &&
+        (point - t.position().xy()).length() <= maxSlide) {
         body->movePosition(point);
         body->moveRotation(rotation);
     } else {

@@ -1,51 +1,72 @@
 #include "services/AdManager.h"
 
+#include "model/AnalyticsEvents.h"
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/scene/GameObject.h"
-#include "scene/GameScene.h"
-#include "scene/SceneLifecycle.h"
-#include "scene/SceneUi.h"
-#include "services/AnalyticsEvents.h"
+#include "services/AdvertisingState.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
+#include "services/ServicesUi.h"
 
 #include <utility>
 
 namespace {
 
-const char* trueOrFalse(bool value) { return value ? "True" : "False"; }
+const char* trueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
-GameSession::Advertising& flags() { return GameSession::current().advertising; }
+AdvertisingState::Flags& flags() {
+    return AdvertisingState::current().flags;
+}
 
-AdvertisingSdk& sdk() { return Platform::advertising(); }
+AdvertisingSdk& sdk() {
+    return Platform::advertising();
+}
 
-void log(const std::string& line) { Log::write("AdManager: " + line); }
+void log(const std::string& line) {
+    Log::write("AdManager: " + line);
+}
 
 } // namespace
 
-const std::string& AdManager::AdUnitIds::banner() { return Deployment::bannerUnit(); }
-const std::string& AdManager::AdUnitIds::interstitial() { return Deployment::interstitialUnit(); }
-const std::string& AdManager::AdUnitIds::reward() { return Deployment::rewardUnit(); }
-
-AdManager* AdManager::self() { return GameSession::current().adManager; }
-bool AdManager::ShowConsentsButton() { return flags().ShowConsentsButton; }
-bool AdManager::adManagerInitialised() { return flags().adManagerInitialised; }
-bool AdManager::adManagerCrossPromoInitialised() { return flags().adManagerCrossPromoInitialised; }
-bool AdManager::bannerShowing() { return flags().bannerShowing; }
-bool AdManager::fullScreenAdvertUp() { return self() && (self()->interstitialUp || self()->rewardedUp); }
-
-AdManager::AdManager(SaveData& saveData) : saveData(saveData), alive(std::make_shared<AdManager*>(this)) {
-    GameSession::current().adManager = this;
+const std::string& AdManager::AdUnitIds::banner() {
+    return Deployment::bannerUnit();
+}
+const std::string& AdManager::AdUnitIds::interstitial() {
+    return Deployment::interstitialUnit();
+}
+const std::string& AdManager::AdUnitIds::reward() {
+    return Deployment::rewardUnit();
 }
 
+AdManager* AdManager::self() {
+    return InstanceSlot<AdManager>::get();
+}
+bool AdManager::ShowConsentsButton() {
+    return flags().ShowConsentsButton;
+}
+bool AdManager::adManagerInitialised() {
+    return flags().adManagerInitialised;
+}
+bool AdManager::adManagerCrossPromoInitialised() {
+    return flags().adManagerCrossPromoInitialised;
+}
+bool AdManager::bannerShowing() {
+    return flags().bannerShowing;
+}
+bool AdManager::fullScreenAdvertUp() {
+    return self() && (self()->interstitialUp || self()->rewardedUp);
+}
+
+AdManager::AdManager(SaveData& saveData, std::function<long long()> pauses)
+    : slot(*this), saveData(saveData), pauses(std::move(pauses)), alive(std::make_shared<AdManager*>(this)) {}
+
 AdManager::~AdManager() {
-    GameSession& session = GameSession::current();
-    if (session.adManager == this) {
-        session.adManager = nullptr;
+    if (self() == this) {
         // The network's handlers reach this manager; none may outlive it.
         sdk().events() = AdvertisingEvents{};
     }
@@ -116,7 +137,9 @@ void AdManager::startAdvertsIfNotStarted() {
     }
 }
 
-void AdManager::tellGivenConsent() { sdk().setHasUserConsent(Brain::adConsentGiven()); }
+void AdManager::tellGivenConsent() {
+    sdk().setHasUserConsent(Brain::adConsentGiven());
+}
 
 void AdManager::addBannerAd() {
     if (Brain::world().noAdsPurchased()) {
@@ -124,14 +147,16 @@ void AdManager::addBannerAd() {
     }
     sdk().showBanner(AdUnitIds::banner());
     flags().bannerShowing = true;
-    SceneUi::current().setTopBarYConstraint(bannerYConstraint);
+    ServicesUi::current().setTopBarYConstraint(bannerYConstraint);
 }
 
 void AdManager::InitializeInterstitialAds() {
     AdvertisingEvents& events = sdk().events();
     events.interstitialLoaded = [this](const std::string& unit) { OnInterstitialLoadedEvent(unit); };
     events.interstitialLoadFailed = [this](const std::string& unit, int) { OnInterstitialFailedEvent(unit); };
-    events.interstitialDisplayFailed = [this](const std::string&, int) { InterstitialFailedToDisplayEvent(); };
+    events.interstitialDisplayFailed = [this](const std::string&, int) {
+        InterstitialFailedToDisplayEvent();
+    };
     events.interstitialHidden = [this](const std::string&) { OnInterstitialDismissedEvent(); };
     events.interstitialDisplayed = [this](const std::string& unit) { OnInterstitialDisplayedEvent(unit); };
     events.interstitialClicked = [this](const std::string& unit) { OnInterstitialClickedEvent(unit); };
@@ -193,30 +218,14 @@ void AdManager::showVideo() {
     }
     log("showVideo Ready");
     manager->expectReturn();
-    manager->rewardRequested = rewardRoute();
+    manager->rewardRequested = true;
     manager->rewardedUp = true;
     sdk().showRewarded(AdUnitIds::reward());
 }
 
 void AdManager::tellAdvertNotAvailable() {
     log("no rewarded advert can be shown");
-    SceneUi::current().showToast(advertNotAvailableText);
-}
-
-AdManager::RewardFor AdManager::rewardRoute() {
-    if (Brain::isAchievementRW()) {
-        return RewardFor::Achievement;
-    }
-    return Brain::isBoostRW() ? RewardFor::Boost : RewardFor::Lucky;
-}
-
-void AdManager::offerAgain(RewardFor request) {
-    // The achievements overlay stays open, and a doubled idle gather has banked its plain share.
-    if (request == RewardFor::Lucky) {
-        SceneUi::current().showLuckyOverlay();
-    } else if (request == RewardFor::Boost && Brain::boost().lastIndex == Components::boost::doubleCashIndex) {
-        SceneUi::current().showCollectOverlay();
-    }
+    ServicesUi::current().showToast(advertNotAvailableText);
 }
 
 void AdManager::showCrossPromotion(float left, float top, float width, float height) {
@@ -241,14 +250,12 @@ void AdManager::hideCrossPromotion() {
 }
 
 void AdManager::expectReturn() {
-    GameScene::setAppWasPausedByVideo(true);
-    GameScene* game = GameScene::self();
-    pausesWhenShown = game ? game->lifecycle().pauses() : -1;
+    AdvertisingState::current().AppWasPausedByVideo = true;
+    pausesWhenShown = pauses ? pauses() : -1;
 }
 
 void AdManager::forgetReturnUnlessPaused() {
-    GameScene* game = GameScene::self();
-    if (game && pausesWhenShown >= 0 && game->lifecycle().pauses() == pausesWhenShown) {
+    if (pauses && pausesWhenShown >= 0 && pauses() == pausesWhenShown) {
         // The game never went into the background while it was up, so no return is on its way.
         forgetAdvertReturn();
     }
@@ -257,9 +264,10 @@ void AdManager::forgetReturnUnlessPaused() {
 
 void AdManager::forgetAdvertReturn() {
     pausesWhenShown = -1;
-    if (GameScene::AppWasPausedByVideo()) {
+    bool& pausedByVideo = AdvertisingState::current().AppWasPausedByVideo;
+    if (pausedByVideo) {
         log("no advert showed, so the next return to the game counts");
-        GameScene::setAppWasPausedByVideo(false);
+        pausedByVideo = false;
     }
 }
 
@@ -315,13 +323,13 @@ void AdManager::OnRewardedAdFailedEvent(const std::string& unit) {
 void AdManager::RewardedAdFailedToDisplayEvent() {
     log("RewardedAdFailedToDisplayEvent");
     log("RewardedAdFailedToDisplayEvent");
-    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
+    const bool requested = std::exchange(rewardRequested, false);
     rewardedUp = false;
     forgetAdvertReturn();
     LoadRewardedAd();
-    if (request) {
+    if (requested) {
         tellAdvertNotAvailable();
-        offerAgain(*request);
+        Brain::rewardedAdverts().advertNotShown();
     }
 }
 
@@ -348,48 +356,26 @@ void AdManager::OnRewardedAdDismissedEvent() {
     rewardedUp = false;
     forgetReturnUnlessPaused();
     LoadRewardedAd();
-    const std::optional<RewardFor> request = std::exchange(rewardRequested, std::nullopt);
-    const bool rewardGivenUp = request == RewardFor::Achievement && !Brain::isAchievementRW();
-    if (shouldGetReward && rewardGivenUp) {
-        log("the achievement this advert was for is no longer waiting; nothing is paid");
-    } else if (shouldGetReward) {
+    const bool requested = std::exchange(rewardRequested, false);
+    if (shouldGetReward) {
         rewardedVideoDidFinish();
-    } else if (request) {
-        SceneUi::current().showToast(watchToTheEndText);
+    } else if (requested) {
+        ServicesUi::current().showToast(watchToTheEndText);
     }
     shouldGetReward = false;
 }
 
 void AdManager::rewardedVideoDidLoadAd() {
     log("rewardedVideoDidLoadAd");
-    SceneUi::current().luckyDidLoadAd();
-    SceneUi::current().collectDidLoadAd();
+    ServicesUi::current().luckyDidLoadAd();
+    ServicesUi::current().collectDidLoadAd();
 }
 
-void AdManager::rewardedVideoDidPresent() { SceneUi::current().collectDidStartAd(); }
+void AdManager::rewardedVideoDidPresent() {
+    ServicesUi::current().collectDidStartAd();
+}
 
 void AdManager::rewardedVideoDidFinish() {
-    Components::boost& boost = Brain::boost();
-    log(std::string("rewarded video ad did finish  isAchievementRW:") + trueOrFalse(Brain::isAchievementRW()) +
-        "  isBoostRW:" + trueOrFalse(Brain::isBoostRW()) + " boost.lastIndex:" + std::to_string(boost.lastIndex));
-    GameSession::Advertising::RewardsPaid& paid = flags().rewardsPaid;
-    ModelHooks::current().happened(GameEvent::RewardPaid);
-    switch (rewardRoute()) {
-    case RewardFor::Achievement:
-        ++paid.achievements;
-        Brain::achievement().collectDoubleAdFinished();
-        break;
-    case RewardFor::Boost:
-        ++(boost.lastIndex < 0 ? paid.doubledGathers : paid.boosts);
-        boost.adDidFinish();
-        if (boost.lastIndex == Components::boost::cashDropIndex || boost.lastIndex == Components::boost::doubleIncomeIndex) {
-            SceneUi::current().showBoostsCollectOverlay();
-        }
-        break;
-    case RewardFor::Lucky:
-        ++paid.lucky;
-        Brain::luckyball().collect();
-        Brain::setIsBoostRW(true);
-        break;
-    }
+    log("rewarded video ad did finish");
+    Brain::rewardedAdverts().advertWatched();
 }

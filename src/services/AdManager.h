@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/services/ConsentApplicability.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +50,9 @@ public:
     // covers the screen, and a press lands on it rather than on the game.
     static bool fullScreenAdvertUp();
 
-    // saveData is written before every full-screen advert.
-    explicit AdManager(SaveData& saveData);
+    // saveData is written before every full-screen advert; pauses counts the times the game went
+    // into the background (none when empty).
+    explicit AdManager(SaveData& saveData, std::function<long long()> pauses = {});
     ~AdManager() override;
 
     bool AdSdkInitialised = false;
@@ -100,17 +103,10 @@ public:
     void OnCrossPromotionClickedEvent();
     void rewardedVideoDidLoadAd();
     void rewardedVideoDidPresent();
-    // Routes the reward of a rewarded advert to the achievement, boost or lucky-ball model.
+    // The rewarded advert was watched to its end: the model pays what it was asked for.
     void rewardedVideoDidFinish();
 
 private:
-    // Which model a rewarded advert pays, by the routing flags of Brain.
-    enum class RewardFor { Achievement, Boost, Lucky };
-    static RewardFor rewardRoute();
-    // A rewarded advert asked for failed to show: the screen that asked for it is offered
-    // again where nothing was paid at the request.
-    static void offerAgain(RewardFor request);
-
     // Runs call on this manager after seconds of game time, unless it is gone by then.
     void later(double seconds, void (AdManager::*call)());
     // A full-screen advert or the cross-promotion view goes up: the return it may cause is
@@ -122,12 +118,12 @@ private:
     // An advert that did not show causes no return to forget.
     void forgetAdvertReturn();
 
+    InstanceSlot<AdManager> slot;
     SaveData& saveData;
+    std::function<long long()> pauses;
     std::shared_ptr<AdManager*> alive;
-    // What the rewarded advert last asked for was to pay, until it has shown and gone or has
-    // failed to show. One started for an achievement's second payment pays nothing if that
-    // wait is given up before it ends.
-    std::optional<RewardFor> rewardRequested;
+    // A rewarded advert was asked for and has neither shown and gone nor failed to show.
+    bool rewardRequested = false;
     // Pauses the lifecycle had seen when the last advert went up; negative when none is up.
     long long pausesWhenShown = -1;
     // A full-screen advert of that kind was asked for and has neither gone nor failed to show.

@@ -2,9 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "scene/SceneUi.h"
+#include "services/AdvertisingState.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
+#include "services/ServicesUi.h"
 
 #include <cstdint>
 
@@ -27,10 +27,10 @@ bool LeaderBoardManager::shouldSignInAutomatically() {
 void LeaderBoardManager::SignIn() {
     Platform::leaderboard().authenticate([](bool success) {
         // The answer may come after the game has gone.
-        if (!GameSession::exists()) {
+        if (!AdvertisingState::exists()) {
             return;
         }
-        SceneUi::current().forceRefreshSettingsTab();
+        ServicesUi::current().forceRefreshSettingsTab();
         if (!success) {
             Log::write("LeaderBoard:Didn't Sign In");
             return;

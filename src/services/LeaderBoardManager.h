@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/scene/Component.h"
 
 #include <string>

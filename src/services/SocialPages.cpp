@@ -1,10 +1,10 @@
 #include "services/SocialPages.h"
 
+#include "model/AnalyticsEvents.h"
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
+#include "persistence/SaveData.h"
 #include "platform/Platform.h"
-#include "scene/GameScene.h"
-#include "services/AnalyticsEvents.h"
 #include "services/Deployment.h"
 
 namespace {
@@ -17,13 +17,13 @@ const char* keyOf(SocialPages::Page page) {
 
 bool SocialPages::hasVisited(Page page) { return Platform::preferences().getInt(keyOf(page), 0) != 0; }
 
-bool SocialPages::visit(Page page) {
+bool SocialPages::visit(Page page, SaveData* saveData) {
     if (!hasVisited(page)) {
         Brain::world().addToGold(firstVisitGold);
         Platform::preferences().setInt(keyOf(page), 1);
         // The gold goes to the save with its flag, so no end of the run can keep one without the other.
-        if (GameScene* game = GameScene::self()) {
-            game->saveData.Save();
+        if (saveData) {
+            saveData->Save();
         }
         if (page == Page::Facebook) {
             AnalyticsEvents::likedFacebook();

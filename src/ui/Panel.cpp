@@ -15,11 +15,11 @@
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
 #include "ui/PanelSettings.h"
+#include "ui/ScreenState.h"
 #include "ui/Toast.h"
 #include "ui/Widgets.h"
 
@@ -29,7 +29,7 @@ const std::array<std::string_view, Panel::spriteCount + 1> Panel::panelSpriteNam
     "GravityBall", "Hammer_Upgrade", "Grinder_Upgrade", "Pipe_Upgrade", "ButtonBallImage", "Lighting_2", "warp",
     "Play_Video_Simple", "Gold1", "Chart", "Facebook", "Twitter", "Padlock", "Speaker", "MusicNote", ""};
 
-Panel* Panel::self() { return GameSession::current().panel; }
+Panel* Panel::self() { return InstanceSlot<Panel>::get(); }
 
 namespace {
 
@@ -103,15 +103,8 @@ bool Panel::showScreen(std::string_view name) {
 }
 
 Panel::Panel() {
-    GameSession::current().panel = this;
+    slot.claim(*this);
     loadSprites();
-}
-
-Panel::~Panel() {
-    GameSession& session = GameSession::current();
-    if (session.panel == this) {
-        session.panel = nullptr;
-    }
 }
 
 void Panel::loadSprites() {
@@ -238,14 +231,14 @@ void Panel::buttonPressed(int n) {
     if (n >= 0 && n <= 2) {
         SetActive(static_cast<PanelType>(n), n);
     } else if (n == 3) {
-        GameSession::current().screens.forceRefresh[static_cast<std::size_t>(PanelType::Settings)] = true;
+        ScreenState::current().forceRefresh[static_cast<std::size_t>(PanelType::Settings)] = true;
         SetActive(PanelType::Settings, 3);
     }
     refreshCurrentPanel();
 }
 
 void Panel::refreshCurrentPanel() {
-    GameSession::current().screens.forceRefresh[static_cast<std::size_t>(currentActive)] = true;
+    ScreenState::current().forceRefresh[static_cast<std::size_t>(currentActive)] = true;
 }
 
 GameObject* Panel::overlayObject(Overlay overlay) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/Sprite.h"
@@ -39,7 +40,6 @@ public:
     static const std::vector<std::string>& screenNames();
 
     Panel();
-    ~Panel() override;
 
     // The shared sprite, loaded again if an earlier load failed at least spriteRetrySeconds
     // ago; null when it cannot be had.
@@ -78,6 +78,7 @@ protected:
     void onDestroy() override;
 
 private:
+    InstanceSlot<Panel> slot;
     void loadSprites();
     // The back action (Escape) presses the shown overlay's way out, if it has one.
     void pressWayOutOfShownOverlay();

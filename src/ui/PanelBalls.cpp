@@ -6,8 +6,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
+#include "ui/ScreenState.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr Rgba prestigeReady{255, 150, 20, 255};
 } // namespace
 
 bool& PanelBalls::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Balls)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Balls)];
 }
 
 void PanelBalls::start() {

@@ -1,49 +1,41 @@
 #include "ui/PanelBoosts.h"
 
+#include "model/BoostShop.h"
 #include "model/Brain.h"
-#include "model/ModelHooks.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "ui/GlobalUIConstants.h"
+#include "ui/ScreenState.h"
 #include "ui/Widgets.h"
 
 namespace {
 
-// A cell's fixed texts and price; the advert cells' duration line is worked out as it runs.
+// A cell's fixed texts; the advert cells' duration line is worked out as it runs.
 struct BoostCell {
     const char* title;
     const char* duration;
-    int goldCost;
 };
 
 constexpr std::array<BoostCell, PanelBoosts::numButtons> boostCells{{
-    {"Fast Cash", "2 Hour", 0},
-    {"Fast Cash", "24 Hour", 50},
-    {"Fast Cash", "3 Day", 125},
-    {"Fast Cash", "7 Day", 200},
-    {"x2 Cash", "2 Hour", 0},
-    {"x4 Cash", "Permanent", 450},
-    {"x8 Cash", "Permanent", 825},
-    {"x16 Cash", "Permanent", 1475},
+    {"Fast Cash", "2 Hour"},
+    {"Fast Cash", "24 Hour"},
+    {"Fast Cash", "3 Day"},
+    {"Fast Cash", "7 Day"},
+    {"x2 Cash", "2 Hour"},
+    {"x4 Cash", "Permanent"},
+    {"x8 Cash", "Permanent"},
+    {"x16 Cash", "Permanent"},
 }};
 
-// What a gold time warp pays, in hours of income, and the words for it.
-struct TimeWarp {
-    double hours;
-    const char* words;
-};
-
-constexpr std::array<TimeWarp, 4> timeWarps{{{2, "2 hours"}, {24, "24 hours"}, {72, "3 days"}, {168, "7 days"}}};
-
-// What a gold multiple multiplies the permanent multiplier by.
-constexpr std::array<float, 3> multiples{4.0f, 8.0f, 16.0f};
-constexpr int firstMultipleCell = 5;
+// The words for what a time warp pays, by cell as the shop's hours.
+constexpr std::array<const char*, BoostShop::timeWarpHours.size()> timeWarpWords{"2 hours", "24 hours",
+                                                                                 "3 days", "7 days"};
 
 const BoostCell* boostCell(int index) {
-    return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < PanelBoosts::numButtons ? &boostCells[static_cast<std::size_t>(index)]
+                                                         : nullptr;
 }
 
 void colourButton(GameObject& cell, bool active) {
@@ -54,25 +46,21 @@ void colourButton(GameObject& cell, bool active) {
 } // namespace
 
 const std::array<Panel::PanelSprite, PanelBoosts::numButtons> PanelBoosts::images{
-    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
-    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning,
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
+    Panel::PanelSprite::BoostsClock,     Panel::PanelSprite::BoostsClock,
+    Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning,
     Panel::PanelSprite::BoostsLightning, Panel::PanelSprite::BoostsLightning};
 
-PanelBoosts* PanelBoosts::self() { return GameSession::current().panelBoosts; }
+PanelBoosts* PanelBoosts::self() {
+    return InstanceSlot<PanelBoosts>::get();
+}
 
 bool& PanelBoosts::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Boosts)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Boosts)];
 }
 
 PanelBoosts::PanelBoosts(std::string cellTemplate) : TabGrid(std::move(cellTemplate)) {
-    GameSession::current().panelBoosts = this;
-}
-
-PanelBoosts::~PanelBoosts() {
-    GameSession& session = GameSession::current();
-    if (session.panelBoosts == this) {
-        session.panelBoosts = nullptr;
-    }
+    slot.claim(*this);
 }
 
 std::string PanelBoosts::getNameDisplay(int index) {
@@ -97,25 +85,16 @@ std::string PanelBoosts::getInfo(int index) {
 
 std::string PanelBoosts::getCostDisplay(int index) {
     const BoostCell* boost = boostCell(index);
-    return boost && boost->goldCost > 0 ? std::to_string(boost->goldCost) + " Gold" : "";
+    const int cost = BoostShop::goldCost(index);
+    return boost && cost > 0 ? std::to_string(cost) + " Gold" : "";
 }
 
 int PanelBoosts::getCostValue(int index) {
-    const BoostCell* boost = boostCell(index);
-    return boost ? boost->goldCost : 0;
+    return BoostShop::goldCost(index);
 }
 
 bool PanelBoosts::canBuy(int index) {
-    if (!boostCell(index)) {
-        return false;
-    }
-    if (index == doubleIncomeCell) {
-        return Brain::boost().getDoubleIncomeTimeLeftSeconds() < doubleIncomeTopUpLimitSeconds;
-    }
-    if (index == cashDropCell) {
-        return Brain::boost().getTimeTillNextAdDropSeconds() <= 0.0f;
-    }
-    return Brain::world().getGoldValue() >= getCostValue(index);
+    return BoostShop::canBuy(index);
 }
 
 void PanelBoosts::start() {
@@ -199,52 +178,36 @@ bool PanelBoosts::buyBoost(int index) {
 }
 
 bool PanelBoosts::buy(int index) {
-    if (!canBuy(index)) {
+    const double ips = Brain::world().incomePerSecond();
+    if (!BoostShop::buy(index, ips)) {
         return false;
     }
-    Brain::setIsBoostRW(true);
-    Brain::boost().lastIndex = index;
-    if (!isAdvertCell(index)) {
-        Components::world& world = Brain::world();
-        world.setGold(world.gold() - getCostValue(index));
-        ModelHooks::current().happened(GameEvent::Purchase);
-    }
-    activateBoost(index);
-    return true;
-}
-
-void PanelBoosts::activateBoost(int index) {
-    Components::world& world = Brain::world();
-    const double ips = world.incomePerSecond();
-    if (index == cashDropCell) {
-        IPSForAd = ips; // paid when the advert has been watched
-    } else if (index > cashDropCell && index < static_cast<int>(timeWarps.size())) {
-        world.addToBank(ips * 60 * 60 * timeWarps[static_cast<std::size_t>(index)].hours);
-    } else if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
-        Components::boost& boost = Brain::boost();
-        boost.setGlobalMultiplier(boost.globalMultiplier() * multiples[static_cast<std::size_t>(multiple)]);
-    }
     announce(index, ips);
+    return true;
 }
 
 void PanelBoosts::announce(int index, double incomePerSecond) {
     Components::boost& boost = Brain::boost();
     boost.recentBoostTitleDisplay = "Time Warp!";
-    if (index >= 0 && index < static_cast<int>(timeWarps.size())) {
-        const TimeWarp& warp = timeWarps[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(timeWarpWords.size())) {
+        const std::size_t warp = static_cast<std::size_t>(index);
         boost.recentBoostIsDrop = true;
-        boost.recentBoostInfoDisplay = std::string("<color=\"white\">") + warp.words + " of cash\n<color=#FFA800>" +
-                                       Brain::convertValueToDisplay(incomePerSecond * 60 * 60 * warp.hours);
+        boost.recentBoostInfoDisplay =
+            std::string("<color=\"white\">") + timeWarpWords[warp] + " of cash\n<color=#FFA800>" +
+            Brain::convertValueToDisplay(incomePerSecond * 60 * 60 * BoostShop::timeWarpHours[warp]);
         return;
     }
     if (index == doubleIncomeCell) {
         boost.recentBoostIsDrop = false;
         boost.recentBoostTitleDisplay = "Cash Multiple!";
-        boost.recentBoostInfoDisplay = "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
+        boost.recentBoostInfoDisplay =
+            "<color=\"white\">2 hours of\n<color=#FFA800>x2 <color=\"white\">cash boost";
         return;
     }
-    if (const int multiple = index - firstMultipleCell; multiple >= 0 && multiple < static_cast<int>(multiples.size())) {
-        const std::string times = std::to_string(static_cast<int>(multiples[static_cast<std::size_t>(multiple)]));
+    if (const int multiple = index - BoostShop::firstMultipleCell;
+        multiple >= 0 && multiple < static_cast<int>(BoostShop::multiples.size())) {
+        const std::string times =
+            std::to_string(static_cast<int>(BoostShop::multiples[static_cast<std::size_t>(multiple)]));
         boost.recentBoostIsDrop = false;
         boost.recentBoostTitleDisplay = "Cash Multiple!";
         boost.recentBoostInfoDisplay =

@@ -1,7 +1,6 @@
 #include "ui/PanelSceneUi.h"
 
 #include "platform/scene/GameObject.h"
-#include "services/GameSession.h"
 #include "ui/AdvertOffer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
@@ -69,11 +68,6 @@ void PanelSceneUi::forceRefreshBallsAndUpgradesTabs() {
 }
 
 void PanelSceneUi::setTopBarYConstraint(float units) { ScorePanel::yConstraint() = static_cast<int>(units); }
-
-double PanelSceneUi::IPSForAd() const {
-    const PanelBoosts* boosts = PanelBoosts::self();
-    return boosts ? boosts->IPSForAd : SceneUi::IPSForAd();
-}
 
 void PanelSceneUi::luckyDidLoadAd() {
     if (AdvertOffer* lucky = advertOffer(Panel::Overlay::Lucky)) {

@@ -28,7 +28,6 @@ public:
     void refreshCurrentPanel() override;
     void forceRefreshBallsAndUpgradesTabs() override;
     void setTopBarYConstraint(float units) override;
-    double IPSForAd() const override;
     void luckyDidLoadAd() override;
     void collectDidLoadAd() override;
     void collectDidStartAd() override;

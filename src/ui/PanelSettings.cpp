@@ -8,11 +8,12 @@
 #include "scene/FrameRateChoice.h"
 #include "scene/SoundCues.h"
 #include "scene/SoundSettings.h"
+#include "scene/GameScene.h"
 #include "services/AdManager.h"
-#include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
 #include "services/SocialPages.h"
 #include "ui/Panel.h"
+#include "ui/ScreenState.h"
 
 #include <algorithm>
 #include <array>
@@ -59,11 +60,11 @@ const char* leaderboardLabel() {
 } // namespace
 
 PanelSettings* PanelSettings::self() {
-    return GameSession::current().panelSettings;
+    return InstanceSlot<PanelSettings>::get();
 }
 
 bool& PanelSettings::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Settings)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Settings)];
 }
 
 bool PanelSettings::hasClickedFacebook() {
@@ -74,15 +75,8 @@ bool PanelSettings::hasClickedTwitter() {
     return SocialPages::hasVisited(SocialPages::Page::Twitter);
 }
 
-PanelSettings::~PanelSettings() {
-    GameSession& session = GameSession::current();
-    if (session.panelSettings == this) {
-        session.panelSettings = nullptr;
-    }
-}
-
 void PanelSettings::awake() {
-    GameSession::current().panelSettings = this;
+    slot.claim(*this);
 }
 
 // The cells are made in the first frame the tab shows, when the scene can make objects.
@@ -211,7 +205,8 @@ void PanelSettings::buttonPressed(int e) {
             forceRefresh() = true;
         }
         FlashCell(cellIndex);
-        SocialPages::visit(page);
+        GameScene* game = GameScene::self();
+        SocialPages::visit(page, game ? &game->saveData : nullptr);
         break;
     }
     case Privacy:
@@ -219,7 +214,7 @@ void PanelSettings::buttonPressed(int e) {
             if (Panel* panel = Panel::self()) {
                 panel->showOverlay(Panel::Overlay::GDPRSelection);
             }
-            GameSession::Consent& consent = GameSession::current().consent;
+            ScreenState::Consent& consent = ScreenState::current().consent;
             consent.enteredFromSettingsPanel = true;
             consent.enteredFromStartup = false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "ui/TabGrid.h"
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
@@ -31,7 +32,6 @@ public:
     static bool hasClickedTwitter();
 
     using TabGrid::TabGrid;
-    ~PanelSettings() override;
 
     void buttonPressed(int entry);
     void Refresh(int entry);
@@ -46,6 +46,7 @@ protected:
     void update() override;
 
 private:
+    InstanceSlot<PanelSettings> slot;
     void build();
     // The position of entry's cell in the strip, or -1.
     int cellIndexOf(int entry) const;

@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
+#include "ui/ScreenState.h"
 
 #include <functional>
 
@@ -59,7 +59,7 @@ const std::array<Panel::PanelSprite, PanelUpgrades::numButtons> PanelUpgrades::i
     Panel::PanelSprite::GrinderUpgrade, Panel::PanelSprite::GravityBall};
 
 bool& PanelUpgrades::forceRefresh() {
-    return GameSession::current().screens.forceRefresh[static_cast<std::size_t>(Panel::PanelType::Upgrades)];
+    return ScreenState::current().forceRefresh[static_cast<std::size_t>(Panel::PanelType::Upgrades)];
 }
 
 std::string PanelUpgrades::getTitle(int index) {

@@ -6,11 +6,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
+#include "ui/ScreenState.h"
 #include "ui/Widgets.h"
+
+#include <functional>
 
 namespace {
 
@@ -34,19 +36,12 @@ void showIf(const ObjectRef<GameObject>& object, bool shown) {
 
 } // namespace
 
-ScorePanel* ScorePanel::self() { return GameSession::current().scorePanel; }
+ScorePanel* ScorePanel::self() { return InstanceSlot<ScorePanel>::get(); }
 
-int& ScorePanel::yConstraint() { return GameSession::current().screens.yConstraint; }
-
-ScorePanel::~ScorePanel() {
-    GameSession& session = GameSession::current();
-    if (session.scorePanel == this) {
-        session.scorePanel = nullptr;
-    }
-}
+int& ScorePanel::yConstraint() { return ScreenState::current().yConstraint; }
 
 void ScorePanel::start() {
-    GameSession::current().scorePanel = this;
+    slot.claim(*this);
     GameObject& root = gameObject();
     buttonPadlock = refOrEmpty(root.find("Image/ButtonPadlock"));
     Widgets::wireButton(buttonPadlock, [this] { padlockPressed(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -23,7 +24,6 @@ public:
     static int& yConstraint();
 
     ScorePanel() = default;
-    ~ScorePanel() override;
 
     // The bar's bottom edge in screen pixels from the top.
     float getHeight() const;
@@ -40,6 +40,7 @@ protected:
     void update() override;
 
 private:
+    InstanceSlot<ScorePanel> slot;
     void updateTexts();
     void cashPressed();
     void achievementsPressed();

@@ -1,4 +1,4 @@
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/FileKeyValueStore.h"
 #include "support/TemporaryDirectory.h"
 

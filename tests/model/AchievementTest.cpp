@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "support/ModelTest.h"
 
 #include <ostream>
@@ -89,7 +90,8 @@ TEST_F(AchievementTest, ACounterBeyondSeveralGoalsAllowsOneCollectionPerPress) {
 
 TEST_F(AchievementTest, ADoubledCollectionPaysAgainWhenItsAdvertCompletes) {
     achievement.increment(Kind::ballsTapped, 10);
-    Brain::setIsAchievementRW(true);
+    Brain::rewardedAdverts().askFor(Reward::AchievementGold{1});
+    EXPECT_TRUE(Brain::isAchievementRW());
     ASSERT_TRUE(achievement.collectDouble(1));
     EXPECT_EQ(Brain::world().gold(), 2);
     EXPECT_EQ(achievement.lastGoldRewardValueForAd, 2);

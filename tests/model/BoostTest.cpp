@@ -10,7 +10,7 @@ protected:
 
 TEST_F(BoostTest, DoubleIncomeStacksWhileRunningAndRestartsOnceEnded) {
     boost.setDoubleIncomeEndTimeStamp(now() + 1000);
-    boost.lastIndex = Components::boost::doubleIncomeIndex;
+    boost.didStartDoubleIncomeAd();
     boost.adDidFinish();
     EXPECT_EQ(boost.getDoubleIncomeTimeLeftSeconds(), 8200);
     EXPECT_EQ(boost.timeSinceLastAdDouble(), now());
@@ -35,8 +35,8 @@ TEST_F(BoostTest, AdvertBoostsCoolDownForTwoHoursAfterTheyPaid) {
 }
 
 TEST_F(BoostTest, TheCashDropPaysTwoHoursOfTheNotedIncome) {
-    hooks->incomeNotedForAd = 10;
-    boost.lastIndex = Components::boost::cashDropIndex;
+    boost.didStartCashDropAd(10);
+    EXPECT_EQ(boost.lastIndex(), Components::boost::cashDropIndex);
     boost.adDidFinish();
     EXPECT_EQ(Brain::world().lifetimeBank(), 200 + 72000);
     EXPECT_EQ(boost.timeSinceLastAdDrop(), now());
@@ -50,7 +50,7 @@ TEST_F(BoostTest, ADoubledIdleCollectionPaysHalfAtTheStartAndTheRestWhenTheAdver
         Brain::world().idleIncome = 1000;
         Brain::world().idleIncomeToCollect = true;
         boost.didStartDoubleIdleAd();
-        EXPECT_EQ(boost.lastIndex, -1);
+        EXPECT_EQ(boost.lastIndex(), -1);
         EXPECT_FALSE(Brain::world().idleIncomeToCollect);
         EXPECT_EQ(Brain::world().lifetimeBank(), lifetimeBefore + 1000);
         boost.adDidFinish();
@@ -62,21 +62,26 @@ TEST_F(BoostTest, ADoubledIdleCollectionPaysHalfAtTheStartAndTheRestWhenTheAdver
 TEST_F(BoostTest, ADoubledCashCollectionPaysNothingUntilTheAdvertPays) {
     Brain::world().setCash(100);
     boost.didStartDoubleCashAd();
-    EXPECT_EQ(boost.lastIndex, -2);
+    EXPECT_EQ(boost.lastIndex(), -2);
     EXPECT_EQ(Brain::world().cash(), 100);
     boost.adDidFinish();
     EXPECT_EQ(Brain::world().cash(), 0);
     EXPECT_EQ(Brain::world().lifetimeBank(), 400);
 }
 
-TEST_F(BoostTest, AnIndexWithoutAnAdvertRewardPaysNothingButStillRefreshes) {
-    for (const int index : {1, 2, 3, 5, 6, 7, 8, -3}) {
+TEST_F(BoostTest, WithoutABoostRewardPendingNothingIsPaidButThePanelStillRefreshes) {
+    const std::optional<PendingReward> pending[] = {std::nullopt, Reward::LuckyPrize{},
+                                                    Reward::AchievementGold{1}};
+    for (const std::optional<PendingReward>& reward : pending) {
         log.lines.clear();
         hooks->panelRefreshes = 0;
-        boost.lastIndex = index;
+        if (reward) {
+            Brain::rewardedAdverts().askFor(*reward);
+        }
+        EXPECT_EQ(boost.lastIndex(), 0);
         boost.adDidFinish();
-        EXPECT_TRUE(logged("invalid did finish index")) << index;
-        EXPECT_EQ(hooks->panelRefreshes, 1) << index;
+        EXPECT_TRUE(logged("invalid did finish index"));
+        EXPECT_EQ(hooks->panelRefreshes, 1);
     }
     EXPECT_EQ(Brain::world().bank(), 200);
     EXPECT_EQ(Brain::world().lifetimeBank(), 200);

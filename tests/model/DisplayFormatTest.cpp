@@ -1,4 +1,4 @@
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "model/DisplayFormat.h"
 
 #include "persistence/SaveData.h"

@@ -1,6 +1,6 @@
 #include "model/GameState.h"
 #include "model/Utilities.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

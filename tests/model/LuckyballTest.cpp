@@ -1,3 +1,4 @@
+#include "overlays/OverlayLucky.h"
 #include "support/ModelTest.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(LuckyballTest, OverlayTextsByKind) {
         lucky.luckyBallType = c.kind;
         EXPECT_EQ(lucky.getTitle(), c.title);
         EXPECT_EQ(lucky.getInfo(), c.info);
-        EXPECT_EQ(lucky.getLuckyImage(), c.image);
+        EXPECT_EQ(OverlayLucky::getLuckyImage(lucky), c.image);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "support/ModelTest.h"
 
 namespace {

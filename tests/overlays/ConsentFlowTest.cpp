@@ -1,5 +1,5 @@
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/LoggingWebBrowser.h"
 #include "platform/Platform.h"
 #include "platform/ui/ScrollView.h"

@@ -90,9 +90,8 @@ TEST_F(OverlayAchievementsTest, ADoubledGatherPaysAgainWhenItsAdvertEnds) {
 }
 
 TEST_F(OverlayAchievementsTest, ADoubledGatherClosedBeforeItsAdvertEndsPaysNothingMoreAndNoBoost) {
-    // A boost advert watched earlier left its routing behind.
-    Brain::setIsBoostRW(true);
-    Brain::boost().lastIndex = Components::boost::doubleIncomeIndex;
+    // A boost advert asked for earlier is replaced by the achievement's.
+    Brain::boost().didStartDoubleIncomeAd();
     pressRow(gatherRow, "ButtonGather2x");
     ASSERT_TRUE(press(*overlay().find("ButtonClose")));
     frames(1);
@@ -101,7 +100,8 @@ TEST_F(OverlayAchievementsTest, ADoubledGatherClosedBeforeItsAdvertEndsPaysNothi
     EXPECT_DOUBLE_EQ(Brain::world().gold(), 2.0);
     EXPECT_EQ(Brain::boost().getDoubleIncomeTimeLeftSeconds(), 0.0f);
     EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num);
-    // The next advert, asked for by a boost, pays that boost again.
+    // The next advert, asked for by a boost, pays that boost.
+    Brain::boost().didStartDoubleIncomeAd();
     AdManager::showVideo();
     watchToTheEnd();
     EXPECT_GT(Brain::boost().getDoubleIncomeTimeLeftSeconds(), 0.0f);

@@ -5,7 +5,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include "persistence/SaveData.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "persistence/SaveTransfer.h"
+#include "persistence/SaveData.h"
 
 #include "GameStateSamples.h"
 #include "persistence/Base64.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 

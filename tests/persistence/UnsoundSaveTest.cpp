@@ -9,7 +9,7 @@
 #include "persistence/GameStateMembers.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveTransfer.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 
 #include <gtest/gtest.h>
 

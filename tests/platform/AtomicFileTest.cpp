@@ -1,7 +1,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include "platform/AtomicFile.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileKeyValueStore.h"
 

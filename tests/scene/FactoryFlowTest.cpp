@@ -1,4 +1,5 @@
 #include "model/Brain.h"
+#include "persistence/SaveData.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/HammerTeeth.h"

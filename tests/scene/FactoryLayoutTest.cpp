@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"

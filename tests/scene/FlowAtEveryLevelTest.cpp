@@ -1,4 +1,5 @@
 #include "model/Brain.h"
+#include "persistence/SaveData.h"
 #include "support/HeadlessGame.h"
 
 #include <ostream>

@@ -1,6 +1,7 @@
 #include "model/Brain.h"
+#include "persistence/SaveData.h"
 #include "platform/scene/Camera.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 #include "scene/Grinder.h"
 #include "scene/Hammer.h"
 #include "scene/PipeSpawner.h"

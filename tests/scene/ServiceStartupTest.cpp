@@ -1,5 +1,5 @@
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
 #include "scene/GameScene.h"
 #include "services/AdManager.h"

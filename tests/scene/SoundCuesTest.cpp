@@ -1,7 +1,7 @@
 #include "scene/SoundCues.h"
 
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameScene.h"

@@ -1,9 +1,10 @@
+#include "services/AdManager.h"
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/Platform.h"
 #include "scene/GameScene.h"
-#include "services/AdManager.h"
+#include "services/AdvertisingState.h"
 #include "services/Deployment.h"
 #include "support/ModelTest.h"
 #include "support/TestSceneUi.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ class AdManagerTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        session.ui = ui;
+        SceneUi::install(ui);
         ads = std::make_unique<AdManager>(saveData);
         ads->startup();
     }
@@ -80,13 +82,15 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
         {"rules do not apply", ConsentApplicability::DoesNotApply, false, true, false, false, "consent:1"},
         {"rules apply, never chosen", ConsentApplicability::Applies, false, false, true, true, "consent:0"},
         {"rules apply, chosen before", ConsentApplicability::Applies, true, true, false, true, "consent:1"},
-        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false, "consent:0"},
-        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false, "consent:1"},
+        {"undetermined, never chosen", ConsentApplicability::Undetermined, false, false, false, false,
+         "consent:0"},
+        {"undetermined, chosen before", ConsentApplicability::Undetermined, true, true, false, false,
+         "consent:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ads.reset();
-        session.advertising = {};
+        AdvertisingState::current().flags = {};
         preferences->setInt(PreferenceKeys::hasShownConsent, c.chosenBefore ? 1 : 0);
         advertising->calls.clear();
         ads = std::make_unique<AdManager>(saveData);
@@ -134,7 +138,8 @@ TEST_F(AdManagerTest, EveryFullScreenAdvertIsPrecededByASave) {
     advertising->interstitialReady = true;
     advertising->rewardedReady = true;
     const std::vector<std::pair<const char*, std::function<void()>>> shows = {
-        {"showInterstitial", [] { AdManager::showInterstitial(); }}, {"showRewarded", [] { AdManager::showVideo(); }}};
+        {"showInterstitial", [] { AdManager::showInterstitial(); }},
+        {"showRewarded", [] { AdManager::showVideo(); }}};
     for (const auto& [call, show] : shows) {
         SCOPED_TRACE(call);
         std::filesystem::remove(saveFile());
@@ -147,7 +152,8 @@ TEST_F(AdManagerTest, EveryFullScreenAdvertIsPrecededByASave) {
         GameState fresh;
         SaveData::gameState() = fresh;
         saveData.Load();
-        EXPECT_EQ(Brain::world().bank(), 12345.0) << "the save holds the game as it was when the advert went up";
+        EXPECT_EQ(Brain::world().bank(), 12345.0)
+            << "the save holds the game as it was when the advert went up";
         GameScene::setAppWasPausedByVideo(false);
     }
 }
@@ -165,23 +171,30 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
         {"watched to the end", {"displayed", "reward", "hidden"}, 1, {"video_viewed"}, true},
         {"closed before its reward", {"displayed", "hidden"}, 0, {}, true},
         {"reward without being closed", {"displayed", "reward"}, 0, {"video_viewed"}, true},
-        {"two adverts, the second closed early", {"displayed", "reward", "hidden", "displayed", "hidden"}, 1,
-         {"video_viewed"}, true},
+        {"two adverts, the second closed early",
+         {"displayed", "reward", "hidden", "displayed", "hidden"},
+         1,
+         {"video_viewed"},
+         true},
         {"failed to display", {"displayFailed"}, 0, {}, false},
-        {"clicked and watched", {"displayed", "clicked", "reward", "hidden"}, 1, {"video_clicked", "video_viewed"}, true},
+        {"clicked and watched",
+         {"displayed", "clicked", "reward", "hidden"},
+         1,
+         {"video_clicked", "video_viewed"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ads.reset();
-        session.advertising = {};
+        AdvertisingState::current().flags = {};
         advertising->calls.clear();
         analytics->events.clear();
         ads = std::make_unique<AdManager>(saveData);
         ads->startup();
         initialiseWithoutConsentRules();
         advertising->rewardedReady = true;
-        Brain::setIsBoostRW(false);
         Brain::luckyball().luckyBallType = Components::luckyball::type::gold;
+        Brain::rewardedAdverts().askFor(Reward::LuckyPrize{Components::luckyball::type::gold});
         const double goldBefore = Brain::world().gold();
         AdManager::showVideo();
         ASSERT_TRUE(GameScene::AppWasPausedByVideo());
@@ -204,8 +217,10 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
             }
         }
         const int hidden = static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "hidden"));
-        const int failed = static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "displayFailed"));
-        EXPECT_EQ(advertising->count("loadRewarded"), 1 + hidden + failed) << "every close and failure loads the next";
+        const int failed =
+            static_cast<int>(std::count(c.sequence.begin(), c.sequence.end(), "displayFailed"));
+        EXPECT_EQ(advertising->count("loadRewarded"), 1 + hidden + failed)
+            << "every close and failure loads the next";
         EXPECT_EQ(Brain::world().gold() - goldBefore, c.rewardsPaid * Components::luckyball::goldReward);
         EXPECT_EQ(analytics->names(), c.analyticsEvents);
         EXPECT_EQ(GameScene::AppWasPausedByVideo(), c.returnStillForgotten);
@@ -240,8 +255,8 @@ TEST_F(AdManagerTest, FailedLoadsAreRetriedFiveSecondsLaterAndReported) {
     const Case cases[] = {
         {"interstitial", [&] { events().interstitialLoadFailed(AdManager::AdUnitIds::interstitial(), 204); },
          "loadInterstitial", "interstitial_failed_to_cache"},
-        {"rewarded", [&] { events().rewardedLoadFailed(AdManager::AdUnitIds::reward(), 204); }, "loadRewarded",
-         "video_failed_to_cache"},
+        {"rewarded", [&] { events().rewardedLoadFailed(AdManager::AdUnitIds::reward(), 204); },
+         "loadRewarded", "video_failed_to_cache"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,8 +280,8 @@ TEST_F(AdManagerTest, InterstitialEventsReportAndPauseTheBank) {
     events().interstitialClicked(unit);
     events().interstitialHidden(unit);
     EXPECT_FALSE(Brain::world().stopUpdateAds);
-    EXPECT_EQ(analytics->names(),
-              (std::vector<std::string>{"interstitial_cached", "interstitial_viewed", "interstitial_clicked"}));
+    EXPECT_EQ(analytics->names(), (std::vector<std::string>{"interstitial_cached", "interstitial_viewed",
+                                                            "interstitial_clicked"}));
     EXPECT_EQ(analytics->events.front().parameters.at("adUnitID"), unit);
     EXPECT_EQ(advertising->count("loadInterstitial"), 2);
     GameScene::setAppWasPausedByVideo(true);
@@ -285,59 +300,47 @@ TEST_F(AdManagerTest, ALoadedRewardedAdvertRelabelsTheOverlaysEvenWithoutThem) {
     EXPECT_EQ(analytics->names(), std::vector<std::string>{"video_cached"});
 }
 
-TEST_F(AdManagerTest, RewardRouting) {
+TEST_F(AdManagerTest, AWatchedAdvertPaysThePendingRewardOnce) {
     struct Case {
         const char* name;
-        bool achievement;
-        bool boost;
-        int lastIndex;
-        const char* line;
+        std::optional<PendingReward> reward;
         double goldPaid;
         bool doubleIncomeStarted;
         int notices;
-        bool boostAfter;
     };
     const Case cases[] = {
-        {"achievement wins over boost", true, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:True boost.lastIndex:4", 30.0, false,
-         0, true},
-        {"achievement without boost", true, false, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:True  isBoostRW:False boost.lastIndex:0", 30.0, false,
-         0, false},
-        {"double income boost", false, true, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:4", 0.0, true, 1,
-         true},
-        {"cash drop boost", false, true, 0,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:0", 0.0, false, 1,
-         true},
-        {"doubled cash gathering", false, true, -2,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-2", 0.0, false,
-         0, true},
-        {"doubled idle gathering", false, true, -1,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:True boost.lastIndex:-1", 0.0, false,
-         0, true},
-        {"lucky ball", false, false, 4,
-         "AdManager: rewarded video ad did finish  isAchievementRW:False  isBoostRW:False boost.lastIndex:4",
-         Components::luckyball::goldReward, false, 0, true},
+        {"achievement", Reward::AchievementGold{1}, 30.0, false, 0},
+        {"double income boost", Reward::DoubleIncome{}, 0.0, true, 1},
+        {"cash drop boost", Reward::CashDrop{0.0}, 0.0, false, 1},
+        {"doubled cash gathering", Reward::DoubledCashGather{}, 0.0, false, 0},
+        {"doubled idle gathering", Reward::DoubledIdleGather{}, 0.0, false, 0},
+        {"lucky ball", Reward::LuckyPrize{Components::luckyball::type::gold},
+         Components::luckyball::goldReward, false, 0},
+        {"nothing waits any more", std::nullopt, 0.0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log.lines.clear();
         Brain::world().setGold(0.0);
         Brain::boost().setDoubleIncomeEndTimeStamp(0);
-        ui->boostNotices = 0;
+        hooks->boostNotices = 0;
         Brain::achievement().lastGoldRewardValueForAd = 30.0;
         Brain::luckyball().luckyBallType = Components::luckyball::type::gold;
-        Brain::setIsAchievementRW(c.achievement);
-        Brain::setIsBoostRW(c.boost);
-        Brain::boost().lastIndex = c.lastIndex;
+        if (c.reward) {
+            Brain::rewardedAdverts().askFor(*c.reward);
+        }
         ads->rewardedVideoDidFinish();
-        EXPECT_TRUE(logged(c.line));
+        EXPECT_TRUE(logged("AdManager: rewarded video ad did finish"));
+        EXPECT_EQ(
+            logged("AdManager: the achievement this advert was for is no longer waiting; nothing is paid"),
+            !c.reward);
         EXPECT_EQ(Brain::world().gold(), c.goldPaid);
         EXPECT_EQ(Brain::boost().doubleIncomeEndTimeStamp() > 0, c.doubleIncomeStarted);
-        EXPECT_EQ(ui->boostNotices, c.notices);
-        EXPECT_FALSE(Brain::isAchievementRW());
-        EXPECT_EQ(Brain::isBoostRW(), c.boostAfter);
+        EXPECT_EQ(hooks->boostNotices, c.notices);
+        EXPECT_FALSE(Brain::rewardedAdverts().pending()) << "taken once";
         EXPECT_FALSE(logged("invalid did finish index"));
+        ads->rewardedVideoDidFinish();
+        EXPECT_EQ(Brain::world().gold(), c.goldPaid) << "a second finish pays nothing";
     }
 }
 

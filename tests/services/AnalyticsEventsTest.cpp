@@ -1,6 +1,6 @@
-#include "services/AnalyticsEvents.h"
+#include "model/AnalyticsEvents.h"
 
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>

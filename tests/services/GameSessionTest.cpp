@@ -1,4 +1,4 @@
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 
 #include "model/BankTimer.h"
 #include "model/Brain.h"
@@ -18,11 +18,9 @@ void playSomething() {
     SaveData::gameState().bank = 500;
     Brain::world().tempCash = 99;
     Brain::world().stopUpdate = true;
-    Brain::boost().lastIndex = 3;
     Brain::luckyball().luckyBallIsAvailable = true;
     Brain::achievement().lastGoldRewardValueForAd = 8;
-    Brain::setIsBoostRW(false);
-    Brain::setIsAchievementRW(true);
+    Brain::rewardedAdverts().askFor(Reward::AchievementGold{2});
     Brain brain;
     brain.start();
     GameScene::setAppWasPausedByVideo(true);
@@ -41,7 +39,7 @@ TEST(GameSessionTest, EachSessionStartsFromTheClassInitialisationOfTheRecordAndT
     EXPECT_EQ(SaveData::gameState().bank, GameState{}.bank);
     EXPECT_EQ(Brain::world().tempCash, 0);
     EXPECT_FALSE(Brain::world().stopUpdate);
-    EXPECT_EQ(Brain::boost().lastIndex, 0);
+    EXPECT_FALSE(Brain::rewardedAdverts().pending());
     EXPECT_FALSE(Brain::luckyball().luckyBallIsAvailable);
     EXPECT_EQ(Brain::achievement().lastGoldRewardValueForAd, 0);
     EXPECT_TRUE(Brain::isBoostRW());

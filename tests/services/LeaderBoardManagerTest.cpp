@@ -12,7 +12,7 @@ class LeaderBoardManagerTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        session.ui = ui;
+        SceneUi::install(ui);
     }
     std::optional<int> key(const char* name) const {
         return preferences->hasKey(name) ? std::optional<int>(preferences->getInt(name)) : std::nullopt;

@@ -8,6 +8,7 @@
 #include "platform/ui/Finger.h"
 #include "scene/PipeSpawner.h"
 #include "scene/SceneSetup.h"
+#include "session/GameContent.h"
 
 void HeadlessGame::SetUp() {
     clock = std::make_shared<ManualClock>(startTime);
@@ -30,7 +31,7 @@ void HeadlessGame::start(bool fresh) {
     if (fresh) {
         beforeStart();
     }
-    scene = std::make_unique<Scene>(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
+    scene = std::make_unique<Scene>(GameContent::load(PELLETWORKS_ASSET_DIR "/scene"));
     loop = std::make_unique<FrameLoop>(*scene, Platform::delayedCalls());
     loop->setInputSource(&input);
     game = &SceneSetup::populate(*scene);

@@ -8,7 +8,7 @@
 #include "scene/FactoryLayout.h"
 #include "scene/FlowControl.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDirectory.h"

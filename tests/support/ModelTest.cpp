@@ -6,7 +6,7 @@
 #include <algorithm>
 
 void ModelTest::SetUp() {
-    session.hooks = hooks;
+    ModelHooks::install(hooks);
     brain.start();
     bankTimer = std::make_unique<BankTimer>();
 }

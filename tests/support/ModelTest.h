@@ -10,7 +10,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingHooks.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/ScriptedRandom.h"
 #include "support/TemporaryDirectory.h"
 

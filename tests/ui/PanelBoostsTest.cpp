@@ -116,7 +116,7 @@ TEST_F(PanelBoostsTest, AnAdvertCellWithNoAdvertReadyLeavesAPendingDoubledGather
     advertising->rewardedReady = false;
     EXPECT_FALSE(PanelBoosts::self()->buyBoost(PanelBoosts::cashDropCell));
     EXPECT_FALSE(PanelBoosts::self()->buyBoost(PanelBoosts::doubleIncomeCell));
-    EXPECT_EQ(Brain::boost().lastIndex, Components::boost::doubleIdleIndex);
+    EXPECT_EQ(Brain::boost().lastIndex(), Components::boost::doubleIdleIndex);
     runAdvert(true);
     EXPECT_DOUBLE_EQ(wealth().bank, afterFirstShare + 4000.0) << "the second share is paid";
     EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num);

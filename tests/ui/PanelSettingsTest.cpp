@@ -1,6 +1,6 @@
 #include "ui/PanelSettings.h"
 #include "model/Brain.h"
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "platform/loop/FrameTiming.h"
 #include "platform/LoggingWebBrowser.h"
 #include "platform/MemoryKeyValueStore.h"

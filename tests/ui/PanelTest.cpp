@@ -1,4 +1,5 @@
 #include "support/HeadlessGame.h"
+#include "ui/ScreenState.h"
 
 #include "model/Brain.h"
 #include "persistence/SaveData.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "scene/SceneSetup.h"
 #include "scene/SceneUi.h"
+#include "session/GameContent.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
@@ -23,7 +25,7 @@ using PanelType = Panel::PanelType;
 class PanelTest : public HeadlessGame {
 protected:
     Panel& panel() { return *Panel::self(); }
-    std::array<bool, 4>& refreshFlags() { return session->screens.forceRefresh; }
+    std::array<bool, 4>& refreshFlags() { return ScreenState::current().forceRefresh; }
     GameObject& overlay(Overlay which) { return *panel().overlayObject(which); }
 };
 
@@ -61,7 +63,7 @@ TEST(PanelStartOrder, TheScreensAreMadeOnlyOnceTheFactoryHasStarted) {
     GameSession session({.clock = std::make_shared<ManualClock>(1800000000.0),
                          .preferences = std::make_shared<MemoryKeyValueStore>(),
                          .dataDirectory = data.path()});
-    Scene scene(SceneSetup::loadContent(PELLETWORKS_ASSET_DIR "/scene"));
+    Scene scene(GameContent::load(PELLETWORKS_ASSET_DIR "/scene"));
     SceneSetup::populate(scene);
     EXPECT_EQ(scene.find("Panel"), nullptr);
     EXPECT_EQ(scene.find("TopBar"), nullptr);

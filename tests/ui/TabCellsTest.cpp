@@ -1,3 +1,4 @@
+#include "persistence/SaveData.h"
 #include "support/HeadlessGame.h"
 
 #include "platform/ui/Canvas.h"

@@ -7,10 +7,10 @@
 // --highest puts every machine level at its top too; without it the machines stay at their
 // lowest and the shaft stands full of large balls.
 
-#include "persistence/PreferenceKeys.h"
+#include "model/PreferenceKeys.h"
 #include "persistence/SaveData.h"
 #include "platform/FileKeyValueStore.h"
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 #include "support/FullProduction.h"
 
 #include <cstdio>

@@ -22,8 +22,9 @@
 #include "scene/SceneSetup.h"
 #include "services/AdManager.h"
 #include "services/Deployment.h"
-#include "services/GameSession.h"
 #include "services/LeaderBoardManager.h"
+#include "session/GameContent.h"
+#include "session/GameSession.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -62,7 +63,7 @@ void renderAll(const std::filesystem::path& folder, Size size) {
                          .leaderboard = leaderboard,
                          .resources = std::make_shared<FileResourceLoader>(PELLETWORKS_ASSETS_DIR),
                          .dataDirectory = data});
-    Scene scene(SceneSetup::loadContent(std::filesystem::path(PELLETWORKS_ASSETS_DIR) / "scene"));
+    Scene scene(GameContent::load(std::filesystem::path(PELLETWORKS_ASSETS_DIR) / "scene"));
     FrameLoop loop(scene, Platform::delayedCalls(), events);
     advertising->setFocusListener([&loop](bool focused) { loop.notifyFocus(focused); });
     ServiceScreens screens(*advertising, *leaderboard, Deployment::leaderboardId());
@@ -87,7 +88,6 @@ void renderAll(const std::filesystem::path& folder, Size size) {
     };
     play(8.0);
     save("banner");
-    Brain::setIsBoostRW(true);
     Brain::boost().didStartDoubleCashAd();
     AdManager::showVideo();
     play(2.0);

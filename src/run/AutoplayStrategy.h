@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/AutoplayOffer.h"
+#include "run/AutoplayOffer.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "scene/PaybackStrategy.h"
+#include "run/PaybackStrategy.h"
 
-#include "scene/ShopView.h"
+#include "run/ShopView.h"
 
 #include <algorithm>
 #include <limits>

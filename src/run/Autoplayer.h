@@ -3,8 +3,8 @@
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Finger.h"
-#include "scene/AutoplayOffer.h"
-#include "scene/AutoplayStrategy.h"
+#include "run/AutoplayOffer.h"
+#include "run/AutoplayStrategy.h"
 #include "ui/Panel.h"
 
 #include <cstdint>

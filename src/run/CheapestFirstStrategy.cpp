@@ -1,6 +1,6 @@
-#include "scene/CheapestFirstStrategy.h"
+#include "run/CheapestFirstStrategy.h"
 
-#include "scene/ShopView.h"
+#include "run/ShopView.h"
 
 std::optional<AutoplayOffer> CheapestFirstStrategy::nextPurchase(const ShopView& shop) {
     std::optional<AutoplayOffer> best;

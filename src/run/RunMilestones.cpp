@@ -1,6 +1,7 @@
-#include "scene/RunMilestones.h"
+#include "run/RunMilestones.h"
 
 #include "model/Brain.h"
+#include "model/GameState.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ nlohmann::json moment(const std::optional<double>& seconds) {
 
 void RunMilestones::watch(double now) {
     for (std::size_t i = 0; i < generatorUnlocked.size(); ++i) {
-        noteOnce(generatorUnlocked[i], SaveData::gameState().ballLevel[i] > 0, now);
+        noteOnce(generatorUnlocked[i], GameState::live().ballLevel[i] > 0, now);
     }
     for (std::size_t i = 0; i < lifetimeBankSteps.size(); ++i) {
         noteOnce(lifetimeBankReached[i], Brain::world().lifetimeBank() >= lifetimeBankSteps[i].amount, now);

@@ -1,7 +1,8 @@
+#include "persistence/SaveData.h"
 #include "support/RewardGame.h"
 
 #include "platform/scene/Camera.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(AutoplayerRewardsTest, TheDoubledGatherIsTakenWhenOfferedAndAdvertsAreWat
     seconds(Autoplayer::secondsBetweenTurns + 1.0);
     EXPECT_EQ(player.doubledGathersStarted, 1);
     EXPECT_EQ(advertising->count("showRewarded"), 1);
-    EXPECT_EQ(Brain::boost().lastIndex, Components::boost::doubleCashIndex);
+    EXPECT_EQ(Brain::boost().lastIndex(), Components::boost::doubleCashIndex);
 }
 
 TEST_F(AutoplayerRewardsTest, NothingIsPressedWhileAFullScreenAdvertCoversTheScreen) {

@@ -1,7 +1,7 @@
-#include "scene/AutoplayStrategy.h"
+#include "run/AutoplayStrategy.h"
 
-#include "scene/CheapestFirstStrategy.h"
-#include "scene/PaybackStrategy.h"
+#include "run/CheapestFirstStrategy.h"
+#include "run/PaybackStrategy.h"
 
 std::unique_ptr<AutoplayStrategy> AutoplayStrategy::named(const std::string& name) {
     if (name == PaybackStrategy::strategyName) {

@@ -1,15 +1,14 @@
-#include "scene/RunSummary.h"
+#include "run/RunSummary.h"
 
 #include "model/Brain.h"
 #include "platform/AtomicFile.h"
-#include "platform/ProcessMemory.h"
 #include "platform/loop/FrameCosts.h"
+#include "platform/ProcessMemory.h"
 #include "platform/scene/Scene.h"
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 #include "scene/FactoryStats.h"
 #include "scene/FlowControl.h"
 #include "scene/GameScene.h"
-#include "services/GameSession.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,7 +78,7 @@ nlohmann::json economy(const FactoryStats& stats, double now) {
 }
 
 nlohmann::json rewards(const FactoryStats& stats, const Autoplayer* player) {
-    const GameSession::Advertising::RewardsPaid& paid = GameSession::current().advertising.rewardsPaid;
+    const RewardedAdverts::Paid& paid = Brain::rewardedAdverts().paid();
     const std::int64_t goldSpent = player ? player->goldSpent : 0;
     nlohmann::json result{{"gold", Brain::world().gold()},
                           {"advertsWatched", paid.lucky + paid.boosts + paid.doubledGathers + paid.achievements},
@@ -112,8 +111,9 @@ nlohmann::json frameTimes(const FrameTimeStats& frames) {
 // from the start of main) and its resident memory, now and at its peak.
 nlohmann::json process(const FrameCosts& frames) {
     constexpr double megabyte = 1024.0 * 1024.0;
-    nlohmann::json result = {{"residentMB", static_cast<double>(ProcessMemory::residentBytes()) / megabyte},
-                             {"peakResidentMB", static_cast<double>(ProcessMemory::peakResidentBytes()) / megabyte}};
+    nlohmann::json result = {
+        {"residentMB", static_cast<double>(ProcessMemory::residentBytes()) / megabyte},
+        {"peakResidentMB", static_cast<double>(ProcessMemory::peakResidentBytes()) / megabyte}};
     if (frames.secondsToFirstFrame) {
         result["msToFirstFrame"] = *frames.secondsToFirstFrame * 1000.0;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/AutoplayStrategy.h"
+#include "run/AutoplayStrategy.h"
 
 // Buys the cheapest generator level or machine upgrade the bank pays for, whatever it brings.
 class CheapestFirstStrategy : public AutoplayStrategy {

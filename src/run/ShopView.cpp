@@ -1,4 +1,4 @@
-#include "scene/ShopView.h"
+#include "run/ShopView.h"
 
 #include "model/Brain.h"
 #include "platform/scene/Scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/AutoplayStrategy.h"
-#include "scene/CheapestFirstStrategy.h"
+#include "run/AutoplayStrategy.h"
+#include "run/CheapestFirstStrategy.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "scene/Autoplayer.h"
+#include "run/Autoplayer.h"
 
 #include "model/Brain.h"
 #include "platform/input/ScriptedInput.h"
@@ -11,7 +11,7 @@
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
-#include "scene/ShopView.h"
+#include "run/ShopView.h"
 #include "services/AdManager.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
@@ -73,9 +73,8 @@ std::optional<Autoplayer::Offer> Autoplayer::nextOffer() {
 std::optional<Autoplayer::Offer> Autoplayer::bestGoldBoost() {
     // Hours of income each gold cell gives: the time warps their length, the multiples a day
     // for every step of the multiple above one.
-    static constexpr std::array<double, PanelBoosts::numButtons> hours{0,  24, 72, 168, 0, 3 * multipleHorizonHours,
-                                                                       7 * multipleHorizonHours,
-                                                                       15 * multipleHorizonHours};
+    static constexpr std::array<double, PanelBoosts::numButtons> hours{
+        0, 24, 72, 168, 0, 3 * multipleHorizonHours, 7 * multipleHorizonHours, 15 * multipleHorizonHours};
     if (Brain::world().incomePerSecond() <= 0.0) {
         return std::nullopt;
     }
@@ -124,7 +123,8 @@ bool Autoplayer::tapLuckyBall() {
     const Vector2 pixel = camera->worldToScreen({at.x, at.y}, scene().screenSize());
     const Vector2 screen = scene().screenSize();
     const SceneUi& ui = SceneUi::current();
-    if (pixel.x < 0.0f || pixel.x > screen.x || pixel.y < ui.getPanelYPos() || pixel.y > screen.y - ui.topBarHeight()) {
+    if (pixel.x < 0.0f || pixel.x > screen.x || pixel.y < ui.getPanelYPos() ||
+        pixel.y > screen.y - ui.topBarHeight()) {
         return false;
     }
     pointer.push({PointerEvent::Kind::Down, pixel});
@@ -300,15 +300,16 @@ TimedTask Autoplayer::play() {
 
 namespace {
 
-constexpr std::array<Panel::Overlay, 5> consentScreens{Panel::Overlay::GDPR, Panel::Overlay::GDPR2,
-                                                       Panel::Overlay::GDPRSelection, Panel::Overlay::GDPRValue,
-                                                       Panel::Overlay::GDPRWarning};
+constexpr std::array<Panel::Overlay, 5> consentScreens{
+    Panel::Overlay::GDPR, Panel::Overlay::GDPR2, Panel::Overlay::GDPRSelection, Panel::Overlay::GDPRValue,
+    Panel::Overlay::GDPRWarning};
 
 Panel::Overlay shownConsentScreen() {
     const Panel* panel = Panel::self();
     const Panel::Overlay shown = panel ? panel->shownOverlay() : Panel::Overlay::num;
-    return std::find(consentScreens.begin(), consentScreens.end(), shown) == consentScreens.end() ? Panel::Overlay::num
-                                                                                                   : shown;
+    return std::find(consentScreens.begin(), consentScreens.end(), shown) == consentScreens.end()
+               ? Panel::Overlay::num
+               : shown;
 }
 
 // Frames a screen change takes to show and be placed.
@@ -375,7 +376,8 @@ bool Autoplayer::gatherNextAchievement() {
             continue;
         }
         const bool doubled = watchesAdverts && AdManager::IsRewardedVideoReady();
-        GameObject* button = list->child(static_cast<std::size_t>(i)).find(doubled ? "ButtonGather2x" : "ButtonGather");
+        GameObject* button =
+            list->child(static_cast<std::size_t>(i)).find(doubled ? "ButtonGather2x" : "ButtonGather");
         return button && finger.tap(*button);
     }
     return false;
@@ -390,7 +392,8 @@ TimedTask Autoplayer::gatherAchievements() {
             const double giveUpAt = scene().time().time() + secondsForAdvert;
             const auto late = [this, giveUpAt] { return scene().time().time() >= giveUpAt; };
             // The advert goes up, then down again, paid or closed early.
-            co_await WaitUntil{[late] { return Brain::world().stopUpdateAds || !Brain::isAchievementRW() || late(); }};
+            co_await WaitUntil{
+                [late] { return Brain::world().stopUpdateAds || !Brain::isAchievementRW() || late(); }};
             co_await WaitUntil{[late] { return !Brain::world().stopUpdateAds || late(); }};
             co_await NextFrame{};
         }

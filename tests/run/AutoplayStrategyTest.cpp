@@ -1,6 +1,6 @@
-#include "scene/CheapestFirstStrategy.h"
-#include "scene/PaybackStrategy.h"
-#include "scene/ShopView.h"
+#include "run/CheapestFirstStrategy.h"
+#include "run/PaybackStrategy.h"
+#include "run/ShopView.h"
 
 #include <gtest/gtest.h>
 

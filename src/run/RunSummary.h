@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "scene/RunMilestones.h"
+#include "run/RunMilestones.h"
 
 #include <nlohmann/json.hpp>
 

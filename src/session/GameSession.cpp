@@ -1,8 +1,6 @@
-#include "services/GameSession.h"
+#include "session/GameSession.h"
 
-#include "model/ModelHooks.h"
 #include "platform/Platform.h"
-#include "scene/SceneUi.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +19,9 @@ GameSession::Registration::Registration(GameSession& session) {
     currentSession = &session;
 }
 
-GameSession::Registration::~Registration() { currentSession = nullptr; }
+GameSession::Registration::~Registration() {
+    currentSession = nullptr;
+}
 
 GameSession::InstalledServices::InstalledServices(const Services& services) {
     Platform::reset();
@@ -54,10 +54,11 @@ GameSession::InstalledServices::InstalledServices(const Services& services) {
     }
 }
 
-GameSession::InstalledServices::~InstalledServices() { Platform::reset(); }
+GameSession::InstalledServices::~InstalledServices() {
+    Platform::reset();
+}
 
-GameSession::GameSession(Services services)
-    : registration(*this), services(services), hooks(std::make_shared<ModelHooks>()), ui(std::make_shared<SceneUi>()) {}
+GameSession::GameSession(Services services) : registration(*this), services(services) {}
 
 GameSession::GameSession() : GameSession(Services{}) {}
 
@@ -71,4 +72,6 @@ GameSession& GameSession::current() {
     return *currentSession;
 }
 
-bool GameSession::exists() { return currentSession != nullptr; }
+bool GameSession::exists() {
+    return currentSession != nullptr;
+}
