@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
 #include "ui/Panel.h"
 #include "ui/ScreenState.h"
 
@@ -128,8 +128,8 @@ void PanelBalls::buttonPressed(int n) {
         return;
     }
     if (n != prestigeIndex) {
-        GameScene* game = GameScene::self();
-        if (game && game->buyBall(n)) {
+        Game* game = Game::of(scene());
+        if (game && game->buyGenerator(n)) {
             FlashCell(n);
         }
         Refresh(n);

@@ -24,7 +24,13 @@ ComponentFactory tab(std::shared_ptr<std::vector<std::string>> referenced) {
 } // namespace
 
 void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::vector<std::string>>& referenced) {
-    registry.addPlain<Panel>("Panel");
+    registry.add("Panel", [referenced](const ContentObject&, const ContentContext&) -> ComponentBuilder {
+        for (const OverlayScreen& screen : overlayScreens) {
+            referenced->emplace_back(screen.templateName());
+        }
+        referenced->emplace_back(Panel::toastTemplate);
+        return [](GameObject& object) { object.addComponent<Panel>(); };
+    });
     registry.addPlain<ScorePanel>("ScorePanel");
     registry.add("MultiplierTimer", [](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
         const bool isOcta = s.boolean("isOcta", false);

@@ -3,7 +3,7 @@
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
 #include "ui/ScreenState.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ using hammerType = Components::hammer::type;
 using grinderType = Components::grinder::type;
 using worldType = Components::world::type;
 
-// What a cell reads from its model option and the scene action that buys it.
+// What a cell reads from its model option and the upgrade it buys.
 struct UpgradeCell {
     std::function<std::string()> title;
     std::function<std::string()> info;
@@ -22,27 +22,27 @@ struct UpgradeCell {
     std::function<std::string()> costDisplay;
     std::function<bool()> canBuy;
     std::function<double()> cost;
-    void (GameScene::*action)();
+    GameScene::Upgrade upgrade;
 };
 
 template <class Model, class Option>
-UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
+UpgradeCell cellOf(Model& (*model)(), Option option, GameScene::Upgrade upgrade) {
     return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
             [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
             [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
-            action};
+            upgrade};
 }
 
 const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
     static const std::array<UpgradeCell, PanelUpgrades::numButtons> cells{
-        cellOf(&Brain::world, worldType::ballPeriod, &GameScene::increaseProduction),
-        cellOf(&Brain::hammer, hammerType::speed, &GameScene::increaseHammerSpeed),
-        cellOf(&Brain::hammer, hammerType::height, &GameScene::increaseHammerHeight),
-        cellOf(&Brain::grinder, grinderType::speed, &GameScene::increaseGrinderSpeed),
-        cellOf(&Brain::grinder, grinderType::teethCount, &GameScene::increaseGrinderTeethCount),
-        cellOf(&Brain::grinder, grinderType::teethSize, &GameScene::increaseGrinderTeethSize),
-        cellOf(&Brain::grinder, grinderType::size, &GameScene::increaseGrinderSize),
-        cellOf(&Brain::world, worldType::gravity, &GameScene::increaseGravity),
+        cellOf(&Brain::world, worldType::ballPeriod, GameScene::Upgrade::Production),
+        cellOf(&Brain::hammer, hammerType::speed, GameScene::Upgrade::HammerSpeed),
+        cellOf(&Brain::hammer, hammerType::height, GameScene::Upgrade::HammerHeight),
+        cellOf(&Brain::grinder, grinderType::speed, GameScene::Upgrade::GrinderSpeed),
+        cellOf(&Brain::grinder, grinderType::teethCount, GameScene::Upgrade::GrinderTeethCount),
+        cellOf(&Brain::grinder, grinderType::teethSize, GameScene::Upgrade::GrinderTeethSize),
+        cellOf(&Brain::grinder, grinderType::size, GameScene::Upgrade::GrinderSize),
+        cellOf(&Brain::world, worldType::gravity, GameScene::Upgrade::Gravity),
     };
     return cells;
 }
@@ -137,9 +137,9 @@ void PanelUpgrades::upgradeButtonPressed(int index) {
     if (!upgrade) {
         return;
     }
-    GameScene* game = GameScene::self();
+    Game* game = Game::of(scene());
     if (game && upgrade->canBuy()) {
-        (game->*upgrade->action)();
+        game->buyUpgrade(upgrade->upgrade);
         FlashCell(index);
     }
     Refresh(index);
