@@ -20,11 +20,14 @@ public:
         std::int32_t levels = 0;
         double price = 0.0;
         bool affordable = false;
+        BuyAmount::Choice choice = BuyAmount::Choice::One;
     };
 
     static Quote quote(const LevelledPurchase& purchase, BuyAmount::Choice choice, double bank);
+    // The quote for the player's chosen amount and the bank as it is now.
+    static Quote quoteChosen(const LevelledPurchase& purchase);
     // The button text: "Max" at the top level, else the price, and for Max the count ("×37").
-    static std::string buttonText(const Quote& quote, BuyAmount::Choice choice);
+    static std::string buttonText(const Quote& quote);
     // Calls buyOne once per level of an affordable quote, stopping at its first refusal;
     // returns the levels bought.
     static std::int32_t buy(const Quote& quote, const std::function<bool()>& buyOne);

@@ -119,7 +119,7 @@ TEST_F(BatchPurchaseTest, NoneAffordableShowsThePriceOfOneForMaxAndOfTheWholeBat
     EXPECT_FALSE(max.affordable);
     EXPECT_EQ(max.levels, 1);
     EXPECT_EQ(max.price, purchase.priceAtLevel(0));
-    EXPECT_EQ(BatchPurchase::buttonText(max, Choice::Max), Brain::convertValueToDisplay(purchase.priceAtLevel(0)));
+    EXPECT_EQ(BatchPurchase::buttonText(max), Brain::convertValueToDisplay(purchase.priceAtLevel(0)));
 
     setBank(purchase.priceAtLevel(0) * 5);
     const BatchPurchase::Quote ten = BatchPurchase::quote(purchase, Choice::Ten, bank());
@@ -161,7 +161,7 @@ TEST_F(BatchPurchaseTest, TheTopLevelStopsABatch) {
         const BatchPurchase::Quote none = BatchPurchase::quote(atTop, c.choice, bank());
         EXPECT_EQ(none.levels, 0);
         EXPECT_FALSE(none.affordable);
-        EXPECT_EQ(BatchPurchase::buttonText(none, c.choice), "Max");
+        EXPECT_EQ(BatchPurchase::buttonText(none), "Max");
     }
 }
 
@@ -178,10 +178,9 @@ TEST_F(BatchPurchaseTest, MaxTellsHowManyLevelsItsPriceBuys) {
     setLevel(0, 0);
     setBank(1e4);
     const BatchPurchase::Quote quote = BatchPurchase::quote(generator(0).purchase(), Choice::Max, bank());
-    EXPECT_EQ(BatchPurchase::buttonText(quote, Choice::Max),
+    EXPECT_EQ(BatchPurchase::buttonText(quote),
               Brain::convertValueToDisplay(quote.price) + " \u00d7" + std::to_string(quote.levels));
-    EXPECT_EQ(BatchPurchase::buttonText(BatchPurchase::quote(generator(0).purchase(), Choice::Ten, bank()), Choice::Ten)
-                  .find("\u00d7"),
+    EXPECT_EQ(BatchPurchase::buttonText(BatchPurchase::quote(generator(0).purchase(), Choice::Ten, bank())).find("\u00d7"),
               std::string::npos);
 }
 
