@@ -78,6 +78,7 @@ TEST_F(BatchPurchaseTest, ABatchEndsWhereAsManySingleBuysEnd) {
                     EXPECT_EQ(BatchPurchase::buy(quote, offer.buyOne), singles);
                     EXPECT_EQ(offer.purchase().level, start + singles);
                     EXPECT_EQ(bank(), afterSingles.bank);
+                    EXPECT_TRUE(GameState::live() == afterSingles) << "the same record in every field";
                     if (quote.affordable) {
                         EXPECT_EQ(quote.price, singlePrices);
                     }
