@@ -1,5 +1,6 @@
 #include "ui/PanelUpgrades.h"
 
+#include "model/BatchPurchase.h"
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,17 +20,17 @@ struct UpgradeCell {
     std::function<std::string()> title;
     std::function<std::string()> info;
     std::function<bool()> isMaxLevel;
-    std::function<std::string()> costDisplay;
     std::function<bool()> canBuy;
     std::function<double()> cost;
+    std::function<LevelledPurchase()> purchase;
     GameScene::Upgrade upgrade;
 };
 
 template <class Model, class Option>
 UpgradeCell cellOf(Model& (*model)(), Option option, GameScene::Upgrade upgrade) {
     return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
-            [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
-            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
+            [=] { return model().isMaxLevel(option); },      [=] { return model().canBuy(option); },
+            [=] { return model().getCostValue(option); },    [=] { return model().purchase(option); },
             upgrade};
 }
 
@@ -119,7 +120,8 @@ void PanelUpgrades::SetText(int index) {
 void PanelUpgrades::SetPrice(int index) {
     GameObject* target = cell(index);
     if (const UpgradeCell* upgrade = upgradeCell(index); target && upgrade) {
-        setButton(*target, upgrade->isMaxLevel() ? "Max" : upgrade->costDisplay(), upgrade->canBuy());
+        const BatchPurchase::Quote quote = BatchPurchase::quoteChosen(upgrade->purchase());
+        setButton(*target, BatchPurchase::buttonText(quote), quote.affordable);
     }
 }
 
@@ -138,8 +140,14 @@ void PanelUpgrades::upgradeButtonPressed(int index) {
         return;
     }
     Game* game = Game::of(scene());
-    if (game && upgrade->canBuy()) {
+    const auto buyOne = [game, upgrade] {
+        if (!upgrade->canBuy()) {
+            return false;
+        }
         game->buyUpgrade(upgrade->upgrade);
+        return true;
+    };
+    if (game && BatchPurchase::buy(BatchPurchase::quoteChosen(upgrade->purchase()), buyOne) > 0) {
         FlashCell(index);
     }
     Refresh(index);
