@@ -19,11 +19,7 @@ constexpr float tenthsScaleSingle = 10.00001f;
 
 constexpr int firstShiftedPrestige = 17;
 
-// A value split into a mantissa and a count of factors of 1000 taken out of it.
-struct Magnitude {
-    double mantissa = 0;
-    std::int64_t power = 0;
-};
+using Magnitude = DisplayFormat::Magnitude;
 
 enum class Tenths { DoublePrecision, SinglePrecision };
 enum class WholeBelowTen { TwoDecimals, OneDecimal };
@@ -260,6 +256,10 @@ std::string DisplayFormat::convertValueToDisplayInt(double value) {
 std::string DisplayFormat::convertValueToDisplayIntOld(double value) {
     return withSign(value, intOldText);
 }
+
+DisplayFormat::Magnitude DisplayFormat::magnitudeOf(double value) { return scaleByLogarithm(value); }
+
+std::string DisplayFormat::suffixOf(std::int64_t power) { return suffix(power); }
 
 std::string DisplayFormat::formatTimeShort(float timeInSeconds) {
     return minutesAndSeconds(wholeSeconds(timeInSeconds));

@@ -1,6 +1,7 @@
 #include "model/Hammer.h"
 
 #include "model/Brain.h"
+#include "model/NumberNotation.h"
 #include "model/UpgradePrice.h"
 
 namespace Components {
@@ -24,7 +25,7 @@ double hammer::getCostValue(type option) const {
     return UpgradePrice::at(initialHeightCost, 10.0, 0.495f, heightLevel());
 }
 
-std::string hammer::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
+std::string hammer::getCostDisplay(type option) const { return NumberNotation::money(getCostValue(option)); }
 
 std::string hammer::getUpgradeTitle(type option) const { return option == type::speed ? "Speed" : "Height"; }
 

@@ -1,5 +1,6 @@
 #include "ui/PanelSettings.h"
 
+#include "model/NumberNotation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
     {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
+    {Panel::PanelSprite::Gold1, "Notation", "", "Change"},
     {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
     {Panel::PanelSprite::MusicNote, "Music", "", "Change"},
     {Panel::PanelSprite::Speaker, "Sound", "", "Change"},
@@ -175,6 +177,9 @@ void PanelSettings::SetInfo(int entry) {
     if (entry == FrameRate && target && target->find("TextLevel")) {
         setText(*target, "TextLevel", FrameRateChoice::label(FrameRateChoice::stored()));
     }
+    if (entry == Notation && target && target->find("TextLevel")) {
+        setText(*target, "TextLevel", NumberNotation::label(NumberNotation::stored()));
+    }
     if (entry >= EffectsVolume && target && target->find("TextLevel")) {
         setText(*target, "TextLevel", soundInfo(entry, SoundSettings::stored()));
     }
@@ -223,6 +228,10 @@ void PanelSettings::buttonPressed(int e) {
         FlashCell(cellIndex);
         stepFrameRate();
         break;
+    case Notation:
+        FlashCell(cellIndex);
+        stepNotation();
+        break;
     case EffectsVolume:
     case MusicVolume:
     case Mute:
@@ -240,6 +249,11 @@ void PanelSettings::stepFrameRate() {
     const FrameRateChoice::Choice chosen = FrameRateChoice::next(FrameRateChoice::stored());
     FrameRateChoice::store(chosen);
     FrameRateChoice::apply(chosen, scene().timing());
+}
+
+void PanelSettings::stepNotation() {
+    NumberNotation::store(NumberNotation::next(NumberNotation::stored()));
+    ScreenState::current().forceRefresh.fill(true);
 }
 
 void PanelSettings::changeSound(int entry) {
