@@ -32,4 +32,6 @@ struct PreferenceKeys {
     static constexpr char notation[] = "notation";
     // The line saying what the letter suffixes stand for has been shown (default 0).
     static constexpr char letterSuffixesExplained[] = "letterSuffixesExplained";
+    // How many of the first start's hints are done, 0 to 4 (FirstSteps; default 0).
+    static constexpr char firstSteps[] = "firstSteps";
 };

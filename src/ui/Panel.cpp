@@ -55,7 +55,11 @@ struct TabView {
     void (*prepare)();
 };
 
-constexpr std::array<TabView, 1> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells}}};
+// The Balls tab with the first start's hints showing, as in a window played by hand.
+void showFirstStepsHints() { ScreenState::current().firstStepsHints = true; }
+
+constexpr std::array<TabView, 2> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
+                                           {"hints", PanelType::Balls, showFirstStepsHints}}};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/PanelComponents.h"
 
 #include "platform/scene/GameObject.h"
+#include "ui/FirstStepsHint.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
@@ -35,4 +36,5 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.add("PanelBoosts", tab<PanelBoosts>(referenced));
     registry.add("PanelSettings", tab<PanelSettings>(referenced));
     registry.addPlain<Toast>("Toast");
+    registry.addPlain<FirstStepsHint>("FirstStepsHint");
 }
