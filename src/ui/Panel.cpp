@@ -55,10 +55,18 @@ struct TabView {
     void (*prepare)();
 };
 
+// The Settings tab with its strip moved on to the Notation cell.
+void showNotationSettingsCell() {
+    if (PanelSettings* settings = PanelSettings::self()) {
+        settings->showCell(PanelSettings::Notation);
+    }
+}
+
 // The Balls tab with the first start's hints showing, as in a window played by hand.
 void showFirstStepsHints() { ScreenState::current().firstStepsHints = true; }
 
-constexpr std::array<TabView, 2> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
+constexpr std::array<TabView, 3> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
+                                           {"settings-notation", PanelType::Settings, showNotationSettingsCell},
                                            {"hints", PanelType::Balls, showFirstStepsHints}}};
 
 } // namespace

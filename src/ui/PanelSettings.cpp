@@ -117,7 +117,7 @@ void PanelSettings::build() {
     cacheLayout();
 }
 
-bool PanelSettings::scrollToLastCells() {
+bool PanelSettings::scrollToCell(int entry) {
     GameObject* view = gameObject().parent();
     auto* scroll = view ? view->getComponent<ScrollView>() : nullptr;
     RectTransform* content = scroll ? scroll->content() : nullptr;
@@ -129,8 +129,11 @@ bool PanelSettings::scrollToLastCells() {
     if (rebuildDue || width <= viewport->rect().width()) {
         return false;
     }
+    const auto* first = cell(0) ? cell(0)->getComponent<RectTransform>() : nullptr;
+    const auto* shown = cellOf(entry) ? cellOf(entry)->getComponent<RectTransform>() : nullptr;
+    const float offset = first && shown ? shown->anchoredPosition().x - first->anchoredPosition().x : width;
     const Vector2 start = content->anchoredPosition();
-    content->setAnchoredPosition({start.x - width, start.y});
+    content->setAnchoredPosition({start.x - offset, start.y});
     scroll->clampContent();
     return true;
 }
@@ -149,8 +152,8 @@ void PanelSettings::update() {
         rebuildDue = false;
         build();
     }
-    if (lastCellsDue && scrollToLastCells()) {
-        lastCellsDue = false;
+    if (cellDue && scrollToCell(*cellDue)) {
+        cellDue.reset();
     }
     if (forceRefresh()) {
         forceRefresh() = false;

@@ -3,6 +3,8 @@
 #include "platform/InstanceSlot.h"
 #include "ui/TabGrid.h"
 
+#include <optional>
+
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
 // settings, how often the window draws (each press steps to the next FrameRateChoice), how money
@@ -39,8 +41,9 @@ public:
     void Refresh(int entry);
     // The cell showing entry, or null (the privacy entry has none while it is not offered).
     GameObject* cellOf(int entry) const;
-    // Scrolls the strip to its last cells once they are laid out.
-    void showLastCells() { lastCellsDue = true; }
+    // Scrolls the strip to its last cells, or as far as it goes towards entry's cell, once they are laid out.
+    void showLastCells() { cellDue = entryCount - 1; }
+    void showCell(int entry) { cellDue = entry; }
 
 protected:
     void awake() override;
@@ -58,11 +61,12 @@ private:
     void stepNotation();
     // Changes the sound setting of entry and has the sound cues play by it.
     void changeSound(int entry);
-    // Moves the strip as far left as it goes; false while its cells are not laid out yet.
-    bool scrollToLastCells();
+    // Moves the strip left until entry's cell is its first or the strip ends; false while its
+    // cells are not laid out yet.
+    bool scrollToCell(int entry);
 
     // The entry each cell shows, in cell order.
     std::vector<int> entries;
     bool rebuildDue = true;
-    bool lastCellsDue = false;
+    std::optional<int> cellDue;
 };
