@@ -37,6 +37,11 @@ void FirstSteps::observe(const Observed& now) {
     if (step == count) {
         return;
     }
+    if (!since && step == BuyGenerator && (now.generatorLevels > 0 || now.gathers > 0)) {
+        // A factory played before the hints came: its player is past the first steps.
+        skip();
+        return;
+    }
     if (since && didWhatItAsks(step, *since, now)) {
         store(step + 1);
     }

@@ -29,7 +29,8 @@ public:
     static bool shows(const Observed& now);
 
     // Takes this frame's observation: the due step is done once the player has done what it asks
-    // since it became due (since this object first saw it due).
+    // since it became due (since this object first saw it due). A factory first seen with a
+    // generator bought or a gather made before any step was done ends the hints.
     void observe(const Observed& now);
 
 private:

@@ -23,7 +23,7 @@ TEST_F(FirstStepsTest, EachStepIsDoneOnlyByDoingWhatItAsksAfterItBecameDue) {
         bool shows;
     };
     const std::vector<Frame> frames{
-        {{.gathers = 2, .generatorLevels = 0, .ballsTapped = 5}, FirstSteps::BuyGenerator, true},
+        {{.gathers = 0, .generatorLevels = 0, .ballsTapped = 5}, FirstSteps::BuyGenerator, true},
         // A gather does not do the buying step.
         {{.gathers = 3, .generatorLevels = 0, .ballsTapped = 5}, FirstSteps::BuyGenerator, true},
         {{.gathers = 3, .generatorLevels = 1, .ballsTapped = 5}, FirstSteps::GatherCash, true},
@@ -59,6 +59,20 @@ TEST_F(FirstStepsTest, TheStepDoneIsKeptAndTheNextRunGoesOnFromItsOwnFirstSight)
     EXPECT_EQ(FirstSteps::due(), FirstSteps::GatherCash);
     next.observe({.gathers = 10, .generatorLevels = 1});
     EXPECT_EQ(FirstSteps::due(), FirstSteps::BreakLargeBall);
+}
+
+TEST_F(FirstStepsTest, AFactoryPlayedBeforeTheHintsCameShowsNone) {
+    for (const Observed& seen : {Observed{.generatorLevels = 3}, Observed{.gathers = 1}}) {
+        Platform::preferences().setInt(PreferenceKeys::firstSteps, 0);
+        FirstSteps steps;
+        steps.observe(seen);
+        EXPECT_EQ(FirstSteps::due(), FirstSteps::count);
+    }
+    // Once the first step is done, a later start goes on with the hints.
+    Platform::preferences().setInt(PreferenceKeys::firstSteps, FirstSteps::GatherCash);
+    FirstSteps steps;
+    steps.observe({.generatorLevels = 3});
+    EXPECT_EQ(FirstSteps::due(), FirstSteps::GatherCash);
 }
 
 TEST_F(FirstStepsTest, SkippingEndsEveryHintAndAStoredCountOutsideTheStepsReadsAsDone) {
