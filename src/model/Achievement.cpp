@@ -88,7 +88,7 @@ const char* unitOf(achievement::type kind) {
 std::string lifetimeMoneyGoalText(double goal) {
     const NumberNotation::Choice notation = NumberNotation::stored();
     return notation == NumberNotation::Suffixes ? Brain::convertValueToDisplayIntOld(goal)
-                                                : NumberNotation::number(goal, notation);
+                                                : NumberNotation::unshiftedNumber(goal, notation);
 }
 
 } // namespace
@@ -246,7 +246,8 @@ AchievementInfo achievement::getInfo(int index) const {
     std::string progress;
     if (kind == type::lifetimeMoney) {
         const bool hidden = Brain::prestige().prestigeLevel() >= 17;
-        progress = hidden ? "???" + goal : NumberNotation::money(current) + "/" + lifetimeMoneyGoalText(getGoalValue(index));
+        const std::string moneyGoal = lifetimeMoneyGoalText(getGoalValue(index));
+        progress = hidden ? "???" + moneyGoal : NumberNotation::money(current) + "/" + moneyGoal;
     } else if (kind == type::secondsTapped) {
         progress = Brain::convertValueToDisplayInt(current) + "/" + Brain::convertValueToDisplayInt(getGoalValue(index));
     } else {

@@ -42,13 +42,19 @@ double nudged(double value) {
     return std::isinf(v) ? std::numeric_limits<double>::max() : v;
 }
 
-Magnitude scaleByLogarithm(double value) {
+Magnitude scaleByLogarithmUnshifted(double value) {
     const double m = nudged(value);
     Magnitude scaled{m, 0};
     if (m > 1000) {
         scaled.power = static_cast<std::int64_t>(std::floor(std::log10(m) / 3));
         scaled.mantissa = m / std::pow(1000.0, static_cast<double>(scaled.power));
     }
+    return scaled;
+}
+
+Magnitude scaleByLogarithm(double value) {
+    const double m = nudged(value);
+    Magnitude scaled = scaleByLogarithmUnshifted(value);
     const std::int32_t prestigeLevel = GameState::live().prestigeLevel;
     if (m > 100 && prestigeLevel >= firstShiftedPrestige) {
         scaled.power += 4 * static_cast<std::int64_t>(prestigeLevel) - 64;
@@ -258,6 +264,8 @@ std::string DisplayFormat::convertValueToDisplayIntOld(double value) {
 }
 
 DisplayFormat::Magnitude DisplayFormat::magnitudeOf(double value) { return scaleByLogarithm(value); }
+
+DisplayFormat::Magnitude DisplayFormat::unshiftedMagnitudeOf(double value) { return scaleByLogarithmUnshifted(value); }
 
 std::string DisplayFormat::suffixOf(std::int64_t power) { return suffix(power); }
 

@@ -32,6 +32,8 @@ public:
         std::int64_t power = 0;
     };
     static Magnitude magnitudeOf(double value);
+    // The same without the prestige shift, as the older formatters leave amounts.
+    static Magnitude unshiftedMagnitudeOf(double value);
     // The suffix standing for power factors of 1000: "", "K", "M", "B", "T", "aa", "ab", …
     static std::string suffixOf(std::int64_t power);
 };

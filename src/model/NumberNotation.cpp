@@ -44,6 +44,17 @@ std::string exponentText(const Significand& s, std::int64_t exponent) {
     return text + "e" + std::to_string(exponent);
 }
 
+bool writesExponent(double value, const DisplayFormat::Magnitude& scaled, NumberNotation::Choice choice) {
+    return choice != NumberNotation::Suffixes && value > 0 && scaled.mantissa >= 1 &&
+           scaled.power >= firstPowerInExponents;
+}
+
+std::string exponentForm(const DisplayFormat::Magnitude& scaled, NumberNotation::Choice choice) {
+    const Significand s = significandOf(scaled);
+    const std::int64_t exponent = choice == NumberNotation::Engineering ? s.exponent - s.exponent % 3 : s.exponent;
+    return exponentText(s, exponent);
+}
+
 }  // namespace
 
 NumberNotation::Choice NumberNotation::stored() {
@@ -61,13 +72,18 @@ std::string NumberNotation::money(double value, Choice choice) { return "$" + nu
 
 std::string NumberNotation::number(double value, Choice choice) {
     const DisplayFormat::Magnitude scaled = DisplayFormat::magnitudeOf(value);
-    if (choice == Suffixes || !(value > 0) || !(scaled.mantissa >= 1) ||
-        scaled.power < firstPowerInExponents) {
+    if (!writesExponent(value, scaled, choice)) {
         return DisplayFormat::convertValueToDisplayNoDollar(value);
     }
-    const Significand s = significandOf(scaled);
-    const std::int64_t exponent = choice == Engineering ? s.exponent - s.exponent % 3 : s.exponent;
-    return exponentText(s, exponent);
+    return exponentForm(scaled, choice);
+}
+
+std::string NumberNotation::unshiftedNumber(double value, Choice choice) {
+    const DisplayFormat::Magnitude scaled = DisplayFormat::unshiftedMagnitudeOf(value);
+    if (!writesExponent(value, scaled, choice)) {
+        return DisplayFormat::convertValueToDisplayNoDollarOld(value);
+    }
+    return exponentForm(scaled, choice);
 }
 
 bool NumberNotation::showsLetterSuffix(double value) {

@@ -24,6 +24,9 @@ public:
     static std::string money(double value) { return money(value, stored()); }
     // The amount without a currency sign.
     static std::string number(double value, Choice choice);
+    // The amount without a currency sign and without the prestige shift, for the read-outs that
+    // the older formatters write in the game's own suffixes.
+    static std::string unshiftedNumber(double value, Choice choice);
 
     // Whether the suffix of the main formatter's text for value is one of the letter codes past "T".
     static bool showsLetterSuffix(double value);
