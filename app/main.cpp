@@ -46,6 +46,7 @@
 #include "session/GameContent.h"
 #include "session/GameSession.h"
 #include "ui/Panel.h"
+#include "ui/ScreenState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
     canvases.setKeepsPicture(true);
     Display display(options.headless, options.renderer, loop, data / WindowPlacement::fileName);
     MergedInput pointer(display.input(), &autoplayFinger);
+    ScreenState::current().firstStepsHints = display.hasWindow() && !options.autoplay && !options.screenshot;
     const std::unique_ptr<Audio> audio = openAudio(options, display);
     SoundCues& sounds = game.gameObject().addComponent<SoundCues>(*audio, options.assetsDirectory / "sound");
     display.onMuteKey([&sounds] { sounds.toggleMute(); });

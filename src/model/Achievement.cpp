@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
+#include "model/NumberNotation.h"
 #include "model/AnalyticsEvents.h"
 
 #include <algorithm>
@@ -80,6 +81,14 @@ const char* unitOf(achievement::type kind) {
         break;
     }
     return "";
+}
+
+// A lifetime bank goal in the notation of the money read-outs; in the game's own suffixes it
+// keeps the achievements' integer form.
+std::string lifetimeMoneyGoalText(double goal) {
+    const NumberNotation::Choice notation = NumberNotation::stored();
+    return notation == NumberNotation::Suffixes ? Brain::convertValueToDisplayIntOld(goal)
+                                                : NumberNotation::unshiftedNumber(goal, notation);
 }
 
 } // namespace
@@ -237,7 +246,8 @@ AchievementInfo achievement::getInfo(int index) const {
     std::string progress;
     if (kind == type::lifetimeMoney) {
         const bool hidden = Brain::prestige().prestigeLevel() >= 17;
-        progress = hidden ? "???" + goal : Brain::convertValueToDisplay(current) + "/" + goal;
+        const std::string moneyGoal = lifetimeMoneyGoalText(getGoalValue(index));
+        progress = hidden ? "???" + moneyGoal : NumberNotation::money(current) + "/" + moneyGoal;
     } else if (kind == type::secondsTapped) {
         progress = Brain::convertValueToDisplayInt(current) + "/" + Brain::convertValueToDisplayInt(getGoalValue(index));
     } else {

@@ -19,11 +19,7 @@ constexpr float tenthsScaleSingle = 10.00001f;
 
 constexpr int firstShiftedPrestige = 17;
 
-// A value split into a mantissa and a count of factors of 1000 taken out of it.
-struct Magnitude {
-    double mantissa = 0;
-    std::int64_t power = 0;
-};
+using Magnitude = DisplayFormat::Magnitude;
 
 enum class Tenths { DoublePrecision, SinglePrecision };
 enum class WholeBelowTen { TwoDecimals, OneDecimal };
@@ -46,13 +42,19 @@ double nudged(double value) {
     return std::isinf(v) ? std::numeric_limits<double>::max() : v;
 }
 
-Magnitude scaleByLogarithm(double value) {
+Magnitude scaleByLogarithmUnshifted(double value) {
     const double m = nudged(value);
     Magnitude scaled{m, 0};
     if (m > 1000) {
         scaled.power = static_cast<std::int64_t>(std::floor(std::log10(m) / 3));
         scaled.mantissa = m / std::pow(1000.0, static_cast<double>(scaled.power));
     }
+    return scaled;
+}
+
+Magnitude scaleByLogarithm(double value) {
+    const double m = nudged(value);
+    Magnitude scaled = scaleByLogarithmUnshifted(value);
     const std::int32_t prestigeLevel = GameState::live().prestigeLevel;
     if (m > 100 && prestigeLevel >= firstShiftedPrestige) {
         scaled.power += 4 * static_cast<std::int64_t>(prestigeLevel) - 64;
@@ -260,6 +262,12 @@ std::string DisplayFormat::convertValueToDisplayInt(double value) {
 std::string DisplayFormat::convertValueToDisplayIntOld(double value) {
     return withSign(value, intOldText);
 }
+
+DisplayFormat::Magnitude DisplayFormat::magnitudeOf(double value) { return scaleByLogarithm(value); }
+
+DisplayFormat::Magnitude DisplayFormat::unshiftedMagnitudeOf(double value) { return scaleByLogarithmUnshifted(value); }
+
+std::string DisplayFormat::suffixOf(std::int64_t power) { return suffix(power); }
 
 std::string DisplayFormat::formatTimeShort(float timeInSeconds) {
     return minutesAndSeconds(wholeSeconds(timeInSeconds));

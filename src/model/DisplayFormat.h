@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Money and time as the game shows them: three significant digits with a magnitude
@@ -23,4 +24,16 @@ public:
     // The value with exactly one decimal: taken to 15 significant digits, then rounded
     // half away from zero ("{0:0.0}"). Always a point as separator.
     static std::string oneDecimal(double value);
+
+    // A value as the main formatter splits it: a mantissa and the count of factors of 1000
+    // its suffix stands for, the prestige shift included.
+    struct Magnitude {
+        double mantissa = 0;
+        std::int64_t power = 0;
+    };
+    static Magnitude magnitudeOf(double value);
+    // The same without the prestige shift, as the older formatters leave amounts.
+    static Magnitude unshiftedMagnitudeOf(double value);
+    // The suffix standing for power factors of 1000: "", "K", "M", "B", "T", "aa", "ab", …
+    static std::string suffixOf(std::int64_t power);
 };

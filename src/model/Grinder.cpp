@@ -1,6 +1,7 @@
 #include "model/Grinder.h"
 
 #include "model/Brain.h"
+#include "model/NumberNotation.h"
 #include "model/UpgradePrice.h"
 
 namespace Components {
@@ -55,7 +56,7 @@ double grinder::getCostValueAtLevel(type option, std::int32_t level) {
     return UpgradePrice::at(initialSizeCost, static_cast<double>(10.1f), 0.94f, level);
 }
 
-std::string grinder::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
+std::string grinder::getCostDisplay(type option) const { return NumberNotation::money(getCostValue(option)); }
 
 std::string grinder::getUpgradeTitle(type option) const {
     switch (option) {

@@ -1,6 +1,7 @@
 #include "model/Hammer.h"
 
 #include "model/Brain.h"
+#include "model/NumberNotation.h"
 #include "model/UpgradePrice.h"
 
 namespace Components {
@@ -22,7 +23,7 @@ double hammer::getCostValueAtLevel(type option, std::int32_t level) {
     return UpgradePrice::at(initialHeightCost, 10.0, 0.495f, level);
 }
 
-std::string hammer::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
+std::string hammer::getCostDisplay(type option) const { return NumberNotation::money(getCostValue(option)); }
 
 std::string hammer::getUpgradeTitle(type option) const { return option == type::speed ? "Speed" : "Height"; }
 

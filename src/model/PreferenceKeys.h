@@ -1,8 +1,8 @@
 #pragma once
 
 // The names under which the game keeps its flags in the key-value store. Every flag is 0 or 1 and
-// any non-zero value reads as true; frameRate and buyAmount hold a choice (FrameRateChoice, BuyAmount),
-// the two volumes a percentage (SoundSettings).
+// any non-zero value reads as true; frameRate, buyAmount and notation hold a choice (FrameRateChoice,
+// BuyAmount, NumberNotation), the two volumes a percentage (SoundSettings).
 struct PreferenceKeys {
     // The player has been through the consent choice (default 0).
     static constexpr char hasShownConsent[] = "hasShownConsent";
@@ -30,4 +30,10 @@ struct PreferenceKeys {
     static constexpr char muteInBackground[] = "muteInBackground";
     // How many levels a press on a Balls or Upgrades cell buys (BuyAmount::Choice, default 0: one).
     static constexpr char buyAmount[] = "buyAmount";
+    // How money read-outs write large amounts, chosen in the settings tab (default 0).
+    static constexpr char notation[] = "notation";
+    // The line saying what the letter suffixes stand for has been shown (default 0).
+    static constexpr char letterSuffixesExplained[] = "letterSuffixesExplained";
+    // How many of the first start's hints are done, 0 to 4 (FirstSteps; default 0).
+    static constexpr char firstSteps[] = "firstSteps";
 };

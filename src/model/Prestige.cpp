@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
+#include "model/NumberNotation.h"
 #include "model/Utilities.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ double prestige::adjustedCollectMultiple() const {
 
 double prestige::getPrestigeCost() const { return Utilities::clampDouble(adjustedCostMultiple() * priceBase); }
 
-std::string prestige::getPrestigeCostDisplay() const { return Brain::convertValueToDisplay(getPrestigeCost()); }
+std::string prestige::getPrestigeCostDisplay() const { return NumberNotation::money(getPrestigeCost()); }
 
 bool prestige::canPrestige() const {
     return getPrestigeCost() < Brain::world().bank() && prestigeLevel() < maxPrestigeLevel;

@@ -4,6 +4,7 @@
 #include "model/ModelHooks.h"
 #include "model/Utilities.h"
 #include "model/AnalyticsEvents.h"
+#include "model/NumberNotation.h"
 
 #include <cmath>
 
@@ -109,9 +110,9 @@ double source::getCollectValueAtLevel(std::int32_t level) const {
                                   Brain::prestige().adjustedCollectMultiple());
 }
 
-std::string source::getCostDisplay() const { return Brain::convertValueToDisplay(getCostValue()); }
+std::string source::getCostDisplay() const { return NumberNotation::money(getCostValue()); }
 
-std::string source::getCollectDisplay() const { return "+" + Brain::convertValueToDisplay(getCollectValue()); }
+std::string source::getCollectDisplay() const { return "+" + NumberNotation::money(getCollectValue()); }
 
 std::string source::getUpgradeTitle() const {
     return ballNames[static_cast<std::size_t>(currentTheme())][static_cast<std::size_t>(tag)];

@@ -3,6 +3,7 @@
 #include "model/BankTimer.h"
 #include "model/Brain.h"
 #include "model/ModelHooks.h"
+#include "model/NumberNotation.h"
 #include "model/UpgradePrice.h"
 #include "model/Utilities.h"
 #include "model/WorldScale.h"
@@ -57,11 +58,11 @@ void world::addToBank(double valueToAdd) {
 
 double world::getCashValue() const { return Utilities::clampDouble(cash() + tempCash); }
 
-std::string world::getCashDisplay() const { return Brain::convertValueToDisplay(getCashValue()); }
+std::string world::getCashDisplay() const { return NumberNotation::money(getCashValue()); }
 
 double world::getBankValue() const { return Utilities::clampDouble(bank()); }
 
-std::string world::getBankDisplay() const { return Brain::convertValueToDisplay(getBankValue()); }
+std::string world::getBankDisplay() const { return NumberNotation::money(getBankValue()); }
 
 std::int32_t world::getGoldValue() const {
     const double whole = std::trunc(gold());
@@ -143,7 +144,7 @@ double world::waitingIdleIncome() const { return idleIncomeToCollect ? getIdleIn
 double world::getIdleIncomeToCollect() const { return Utilities::clampDouble(idleIncome); }
 
 std::string world::getIdleIncomeToCollectDisplay() const {
-    return Brain::convertValueToDisplay(getIdleIncomeToCollect());
+    return NumberNotation::money(getIdleIncomeToCollect());
 }
 
 void world::collectIdleIncome() {
@@ -199,7 +200,7 @@ double world::getCostValueAtLevel(type option, std::int32_t level) {
     return UpgradePrice::at(initialBallPeriodCost, 10.0, 0.96f, level);
 }
 
-std::string world::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
+std::string world::getCostDisplay(type option) const { return NumberNotation::money(getCostValue(option)); }
 
 bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgradeLevel; }
 

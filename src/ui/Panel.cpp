@@ -55,7 +55,19 @@ struct TabView {
     void (*prepare)();
 };
 
-constexpr std::array<TabView, 1> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells}}};
+// The Settings tab with its strip moved on to the Notation cell.
+void showNotationSettingsCell() {
+    if (PanelSettings* settings = PanelSettings::self()) {
+        settings->showCell(PanelSettings::Notation);
+    }
+}
+
+// The Balls tab with the first start's hints showing, as in a window played by hand.
+void showFirstStepsHints() { ScreenState::current().firstStepsHints = true; }
+
+constexpr std::array<TabView, 3> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
+                                           {"settings-notation", PanelType::Settings, showNotationSettingsCell},
+                                           {"hints", PanelType::Balls, showFirstStepsHints}}};
 
 } // namespace
 
@@ -139,6 +151,7 @@ void Panel::awake() {
     for (const OverlayScreen& screen : overlayScreens) {
         scene().instantiate(screen.templateName(), &gameObject());
     }
+    scene().instantiate(hintTemplate, &gameObject());
     scene().instantiate(toastTemplate, &gameObject());
 }
 

@@ -73,6 +73,8 @@ public:
     Toast* toast() const;
     // The template of the toast, which the panel builds after every overlay so that it is drawn over them.
     static constexpr char toastTemplate[] = "ToastCanvas";
+    // The first start's hints, over the overlays and under the toast.
+    static constexpr char hintTemplate[] = "HintCanvas";
 
 protected:
     // Builds each overlay of the table from its template, in table order, then the toast.

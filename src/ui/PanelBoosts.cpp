@@ -2,6 +2,7 @@
 
 #include "model/BoostShop.h"
 #include "model/Brain.h"
+#include "model/NumberNotation.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -197,7 +198,7 @@ void PanelBoosts::announce(int index, double incomePerSecond) {
         boost.recentBoostIsDrop = true;
         boost.recentBoostInfoDisplay =
             std::string("<color=\"white\">") + timeWarpWords[warp] + " of cash\n<color=#FFA800>" +
-            Brain::convertValueToDisplay(incomePerSecond * 60 * 60 * BoostShop::timeWarpHours[warp]);
+            NumberNotation::money(incomePerSecond * 60 * 60 * BoostShop::timeWarpHours[warp]);
         return;
     }
     if (index == doubleIncomeCell) {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "ui/BuyAmountToggle.h"
+#include "ui/FirstStepsHint.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
@@ -29,6 +30,7 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
         for (const OverlayScreen& screen : overlayScreens) {
             referenced->emplace_back(screen.templateName());
         }
+        referenced->emplace_back(Panel::hintTemplate);
         referenced->emplace_back(Panel::toastTemplate);
         return [](GameObject& object) { object.addComponent<Panel>(); };
     });
@@ -43,4 +45,5 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.add("PanelSettings", tab<PanelSettings>(referenced));
     registry.addPlain<Toast>("Toast");
     registry.addPlain<BuyAmountToggle>("BuyAmountToggle");
+    registry.addPlain<FirstStepsHint>("FirstStepsHint");
 }

@@ -1,5 +1,6 @@
 #include "ui/PanelSettings.h"
 
+#include "model/NumberNotation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
     {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
+    {Panel::PanelSprite::Gold1, "Notation", "", "Change"},
     {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
     {Panel::PanelSprite::MusicNote, "Music", "", "Change"},
     {Panel::PanelSprite::Speaker, "Sound", "", "Change"},
@@ -115,7 +117,7 @@ void PanelSettings::build() {
     cacheLayout();
 }
 
-bool PanelSettings::scrollToLastCells() {
+bool PanelSettings::scrollToCell(int entry) {
     GameObject* view = gameObject().parent();
     auto* scroll = view ? view->getComponent<ScrollView>() : nullptr;
     RectTransform* content = scroll ? scroll->content() : nullptr;
@@ -127,8 +129,11 @@ bool PanelSettings::scrollToLastCells() {
     if (rebuildDue || width <= viewport->rect().width()) {
         return false;
     }
+    const auto* first = cell(0) ? cell(0)->getComponent<RectTransform>() : nullptr;
+    const auto* shown = cellOf(entry) ? cellOf(entry)->getComponent<RectTransform>() : nullptr;
+    const float offset = first && shown ? shown->anchoredPosition().x - first->anchoredPosition().x : width;
     const Vector2 start = content->anchoredPosition();
-    content->setAnchoredPosition({start.x - width, start.y});
+    content->setAnchoredPosition({start.x - offset, start.y});
     scroll->clampContent();
     return true;
 }
@@ -147,8 +152,8 @@ void PanelSettings::update() {
         rebuildDue = false;
         build();
     }
-    if (lastCellsDue && scrollToLastCells()) {
-        lastCellsDue = false;
+    if (cellDue && scrollToCell(*cellDue)) {
+        cellDue.reset();
     }
     if (forceRefresh()) {
         forceRefresh() = false;
@@ -174,6 +179,9 @@ void PanelSettings::SetInfo(int entry) {
     GameObject* target = cellOf(entry);
     if (entry == FrameRate && target && target->find("TextLevel")) {
         setText(*target, "TextLevel", FrameRateChoice::label(FrameRateChoice::stored()));
+    }
+    if (entry == Notation && target && target->find("TextLevel")) {
+        setText(*target, "TextLevel", NumberNotation::label(NumberNotation::stored()));
     }
     if (entry >= EffectsVolume && target && target->find("TextLevel")) {
         setText(*target, "TextLevel", soundInfo(entry, SoundSettings::stored()));
@@ -224,6 +232,10 @@ void PanelSettings::buttonPressed(int e) {
         FlashCell(cellIndex);
         stepFrameRate();
         break;
+    case Notation:
+        FlashCell(cellIndex);
+        stepNotation();
+        break;
     case EffectsVolume:
     case MusicVolume:
     case Mute:
@@ -241,6 +253,11 @@ void PanelSettings::stepFrameRate() {
     const FrameRateChoice::Choice chosen = FrameRateChoice::next(FrameRateChoice::stored());
     FrameRateChoice::store(chosen);
     FrameRateChoice::apply(chosen, scene().timing());
+}
+
+void PanelSettings::stepNotation() {
+    NumberNotation::store(NumberNotation::next(NumberNotation::stored()));
+    ScreenState::current().forceRefresh.fill(true);
 }
 
 void PanelSettings::changeSound(int entry) {

@@ -3,9 +3,12 @@
 #include "platform/InstanceSlot.h"
 #include "ui/TabGrid.h"
 
+#include <optional>
+
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
-// settings, how often the window draws (each press steps to the next FrameRateChoice) and the
+// settings, how often the window draws (each press steps to the next FrameRateChoice), how money
+// is written (each press steps to the next NumberNotation and redraws every read-out) and the
 // sound (SoundSettings: each volume steps down to Off and back to full, the mute cells switch).
 // Its cells are built again each time the tab shows, so that the privacy entry appears once the
 // advertising network has said that consent rules apply.
@@ -17,11 +20,12 @@ public:
         Twitter = 2,
         Privacy = 3,
         FrameRate = 4,
-        EffectsVolume = 5,
-        MusicVolume = 6,
-        Mute = 7,
-        MuteInBackground = 8,
-        entryCount = 9
+        Notation = 5,
+        EffectsVolume = 6,
+        MusicVolume = 7,
+        Mute = 8,
+        MuteInBackground = 9,
+        entryCount = 10
     };
 
     // The tab of the current session, or null.
@@ -37,8 +41,9 @@ public:
     void Refresh(int entry);
     // The cell showing entry, or null (the privacy entry has none while it is not offered).
     GameObject* cellOf(int entry) const;
-    // Scrolls the strip to its last cells once they are laid out.
-    void showLastCells() { lastCellsDue = true; }
+    // Scrolls the strip to its last cells, or as far as it goes towards entry's cell, once they are laid out.
+    void showLastCells() { cellDue = entryCount - 1; }
+    void showCell(int entry) { cellDue = entry; }
 
 protected:
     void awake() override;
@@ -53,13 +58,15 @@ private:
     void SetText(int entry);
     void SetInfo(int entry);
     void stepFrameRate();
+    void stepNotation();
     // Changes the sound setting of entry and has the sound cues play by it.
     void changeSound(int entry);
-    // Moves the strip as far left as it goes; false while its cells are not laid out yet.
-    bool scrollToLastCells();
+    // Moves the strip left until entry's cell is its first or the strip ends; false while its
+    // cells are not laid out yet.
+    bool scrollToCell(int entry);
 
     // The entry each cell shows, in cell order.
     std::vector<int> entries;
     bool rebuildDue = true;
-    bool lastCellsDue = false;
+    std::optional<int> cellDue;
 };

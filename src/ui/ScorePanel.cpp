@@ -1,6 +1,8 @@
 #include "ui/ScorePanel.h"
 
 #include "model/Brain.h"
+#include "model/PreferenceKeys.h"
+#include "platform/Platform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
 #include "ui/ScreenState.h"
+#include "ui/Toast.h"
 #include "ui/Widgets.h"
 
 #include <functional>
@@ -98,13 +101,31 @@ void ScorePanel::update() {
 
 void ScorePanel::updateTexts() {
     const Components::world& world = Brain::world();
+    if (const NumberNotation::Choice notation = NumberNotation::stored(); notation != notationShown) {
+        notationShown = notation;
+        bankValueLast = -1.0;
+        cashValueLast = -1.0;
+    }
     if (const double bank = world.getBankValue(); bank != bankValueLast) {
         bankValueLast = bank;
         Widgets::setLabel(textBank, world.getBankDisplay());
+        explainLetterSuffixes(bank);
     }
     if (const double cash = world.getCashValue(); cash != cashValueLast) {
         cashValueLast = cash;
         Widgets::setLabel(textCash, world.getCashDisplay());
+    }
+}
+
+void ScorePanel::explainLetterSuffixes(double bank) {
+    KeyValueStore& preferences = Platform::preferences();
+    if (notationShown != NumberNotation::Suffixes || !NumberNotation::showsLetterSuffix(bank) ||
+        preferences.getInt(PreferenceKeys::letterSuffixesExplained, 0) != 0) {
+        return;
+    }
+    if (Toast* toast = Panel::self() ? Panel::self()->toast() : nullptr) {
+        toast->show(NumberNotation::letterSuffixLegend());
+        preferences.setInt(PreferenceKeys::letterSuffixesExplained, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NumberNotation.h"
 #include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -12,7 +13,8 @@ class RectTransform;
 // The top bar over the factory: bank and cash (pressing the cash opens the Collect overlay),
 // the speed gauge easing towards the world speed, the stop warning, the privacy padlock, the
 // x4 and x8 count-down badges and the achievements button, lit when something can be
-// collected. It sits yConstraint canvas units below its authored height, from the next frame.
+// collected. The first time the bank shows a letter suffix (in the game's own notation), a line
+// says once per data folder what those suffixes stand for. It sits yConstraint canvas units below its authored height, from the next frame.
 class ScorePanel : public Component {
 public:
     static constexpr float speedEasing = 0.1f;
@@ -42,6 +44,8 @@ protected:
 private:
     InstanceSlot<ScorePanel> slot;
     void updateTexts();
+    // Says once what the letter suffixes stand for, when the bank first shows one.
+    void explainLetterSuffixes(double bank);
     void cashPressed();
     void achievementsPressed();
     void padlockPressed();
@@ -60,5 +64,6 @@ private:
     ObjectRef<GameObject> buttonObjAchievementOn;
     double bankValueLast = -1.0;
     double cashValueLast = -1.0;
+    NumberNotation::Choice notationShown = NumberNotation::Suffixes;
     float speedMultiplierCurrent = 0.0f;
 };

@@ -15,6 +15,8 @@ public:
     std::array<bool, 4> forceRefresh{};
     // How far the top bar sits below its authored height, leaving room for a banner.
     int yConstraint = 55;
+    // The first start's hints show (FirstStepsHint): in a window played by hand, or for a picture of them.
+    bool firstStepsHints = false;
 
     // How the consent selection was reached in this run.
     struct Consent {

@@ -1,4 +1,5 @@
 #include "persistence/SaveData.h"
+#include "model/NumberNotation.h"
 #include "support/ModelTest.h"
 
 #include <ostream>
@@ -142,6 +143,24 @@ TEST_F(AchievementTest, LifetimeCashHidesItsAmountFromPrestigeSeventeen) {
         {16, {"Lifetime cash", "$1.5B/100ab"}},
         {17, {"Lifetime cash", "???100ab"}},
         {40, {"Lifetime cash", "???100ab"}},
+    };
+    for (const auto& c : cases) {
+        Brain::prestige().setPrestigeLevel(c.prestige);
+        EXPECT_EQ(achievement.getInfo(3), c.info) << "prestige " << c.prestige;
+    }
+}
+
+TEST_F(AchievementTest, LifetimeCashFollowsTheNotationOfTheMoneyReadOuts) {
+    achievement.setLifetimeMoneyLevel(2);
+    Brain::world().setLifetimeBank(1.5e9);
+    NumberNotation::store(NumberNotation::Engineering);
+    const struct {
+        int prestige;
+        AchievementInfo info;
+    } cases[] = {
+        {16, {"Lifetime cash", "$1.50e9/100e18"}},
+        // The goal keeps its unshifted amount, as in the game's own suffixes.
+        {17, {"Lifetime cash", "???100e18"}},
     };
     for (const auto& c : cases) {
         Brain::prestige().setPrestigeLevel(c.prestige);

@@ -14,7 +14,9 @@
 #include "support/FakeLeaderboard.h"
 #include "support/HeadlessGame.h"
 #include "support/RecordingAudio.h"
+#include "persistence/SaveData.h"
 #include "ui/Panel.h"
+#include "ui/PanelBalls.h"
 
 namespace {
 
@@ -168,6 +170,37 @@ TEST_F(PanelSettingsTest, TheFrameRateCellStepsRoundItsChoicesAndKeepsTheChoiceA
     EXPECT_EQ(scene->timing().unfocusedDrawnFramesPerSecond, 0.0);
     openSettings();
     EXPECT_EQ(text(PanelSettings::FrameRate, "TextLevel"), "60 always");
+}
+
+TEST_F(PanelSettingsTest, TheNotationCellRewritesTheReadOutsAtOnceAndKeepsTheChoiceAcrossRestarts) {
+    SaveData::gameState().bank = 2.5e16;
+    openSettings();
+    const auto bankText = [this] {
+        return scene->find("TopBar/Image/TextMeshBank")->getComponent<Label>()->text();
+    };
+    const std::vector<std::pair<std::string, std::string>> cycle{
+        {"Suffixes", "$25.0aa"}, {"Scientific", "$2.50e16"}, {"Engineering", "$25.0e15"}, {"Suffixes", "$25.0aa"}};
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+        EXPECT_EQ(text(PanelSettings::Notation, "TextLevel"), cycle[i].first);
+        EXPECT_EQ(bankText(), cycle[i].second);
+        ASSERT_TRUE(pressEntry(PanelSettings::Notation));
+        frames(1);
+    }
+    // The Balls tab's prestige price is written in the notation chosen when the tab shows again.
+    ASSERT_TRUE(press("Panel/ButtonBalls"));
+    frames(2);
+    const std::vector<PanelBalls*> tabs = scene->findObjectsOfType<PanelBalls>();
+    ASSERT_EQ(tabs.size(), 1u);
+    GameObject* prestigeCell = tabs.front()->cell(tabs.front()->prestigeIndex);
+    ASSERT_NE(prestigeCell, nullptr);
+    EXPECT_EQ(prestigeCell->find("Button")->getComponentInChildren<Label>()->text(), "$1.00e22");
+
+    restart();
+    SaveData::gameState().bank = 2.5e16;
+    frames(1);
+    EXPECT_EQ(bankText(), "$2.50e16");
+    openSettings();
+    EXPECT_EQ(text(PanelSettings::Notation, "TextLevel"), "Scientific");
 }
 
 TEST_F(PanelSettingsTest, TheSoundCellsStepTheVolumesAndSwitchTheMutesAndTheGameKeepsThemAcrossRestarts) {

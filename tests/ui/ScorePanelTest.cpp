@@ -5,6 +5,10 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/Panel.h"
 #include "ui/ScorePanel.h"
+#include "ui/Toast.h"
+#include "model/NumberNotation.h"
+#include "model/PreferenceKeys.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -66,6 +70,25 @@ TEST_F(ScorePanelTest, TheX8BadgeTakesTheFirstSlotAndTheX4BadgeMovesBesideIt) {
                       Brain::luckyball().octaTimeLeftString());
         }
     }
+}
+
+TEST_F(ScorePanelTest, TheFirstBankWithALetterSuffixExplainsTheSuffixesOnceAndNotInOtherNotations) {
+    const auto toastLine = [] { return Panel::self()->toast()->line(); };
+    SaveData::gameState().bank = 9.0e14;
+    frames(1);
+    EXPECT_EQ(toastLine(), "");
+    NumberNotation::store(NumberNotation::Scientific);
+    SaveData::gameState().bank = 2.0e15;
+    frames(2);
+    EXPECT_EQ(toastLine(), "");
+    NumberNotation::store(NumberNotation::Suffixes);
+    frames(2);
+    EXPECT_EQ(toastLine(), NumberNotation::letterSuffixLegend());
+    EXPECT_EQ(Platform::preferences().getInt(PreferenceKeys::letterSuffixesExplained, 0), 1);
+    seconds(Toast::holdSeconds + Toast::fadeSeconds + 0.5);
+    SaveData::gameState().bank = 3.0e15;
+    frames(2);
+    EXPECT_EQ(toastLine(), "");
 }
 
 TEST_F(ScorePanelTest, TheBarMakesRoomForABannerFromTheNextFrame) {
