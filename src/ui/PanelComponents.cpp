@@ -1,12 +1,14 @@
 #include "ui/PanelComponents.h"
 
 #include "platform/scene/GameObject.h"
+#include "ui/JamNotice.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
+#include "ui/SaveMark.h"
 #include "ui/ScorePanel.h"
 #include "ui/Toast.h"
 
@@ -35,4 +37,6 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.add("PanelBoosts", tab<PanelBoosts>(referenced));
     registry.add("PanelSettings", tab<PanelSettings>(referenced));
     registry.addPlain<Toast>("Toast");
+    registry.addPlain<JamNotice>("JamNotice");
+    registry.addPlain<SaveMark>("SaveMark");
 }

@@ -10,7 +10,8 @@ class Label;
 class RectTransform;
 
 // The top bar over the factory: bank and cash (pressing the cash opens the Collect overlay),
-// the speed gauge easing towards the world speed, the stop warning, the privacy padlock, the
+// the speed gauge easing towards the world speed, the stop warning (pressing it says what
+// stopped, in the JamNotice), the privacy padlock, the
 // x4 and x8 count-down badges and the achievements button, lit when something can be
 // collected. It sits yConstraint canvas units below its authored height, from the next frame.
 class ScorePanel : public Component {
@@ -45,6 +46,7 @@ private:
     void cashPressed();
     void achievementsPressed();
     void padlockPressed();
+    void warningPressed();
 
     ObjectRef<GameObject> textBank;
     ObjectRef<GameObject> textCash;
