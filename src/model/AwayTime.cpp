@@ -12,17 +12,18 @@ std::string amount(std::int64_t count, const char* unit) { return std::to_string
 
 } // namespace
 
-std::string AwayTime::label(std::int64_t secondsAway) {
-    const std::int64_t seconds = std::max<std::int64_t>(secondsAway, 0);
-    std::string text;
+std::string AwayTime::label(std::int64_t secondsAway) { return "Away " + span(secondsAway); }
+
+std::string AwayTime::span(std::int64_t length) {
+    const std::int64_t seconds = std::max<std::int64_t>(length, 0);
     if (seconds < minute) {
-        text = amount(seconds, "s");
-    } else if (seconds < hour) {
-        text = amount(seconds / minute, "min");
-    } else if (seconds < day) {
-        text = amount(seconds / hour, "h") + " " + amount(seconds % hour / minute, "min");
-    } else {
-        text = amount(seconds / day, "d") + " " + amount(seconds % day / hour, "h");
+        return amount(seconds, "s");
     }
-    return "Away " + text;
+    if (seconds < hour) {
+        return amount(seconds / minute, "min");
+    }
+    if (seconds < day) {
+        return amount(seconds / hour, "h") + " " + amount(seconds % hour / minute, "min");
+    }
+    return amount(seconds / day, "d") + " " + amount(seconds % day / hour, "h");
 }

@@ -9,4 +9,6 @@
 class AwayTime {
 public:
     static std::string label(std::int64_t secondsAway);
+    // The length alone, in the same units ("3 h 12 min").
+    static std::string span(std::int64_t seconds);
 };

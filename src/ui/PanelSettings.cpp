@@ -32,6 +32,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Facebook, "Facebook", "+25 gold", "Like"},
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
+    {Panel::PanelSprite::GameCentre, "Statistics", "Your factory", "Open"},
     {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
     {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
     {Panel::PanelSprite::MusicNote, "Music", "", "Change"},
@@ -217,6 +218,11 @@ void PanelSettings::buttonPressed(int e) {
             ScreenState::Consent& consent = ScreenState::current().consent;
             consent.enteredFromSettingsPanel = true;
             consent.enteredFromStartup = false;
+        }
+        break;
+    case Statistics:
+        if (Panel* panel = Panel::self()) {
+            panel->showOverlay(Panel::Overlay::Statistics);
         }
         break;
     case FrameRate:

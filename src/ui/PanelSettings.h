@@ -5,7 +5,7 @@
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
-// settings, how often the window draws (each press steps to the next FrameRateChoice) and the
+// settings, the Statistics overlay, how often the window draws (each press steps to the next FrameRateChoice) and the
 // sound (SoundSettings: each volume steps down to Off and back to full, the mute cells switch).
 // Its cells are built again each time the tab shows, so that the privacy entry appears once the
 // advertising network has said that consent rules apply.
@@ -16,12 +16,13 @@ public:
         Facebook = 1,
         Twitter = 2,
         Privacy = 3,
-        FrameRate = 4,
-        EffectsVolume = 5,
-        MusicVolume = 6,
-        Mute = 7,
-        MuteInBackground = 8,
-        entryCount = 9
+        Statistics = 4,
+        FrameRate = 5,
+        EffectsVolume = 6,
+        MusicVolume = 7,
+        Mute = 8,
+        MuteInBackground = 9,
+        entryCount = 10
     };
 
     // The tab of the current session, or null.
