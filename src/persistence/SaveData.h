@@ -132,7 +132,7 @@ private:
     bool writesFailing = false;
     std::atomic<long long> stored = 0;
     std::atomic<double> lastStoredAt_ = 0;
-    // False while the statistics file found at load could not be read: it is not written over.
-    bool statisticsWritable = true;
+    // True once Load has read the statistics file, or found none, and it may be written over.
+    bool statisticsWritable = false;
     std::filesystem::path statisticsPath() const;
 };
