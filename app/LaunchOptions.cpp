@@ -176,6 +176,13 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
         ->check(CLI::IsMember(AutoplayStrategy::names()))
         ->capture_default_str()
         ->group(play);
+    std::string buyAmount = "1";
+    app.add_option("--autoplay-buy", buyAmount,
+                   "How many levels each of the scripted player's presses on a cell buys: max buys as many as "
+                   "the bank pays for")
+        ->check(CLI::IsMember({"1", "10", "100", "max"}))
+        ->capture_default_str()
+        ->group(play);
     std::string consentAnswer = "accept";
     app.add_option("--autoplay-consent", consentAnswer, "How the scripted player answers the consent screens")
         ->check(CLI::IsMember({"accept", "decline"}))
@@ -308,6 +315,10 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, int& exit
                        : rendererName == "opengl" ? RendererChoice::OpenGl
                                                   : RendererChoice::Default;
     options.autoplayDeclinesConsent = consentAnswer == "decline";
+    options.autoplayBuyAmount = buyAmount == "10"    ? BuyAmount::Choice::Ten
+                                : buyAmount == "100" ? BuyAmount::Choice::Hundred
+                                : buyAmount == "max" ? BuyAmount::Choice::Max
+                                                     : BuyAmount::Choice::One;
     options.audio = audioSwitch == "on";
     if (!signIn.empty()) {
         options.signInSucceeds = signIn == "succeed";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuyAmount.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/services/ServiceSettings.h"
 #include "run/AutoplayStrategy.h"
@@ -28,6 +29,8 @@ struct LaunchOptions {
     bool autoplayDeclinesConsent = false;
     // How the scripted player spends its bank (see AutoplayStrategy::names).
     std::string autoplayStrategy = AutoplayStrategy::names().front();
+    // How many levels each of the scripted player's presses on a cell buys.
+    BuyAmount::Choice autoplayBuyAmount = BuyAmount::Choice::One;
     // Each change of what the player owns is written to the log in the frame it is seen.
     bool traceEconomy = false;
     // The terminal shows every console line, not only the warnings, the errors and the run's end.

@@ -344,6 +344,7 @@ int main(int argc, char** argv) {
         Autoplayer& player = game.gameObject().addComponent<Autoplayer>(scene, autoplayFinger);
         player.watchesAdverts = options.autoplayWatchesAdverts;
         player.declinesConsent = options.autoplayDeclinesConsent;
+        player.buyAmount = options.autoplayBuyAmount;
         player.setStrategy(AutoplayStrategy::named(options.autoplayStrategy));
     }
     std::optional<EconomyTrace> economyTrace;

@@ -9,6 +9,7 @@ below it, so no two folders can include each other:
   persistence  the save file and what is kept beside it
   services     the bridges to the advertising network, analytics and the leaderboard
   scene        the factory scene
+  game         the player's actions, and the game the service bridges serve
   ui           the panel, its tabs and the top bar
   overlays     one unit per overlay
   session      one run's class-level state of every layer, and the game's whole content
@@ -20,7 +21,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["platform", "model", "persistence", "services", "scene", "ui", "overlays", "session", "run"]
+LAYERS = ["platform", "model", "persistence", "services", "scene", "game", "ui", "overlays", "session", "run"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

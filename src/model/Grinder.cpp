@@ -41,8 +41,7 @@ std::int32_t grinder::getMaxLevel(type option) const {
     return MaxLevels::maxSize;
 }
 
-double grinder::getCostValue(type option) const {
-    const std::int32_t level = getLevel(option);
+double grinder::getCostValueAtLevel(type option, std::int32_t level) {
     switch (option) {
     case type::speed:
         return UpgradePrice::at(initialSpeedCost, 10.0, 0.6f, level);
@@ -87,6 +86,10 @@ std::string grinder::getInfo(type option) const {
 }
 
 bool grinder::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
+
+LevelledPurchase grinder::purchase(type option) const {
+    return {getLevel(option), getMaxLevel(option), [option](std::int32_t level) { return getCostValueAtLevel(option, level); }};
+}
 
 bool grinder::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), getMaxLevel(option)); }
 

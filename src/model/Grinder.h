@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GameState.h"
+#include "model/LevelledPurchase.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +40,9 @@ public:
     std::int32_t getMaxTeethCount() const { return MaxLevels::maxTeethCount; }
     float getSizeMultiple() const;
 
-    double getCostValue(type option) const;
+    double getCostValue(type option) const { return getCostValueAtLevel(option, getLevel(option)); }
+    // The price of going from level to level + 1.
+    static double getCostValueAtLevel(type option, std::int32_t level);
     std::string getCostDisplay(type option) const;
     std::string getUpgradeTitle(type option) const;
     std::string getInfo(type option) const;
@@ -48,6 +51,8 @@ public:
     bool isMaxLevel(type option) const { return getLevel(option) >= getMaxLevel(option); }
     bool canBuy(type option) const;
     bool buy(type option);
+    // The option as bought level by level.
+    LevelledPurchase purchase(type option) const;
 
 private:
     static std::int32_t& levelIn(GameState& state, type option);

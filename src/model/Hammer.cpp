@@ -13,15 +13,13 @@ std::int32_t& hammer::levelIn(GameState& state, type option) {
     return option == type::speed ? state.speedLevel_Hammer : state.heightLevel_Hammer;
 }
 
-bool hammer::isMaxLevel(type option) const {
-    return getLevel(option) >= (option == type::speed ? maxSpeedLevel : maxHeightLevel);
-}
+bool hammer::isMaxLevel(type option) const { return getLevel(option) >= getMaxLevel(option); }
 
-double hammer::getCostValue(type option) const {
+double hammer::getCostValueAtLevel(type option, std::int32_t level) {
     if (option == type::speed) {
-        return UpgradePrice::at(initialSpeedCost, 10.0, 0.605f, speedLevel());
+        return UpgradePrice::at(initialSpeedCost, 10.0, 0.605f, level);
     }
-    return UpgradePrice::at(initialHeightCost, 10.0, 0.495f, heightLevel());
+    return UpgradePrice::at(initialHeightCost, 10.0, 0.495f, level);
 }
 
 std::string hammer::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
@@ -37,9 +35,12 @@ std::string hammer::getInfo(type option) const {
 
 bool hammer::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
 
+LevelledPurchase hammer::purchase(type option) const {
+    return {getLevel(option), getMaxLevel(option), [option](std::int32_t level) { return getCostValueAtLevel(option, level); }};
+}
+
 bool hammer::buy(type option) {
-    return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option),
-                             option == type::speed ? maxSpeedLevel : maxHeightLevel);
+    return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), getMaxLevel(option));
 }
 
 } // namespace Components

@@ -1,8 +1,8 @@
 #pragma once
 
 // The names under which the game keeps its flags in the key-value store. Every flag is 0 or 1 and
-// any non-zero value reads as true; frameRate holds a choice (FrameRateChoice), the two volumes a
-// percentage (SoundSettings).
+// any non-zero value reads as true; frameRate and buyAmount hold a choice (FrameRateChoice, BuyAmount),
+// the two volumes a percentage (SoundSettings).
 struct PreferenceKeys {
     // The player has been through the consent choice (default 0).
     static constexpr char hasShownConsent[] = "hasShownConsent";
@@ -28,4 +28,6 @@ struct PreferenceKeys {
     static constexpr char soundMuted[] = "soundMuted";
     // The sound is muted while the window is minimised or has no focus (default 1).
     static constexpr char muteInBackground[] = "muteInBackground";
+    // How many levels a press on a Balls or Upgrades cell buys (BuyAmount::Choice, default 0: one).
+    static constexpr char buyAmount[] = "buyAmount";
 };

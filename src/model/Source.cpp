@@ -89,12 +89,12 @@ double source::getValue(std::int32_t level, double a, double b) {
     return std::pow(a, static_cast<double>(level)) * std::pow(10.0, b);
 }
 
-double source::getCostValue() const {
+double source::getCostValueAtLevel(std::int32_t level) const {
     if (!hasPriceRow()) {
         return Utilities::maxMoney;
     }
     const GrowthRow& row = growthRows[static_cast<std::size_t>(tag)];
-    return Utilities::clampDouble(getValue(ballLevel(), row.priceGrowth, row.priceExponent) *
+    return Utilities::clampDouble(getValue(level, row.priceGrowth, row.priceExponent) *
                                   Brain::prestige().adjustedCostMultiple());
 }
 
@@ -131,6 +131,10 @@ bool source::canBuy() const {
         return false;
     }
     return getCostValue() <= Utilities::clampDouble(Brain::world().bank());
+}
+
+LevelledPurchase source::purchase() const {
+    return {ballLevel(), maxLevel, [this](std::int32_t level) { return getCostValueAtLevel(level); }};
 }
 
 bool source::buy() {

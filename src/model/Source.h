@@ -2,6 +2,7 @@
 
 #include "model/BallType.h"
 #include "model/GameState.h"
+#include "model/LevelledPurchase.h"
 #include "platform/Rgba.h"
 
 #include <array>
@@ -29,7 +30,9 @@ public:
     std::int32_t ballLevel() const;
     void setBallLevel(std::int32_t value);
 
-    double getCostValue() const;
+    double getCostValue() const { return getCostValueAtLevel(ballLevel()); }
+    // The price of going from level to level + 1.
+    double getCostValueAtLevel(std::int32_t level) const;
     // a raised to level, times ten raised to b.
     static double getValue(std::int32_t level, double a, double b);
     double getCollectValue() const;
@@ -45,6 +48,8 @@ public:
     bool isUnlocked() const { return ballLevel() > 0; }
     bool canBuy() const;
     bool buy();
+    // The generator as bought level by level.
+    LevelledPurchase purchase() const;
     Rgba getBallColour(bool luckyBallActive) const;
     Rgba getBallColourForIcon() const;
 

@@ -199,11 +199,11 @@ std::int32_t& world::levelIn(GameState& state, type option) {
 
 std::int32_t world::getLevel(type option) const { return levelIn(GameState::live(), option); }
 
-double world::getCostValue(type option) const {
+double world::getCostValueAtLevel(type option, std::int32_t level) {
     if (option == type::gravity) {
-        return UpgradePrice::at(initialGravityCost, 10.0, 0.93f, gravityLevel());
+        return UpgradePrice::at(initialGravityCost, 10.0, 0.93f, level);
     }
-    return UpgradePrice::at(initialBallPeriodCost, 10.0, 0.96f, periodLevel());
+    return UpgradePrice::at(initialBallPeriodCost, 10.0, 0.96f, level);
 }
 
 std::string world::getCostDisplay(type option) const { return Brain::convertValueToDisplay(getCostValue(option)); }
@@ -211,6 +211,10 @@ std::string world::getCostDisplay(type option) const { return Brain::convertValu
 bool world::isMaxLevel(type option) const { return getLevel(option) >= maxUpgradeLevel; }
 
 bool world::canBuy(type option) const { return !isMaxLevel(option) && UpgradePrice::affordable(getCostValue(option)); }
+
+LevelledPurchase world::purchase(type option) const {
+    return {getLevel(option), maxUpgradeLevel, [option](std::int32_t level) { return getCostValueAtLevel(option, level); }};
+}
 
 bool world::buy(type option) { return UpgradePrice::pay(getCostValue(option), levelIn(GameState::live(), option), maxUpgradeLevel); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GameState.h"
+#include "model/LevelledPurchase.h"
 
 #include <cstdint>
 #include <string>
@@ -100,8 +101,12 @@ public:
     bool isMaxLevel(type option) const;
     bool canBuy(type option) const;
     bool buy(type option);
+    // The option as bought level by level.
+    LevelledPurchase purchase(type option) const;
     std::int32_t getLevel(type option) const;
-    double getCostValue(type option) const;
+    double getCostValue(type option) const { return getCostValueAtLevel(option, getLevel(option)); }
+    // The price of going from level to level + 1.
+    static double getCostValueAtLevel(type option, std::int32_t level);
 
     // The next ball theme unlocked at the current prestige level.
     void switchEasterEgg();

@@ -1,14 +1,14 @@
 #include "overlays/ConsentFlow.h"
 
-#include "model/Brain.h"
+#include "game/Game.h"
 #include "services/AdManager.h"
 
 namespace ConsentFlow {
 
-void store(bool analytics, bool advertising) {
-    Brain::setAnalyticConsent(analytics);
-    Brain::setAdConsent(advertising);
-    AdManager::tellGivenConsent();
+void store(const Scene& scene, bool analytics, bool advertising) {
+    if (Game* game = Game::of(scene)) {
+        game->chooseConsent(analytics, advertising);
+    }
 }
 
 void moveTo(Panel::Overlay overlay) {

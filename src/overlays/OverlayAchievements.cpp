@@ -1,6 +1,7 @@
 #include "overlays/OverlayAchievements.h"
 
-#include "model/Brain.h"
+#include "game/Game.h"
+#include "platform/scene/Scene.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
 
@@ -12,5 +13,7 @@ void OverlayAchievements::closePressed() {
     if (Panel* panel = Panel::self()) {
         panel->closeOverlay();
     }
-    Brain::rewardedAdverts().forgetAchievementGold();
+    if (Game* game = Game::of(scene())) {
+        game->giveUpAchievementGold();
+    }
 }

@@ -1,5 +1,6 @@
 #include "overlays/OverlayAchievementsGrid.h"
 
+#include "game/Game.h"
 #include "model/Brain.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -67,7 +68,9 @@ void OverlayAchievementsGrid::Refresh() {
 
 void OverlayAchievementsGrid::buttonGatherPressed(int index) {
     Log::write("gather:" + std::to_string(index));
-    Brain::achievement().collect(index);
+    if (Game* game = Game::of(scene())) {
+        game->gatherAchievement(index);
+    }
 }
 
 void OverlayAchievementsGrid::buttonGather2xPressed(int index) {
@@ -78,8 +81,7 @@ void OverlayAchievementsGrid::buttonGather2xPressed(int index) {
         return;
     }
     Log::write("gather2x:" + std::to_string(index));
-    if (Brain::achievement().collectDouble(index)) {
-        Brain::rewardedAdverts().askFor(Reward::AchievementGold{index});
-        AdManager::showVideo();
+    if (Game* game = Game::of(scene())) {
+        game->gatherAchievementDoubled(index);
     }
 }

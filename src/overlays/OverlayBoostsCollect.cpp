@@ -1,8 +1,10 @@
 #include "overlays/OverlayBoostsCollect.h"
 
+#include "game/Game.h"
 #include "model/Brain.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
@@ -20,12 +22,16 @@ void OverlayBoostsCollect::onEnable() {
     if (!initialised) {
         return;
     }
-    Brain::world().stopUpdate = true;
+    if (Game* game = Game::of(scene())) {
+        game->holdWorld(true);
+    }
     Log::detail("StopUpdate: true overlayboost.onEnable");
 }
 
 void OverlayBoostsCollect::onDisable() {
-    Brain::world().stopUpdate = false;
+    if (Game* game = Game::of(scene())) {
+        game->holdWorld(false);
+    }
     Log::detail("StopUpdate: false overlayboost.onDisable");
 }
 
@@ -45,7 +51,9 @@ void OverlayBoostsCollect::buttonPressed() {
     if (!panel || panel->shownOverlay() != Panel::Overlay::BoostsCollect) {
         return;
     }
-    Brain::world().stopUpdate = false;
+    if (Game* game = Game::of(scene())) {
+        game->holdWorld(false);
+    }
     Log::detail("StopUpdate: false overlayboost.buttonPressed");
     panel->closeOverlay();
 }

@@ -1,10 +1,12 @@
 #include "overlays/OverlayCollect.h"
 
+#include "game/Game.h"
 #include "model/AwayTime.h"
 #include "model/Brain.h"
 #include "model/Utilities.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "services/AdManager.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
@@ -39,7 +41,9 @@ void OverlayCollect::onEnable() {
     if (!initialised) {
         return;
     }
-    Brain::world().stopUpdate = true;
+    if (Game* game = Game::of(scene())) {
+        game->holdWorld(true);
+    }
     Log::detail("StopUpdate: true overlayCollect.onEnable");
     if (AdManager::IsRewardedVideoReady()) {
         didLoadAd();
@@ -52,7 +56,9 @@ void OverlayCollect::onEnable() {
 }
 
 void OverlayCollect::onDisable() {
-    Brain::world().stopUpdate = false;
+    if (Game* game = Game::of(scene())) {
+        game->holdWorld(false);
+    }
     Log::detail("StopUpdate: false overlayCollect.onDisable");
 }
 
@@ -121,16 +127,10 @@ void OverlayCollect::gather2xPressed() {
     }
     hideCrossPromotion();
     Log::detail("StopUpdate: false overlayCollect.gather2xPressed");
-    Components::world& world = Brain::world();
-    world.stopUpdate = false;
-    if (world.canGetIdleIncomeToCollect()) {
-        Brain::boost().didStartDoubleIdleAd();
-    } else {
-        Brain::boost().didStartDoubleCashAd();
-    }
-    Brain::achievement().increment(Components::achievement::type::gather, 1);
     Log::detail("attempting to show ad");
-    AdManager::showVideo();
+    if (Game* game = Game::of(scene())) {
+        game->gatherDoubled();
+    }
     Panel::self()->closeOverlay();
 }
 
@@ -141,15 +141,10 @@ void OverlayCollect::gatherPressed() {
     }
     Panel* panel = Panel::self();
     hideCrossPromotion();
-    Components::world& world = Brain::world();
-    world.stopUpdate = false;
     Log::detail("StopUpdate: false overlayCollect.gatherPressed");
-    if (world.canGetIdleIncomeToCollect()) {
-        world.collectIdleIncome();
-    } else {
-        world.convertCashToBank();
+    if (Game* game = Game::of(scene())) {
+        game->gather();
     }
-    Brain::achievement().increment(Components::achievement::type::gather, 1);
     interstitialCheck();
     panel->closeOverlay();
     panel->refreshCurrentPanel();

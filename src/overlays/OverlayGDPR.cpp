@@ -10,7 +10,7 @@ void OverlayGDPR::awake() {
 }
 
 void OverlayGDPR::AwesomePressed() {
-    ConsentFlow::store(true, true);
+    ConsentFlow::store(scene(), true, true);
     ConsentFlow::leave();
 }
 

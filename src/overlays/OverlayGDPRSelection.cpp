@@ -47,7 +47,7 @@ Toggle* OverlayGDPRSelection::toggle(const char* path) const {
 void OverlayGDPRSelection::storeToggles() {
     const Toggle* analytics = toggle(analyticsToggle);
     const Toggle* advertising = toggle(advertisingToggle);
-    ConsentFlow::store(analytics ? analytics->isOn() : Brain::analyticConsentGiven(),
+    ConsentFlow::store(scene(), analytics ? analytics->isOn() : Brain::analyticConsentGiven(),
                        advertising ? advertising->isOn() : Brain::adConsentGiven());
 }
 

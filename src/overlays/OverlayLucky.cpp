@@ -1,7 +1,9 @@
 #include "overlays/OverlayLucky.h"
 
+#include "game/Game.h"
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "services/AdManager.h"
 #include "ui/GlobalUIConstants.h"
@@ -90,7 +92,8 @@ void OverlayLucky::watchPressed() {
         AdManager::tellAdvertNotAvailable();
         return;
     }
-    Brain::rewardedAdverts().askFor(Reward::LuckyPrize{Brain::luckyball().luckyBallType});
-    AdManager::showVideo();
+    if (Game* game = Game::of(scene())) {
+        game->watchAdvertForLuckyPrize();
+    }
     panel->closeOverlay();
 }

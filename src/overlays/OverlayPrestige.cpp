@@ -1,7 +1,8 @@
 #include "overlays/OverlayPrestige.h"
 
 #include "platform/scene/GameObject.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
+#include "platform/scene/Scene.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
 
@@ -17,7 +18,7 @@ void OverlayPrestige::confirmPressed() {
     }
     panel->closeOverlay();
     // Refused (the bank fell short meanwhile): the factory keeps its balls and its levels.
-    GameScene* game = GameScene::self();
+    Game* game = Game::of(scene());
     if (!game || !game->prestige()) {
         return;
     }

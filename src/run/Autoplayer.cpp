@@ -177,6 +177,11 @@ Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) 
         framesToWait = 2;
         return button && finger.tap(*button) ? Step::Waiting : Step::Stuck;
     }
+    if (offer.tab != Panel::PanelType::Boosts && BuyAmount::chosen() != buyAmount) {
+        const std::string path = "BuyAmount/Choices/Choice" + std::to_string(static_cast<int>(buyAmount));
+        GameObject* choice = panel->gameObject().find(path.c_str());
+        return choice && finger.tap(*choice) ? Step::Waiting : Step::Stuck;
+    }
     GameObject* button = cellButton(*panel, offer.tab, offer.cell);
     if (!button) {
         return Step::Stuck;

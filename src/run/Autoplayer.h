@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuyAmount.h"
 #include "platform/loop/TimedTask.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Finger.h"
@@ -17,7 +18,7 @@ class ScriptedInput;
 // presses the cash and the Collect overlay's gather button (the doubled one when it watches
 // adverts and one is offered), spends its gold on the boost that gives the most hours of
 // income per gold, then buys what its strategy picks from the shop, by pressing the tab
-// buttons and the cells (dragging the strip to bring a cell into view); a prestige, whenever
+// buttons, the buy-amount toggle and the cells (dragging the strip to bring a cell into view); a prestige, whenever
 // one can be had, it confirms first. Between turns it taps the lucky balls it sees and
 // watches their adverts, or closes their overlays when it does not watch adverts. While a
 // full-screen advert covers the screen it presses nothing.
@@ -54,6 +55,8 @@ public:
     bool watchesAdverts = true;
     // Declines both consents on the consent screens instead of accepting them.
     bool declinesConsent = false;
+    // How many levels a press on a Balls or Upgrades cell buys; the toggle is set to it before a press.
+    BuyAmount::Choice buyAmount = BuyAmount::Choice::One;
     std::int64_t achievementsGathered = 0;
 
 protected:
@@ -79,8 +82,8 @@ private:
     TimedTask gatherAchievements();
     // What to press for next: a prestige, the best gold boost, or the strategy's purchase.
     std::optional<Offer> nextOffer();
-    // Gets one step nearer to pressing the offer's cell: selects its tab, drags the strip or
-    // presses the cell; framesToWait says how long the step takes.
+    // Gets one step nearer to pressing the offer's cell: selects its tab, sets the buy-amount
+    // toggle, drags the strip or presses the cell; framesToWait says how long the step takes.
     Step stepTowards(const Offer& offer, int& framesToWait);
     bool tapPath(const char* path);
     bool tapOverlayButton(Panel::Overlay overlay, const char* child);

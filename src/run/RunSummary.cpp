@@ -117,7 +117,9 @@ nlohmann::json autoplay(const Autoplayer* player) {
     if (!player) {
         return nullptr;
     }
-    return {{"strategy", player->spending().name()}, {"watchesAdverts", player->watchesAdverts}};
+    return {{"strategy", player->spending().name()},
+            {"watchesAdverts", player->watchesAdverts},
+            {"buyAmount", BuyAmount::label(player->buyAmount)}};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "scene/FrameRateChoice.h"
 
 #include "model/BankTimer.h"
+#include "platform/content/ContentError.h"
 #include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -82,10 +83,19 @@ void GameScene::startServices() {
     saveData.Load();
     lifecycle_ = std::make_unique<SceneLifecycle>(saveData);
     ModelHooks::install(std::make_shared<SceneHooks>(*this));
-    adManager = &gameObject().addComponent<AdManager>(saveData, [this] { return lifecycle_->pauses(); });
+    adManager = &gameObject().addComponent<AdManager>(saveData, advertisedGame(),
+                                                      [this] { return lifecycle_->pauses(); });
     bankTimer = std::make_unique<BankTimer>();
     adManager->startup();
     leaderBoardManager = &gameObject().addComponent<LeaderBoardManager>();
+}
+
+AdvertisedGame& GameScene::advertisedGame() const {
+    AdvertisedGame* game = gameObject().getComponent<AdvertisedGame>();
+    if (!game) {
+        throw ContentError("scene content", "templates.GameScene", "has no component that answers for the adverts");
+    }
+    return *game;
 }
 
 TimedTask GameScene::ShowGDPR() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class AdManager;
+class AdvertisedGame;
 class BankTimer;
 class CameraScroller;
 class FactoryLayout;
@@ -153,6 +154,8 @@ private:
 
     InstanceSlot<GameScene> slot;
     void startServices();
+    // The component beside this one that answers the advertising bridge for the game.
+    AdvertisedGame& advertisedGame() const;
     // Waits for the advertising network, then puts up the consent screens if they are due.
     TimedTask ShowGDPR();
     void buildFactory();

@@ -1,8 +1,6 @@
 #include "services/AdManager.h"
 
 #include "model/AnalyticsEvents.h"
-#include "model/Brain.h"
-#include "model/ModelHooks.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -62,8 +60,9 @@ bool AdManager::fullScreenAdvertUp() {
     return self() && (self()->interstitialUp || self()->rewardedUp);
 }
 
-AdManager::AdManager(SaveData& saveData, std::function<long long()> pauses)
-    : slot(*this), saveData(saveData), pauses(std::move(pauses)), alive(std::make_shared<AdManager*>(this)) {}
+AdManager::AdManager(SaveData& saveData, AdvertisedGame& game, std::function<long long()> pauses)
+    : slot(*this), saveData(saveData), game(game), pauses(std::move(pauses)),
+      alive(std::make_shared<AdManager*>(this)) {}
 
 AdManager::~AdManager() {
     if (self() == this) {
@@ -97,18 +96,17 @@ void AdManager::onSdkInitialised(ConsentApplicability state) {
     AdSdkInitialised = true;
     log("SDK initialised, consent applicability: " + std::to_string(static_cast<int>(state)));
     if (state == ConsentApplicability::DoesNotApply) {
-        Brain::setAdConsent(true);
-        Brain::setAnalyticConsent(true);
+        game.consentRulesDoNotApply();
     } else if (state == ConsentApplicability::Applies) {
         flags().ShowConsentsButton = true;
-        if (!Brain::hasChosenConsent()) {
+        if (!game.hasChosenConsent()) {
             AdSdkShouldShowConsents = true;
         }
     }
     // The network hears the player's consent at every start, before any advert is asked for.
     tellGivenConsent();
     sdk().events().bannerLoaded = [](const std::string&) { addBannerAd(); };
-    if (!AdSdkShouldShowConsents && Brain::hasChosenConsent()) {
+    if (!AdSdkShouldShowConsents && game.hasChosenConsent()) {
         initBannerAd();
     }
     sdk().events().crossPromotionClicked = [this] { OnCrossPromotionClickedEvent(); };
@@ -124,7 +122,7 @@ void AdManager::initBannerAd() {
     // The network hears the player's choice before it fills its first advert.
     tellGivenConsent();
     flags().advertsStarted = true;
-    if (!Brain::world().noAdsPurchased()) {
+    if (!manager->game.noAdsPurchased()) {
         sdk().createBanner(AdUnitIds::banner(), BannerPosition::TopCenter);
     }
     manager->InitializeInterstitialAds();
@@ -138,11 +136,14 @@ void AdManager::startAdvertsIfNotStarted() {
 }
 
 void AdManager::tellGivenConsent() {
-    sdk().setHasUserConsent(Brain::adConsentGiven());
+    if (AdManager* manager = self()) {
+        sdk().setHasUserConsent(manager->game.adConsentGiven());
+    }
 }
 
 void AdManager::addBannerAd() {
-    if (Brain::world().noAdsPurchased()) {
+    AdManager* manager = self();
+    if (!manager || manager->game.noAdsPurchased()) {
         return;
     }
     sdk().showBanner(AdUnitIds::banner());
@@ -194,7 +195,7 @@ void AdManager::showInterstitial() {
         return;
     }
     manager->saveData.Save();
-    if (Brain::world().noAdsPurchased() || !sdk().isInterstitialReady(AdUnitIds::interstitial())) {
+    if (manager->game.noAdsPurchased() || !sdk().isInterstitialReady(AdUnitIds::interstitial())) {
         return;
     }
     manager->expectReturn();
@@ -294,13 +295,13 @@ void AdManager::OnInterstitialDismissedEvent() {
     interstitialUp = false;
     forgetReturnUnlessPaused();
     LoadInterstitial();
-    Brain::world().stopUpdateAds = false;
+    game.fullScreenAdvertShowing(false);
 }
 
 void AdManager::OnInterstitialDisplayedEvent(const std::string& unit) {
     log("OnInterstitialDisplayedEvent");
     AnalyticsEvents::interstitialViewed(unit);
-    Brain::world().stopUpdateAds = true;
+    game.fullScreenAdvertShowing(true);
 }
 
 void AdManager::OnInterstitialClickedEvent(const std::string& unit) {
@@ -329,14 +330,14 @@ void AdManager::RewardedAdFailedToDisplayEvent() {
     LoadRewardedAd();
     if (requested) {
         tellAdvertNotAvailable();
-        Brain::rewardedAdverts().advertNotShown();
+        game.rewardedAdvertNotShown();
     }
 }
 
 void AdManager::OnRewardedAdDisplayedEvent() {
     log("OnRewardedAdDisplayedEvent");
     rewardedVideoDidPresent();
-    Brain::world().stopUpdateAds = true;
+    game.fullScreenAdvertShowing(true);
 }
 
 void AdManager::OnRewardedAdReceivedRewardEvent(const std::string& unit) {
@@ -351,7 +352,7 @@ void AdManager::OnRewardedAdClickedEvent(const std::string& unit) {
 }
 
 void AdManager::OnRewardedAdDismissedEvent() {
-    Brain::world().stopUpdateAds = false;
+    game.fullScreenAdvertShowing(false);
     log(std::string("OnRewardedAdDismissedEvent shouldGetReward:") + trueOrFalse(shouldGetReward));
     rewardedUp = false;
     forgetReturnUnlessPaused();
@@ -377,5 +378,5 @@ void AdManager::rewardedVideoDidPresent() {
 
 void AdManager::rewardedVideoDidFinish() {
     log("rewarded video ad did finish");
-    Brain::rewardedAdverts().advertWatched();
+    game.rewardedAdvertWatched();
 }

@@ -3,6 +3,7 @@
 #include "platform/InstanceSlot.h"
 #include "platform/scene/Component.h"
 #include "platform/services/ConsentApplicability.h"
+#include "services/AdvertisedGame.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ class SaveData;
 // The bridge between the game and the advertising network: starts the advertising and
 // analytics networks, creates the banner, keeps one interstitial and one rewarded advert
 // loading or loaded (retrying failed loads), shows them on request, and hands the reward of
-// a rewarded advert watched to its end to the part of the model that asked for it. Every
+// a rewarded advert watched to its end to the game it serves. Every
 // advert event is reported to analytics and written to the console. The game is saved
 // before every full-screen advert. A rewarded advert that cannot be shown or is closed before
 // its end says so in a toast; one that fails to show offers again the screen that asked for
@@ -50,9 +51,10 @@ public:
     // covers the screen, and a press lands on it rather than on the game.
     static bool fullScreenAdvertUp();
 
-    // saveData is written before every full-screen advert; pauses counts the times the game went
-    // into the background (none when empty).
-    explicit AdManager(SaveData& saveData, std::function<long long()> pauses = {});
+    // saveData is written before every full-screen advert; game decides what may be shown and
+    // hears how each advert ended; pauses counts the times the game went into the background
+    // (none when empty).
+    AdManager(SaveData& saveData, AdvertisedGame& game, std::function<long long()> pauses = {});
     ~AdManager() override;
 
     bool AdSdkInitialised = false;
@@ -103,7 +105,7 @@ public:
     void OnCrossPromotionClickedEvent();
     void rewardedVideoDidLoadAd();
     void rewardedVideoDidPresent();
-    // The rewarded advert was watched to its end: the model pays what it was asked for.
+    // The rewarded advert was watched to its end: the game pays what it was asked for.
     void rewardedVideoDidFinish();
 
 private:
@@ -120,6 +122,7 @@ private:
 
     InstanceSlot<AdManager> slot;
     SaveData& saveData;
+    AdvertisedGame& game;
     std::function<long long()> pauses;
     std::shared_ptr<AdManager*> alive;
     // A rewarded advert was asked for and has neither shown and gone nor failed to show.

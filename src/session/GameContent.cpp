@@ -1,5 +1,6 @@
 #include "session/GameContent.h"
 
+#include "game/Game.h"
 #include "overlays/OverlayComponents.h"
 #include "scene/SceneSetup.h"
 #include "ui/PanelComponents.h"
@@ -7,6 +8,7 @@
 std::shared_ptr<const SceneContent> GameContent::load(const std::filesystem::path& folder) {
     return SceneSetup::loadContent(folder, [](ComponentRegistry& registry,
                                               const std::shared_ptr<std::vector<std::string>>& referenced) {
+        registry.addPlain<Game>("Game");
         addPanelComponents(registry, referenced);
         addOverlayComponents(registry, referenced);
     });

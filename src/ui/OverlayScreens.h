@@ -32,6 +32,9 @@ struct OverlayScreen {
     // The button under the root that leaves the overlay without doing anything else; empty
     // where it has none (the notices that ask for consent: their buttons give it or lead on).
     std::string_view wayOut;
+
+    // The template the panel builds the overlay from: the first step of its path.
+    constexpr std::string_view templateName() const { return path.substr(0, path.find('/')); }
 };
 
 inline constexpr int overlayCount = static_cast<int>(Overlay::num);

@@ -147,13 +147,20 @@ std::shared_ptr<const Sprite> Panel::GetSpriteImage(PanelSprite sprite) {
     return panelSprites[index];
 }
 
+void Panel::awake() {
+    for (const OverlayScreen& screen : overlayScreens) {
+        scene().instantiate(screen.templateName(), &gameObject());
+    }
+    scene().instantiate(toastTemplate, &gameObject());
+}
+
 void Panel::start() {
     GameObject& root = gameObject();
     multiplierPanel = refOrEmpty(root.find("Multiplier"));
     goldPanel = refOrEmpty(root.find("Gold"));
     overlayOrigin = refOrEmpty(root.find("OverlayOrigin"));
     overlayOriginHigh = refOrEmpty(root.find("OverlayOriginHigh"));
-    if (GameObject* toastCanvas = root.find("ToastCanvas"); toastCanvas && toastCanvas->getComponent<Toast>()) {
+    if (GameObject* toastCanvas = root.find(toastTemplate); toastCanvas && toastCanvas->getComponent<Toast>()) {
         toast_ = refTo(*toastCanvas->getComponent<Toast>());
     }
     for (const OverlayScreen& screen : overlayScreens) {

@@ -71,8 +71,12 @@ public:
     GameObject* overlayObject(Overlay overlay) const;
     // The toast over every screen; null when the scene has none.
     Toast* toast() const;
+    // The template of the toast, which the panel builds after every overlay so that it is drawn over them.
+    static constexpr char toastTemplate[] = "ToastCanvas";
 
 protected:
+    // Builds each overlay of the table from its template, in table order, then the toast.
+    void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;

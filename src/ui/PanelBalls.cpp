@@ -1,11 +1,12 @@
 #include "ui/PanelBalls.h"
 
+#include "model/BatchPurchase.h"
 #include "model/Brain.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
 #include "ui/Panel.h"
 #include "ui/ScreenState.h"
 
@@ -19,6 +20,11 @@ Image* imageOf(GameObject& cell, const char* path) {
 }
 
 constexpr Rgba prestigeReady{255, 150, 20, 255};
+
+// "Lv 12  +$2.05": the generator's level beside the income of each of its balls.
+std::string levelAndIncome(const Components::source& source) {
+    return "Lv " + std::to_string(source.ballLevel()) + "  " + source.getCollectDisplay();
+}
 
 } // namespace
 
@@ -70,7 +76,7 @@ void PanelBalls::SetText(int index) {
     if (index == prestigeIndex) {
         setText(*target, "TextLevel", Brain::prestige().getPrestigeInfo());
     } else {
-        setText(*target, "TextLevel", source.isUnlocked() ? source.getCollectDisplay() : "Locked");
+        setText(*target, "TextLevel", source.isUnlocked() ? levelAndIncome(source) : "Locked");
     }
 }
 
@@ -83,8 +89,8 @@ void PanelBalls::SetPrice(int index) {
         setButton(*target, Brain::prestige().getPrestigeCostDisplay(), Brain::prestige().canPrestige());
         return;
     }
-    const Components::source& source = generator(index);
-    setButton(*target, source.isMaxLevel() ? "Max" : source.getCostDisplay(), source.canBuy());
+    const BatchPurchase::Quote quote = BatchPurchase::quoteChosen(generator(index).purchase());
+    setButton(*target, BatchPurchase::buttonText(quote), quote.affordable);
 }
 
 void PanelBalls::SetColour(int index) {
@@ -128,8 +134,9 @@ void PanelBalls::buttonPressed(int n) {
         return;
     }
     if (n != prestigeIndex) {
-        GameScene* game = GameScene::self();
-        if (game && game->buyBall(n)) {
+        Game* game = Game::of(scene());
+        const BatchPurchase::Quote quote = BatchPurchase::quoteChosen(generator(n).purchase());
+        if (game && BatchPurchase::buy(quote, [game, n] { return game->buyGenerator(n); }) > 0) {
             FlashCell(n);
         }
         Refresh(n);

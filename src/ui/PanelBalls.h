@@ -2,9 +2,10 @@
 
 #include "ui/TabGrid.h"
 
-// The Balls tab: a cell for each of the generators 0 to 11, bought and levelled with bank
-// money through the scene, and a last cell that opens the prestige overlay. One cell's price
-// is redrawn per frame in turn; every cell at a forced refresh and every 1.6 s.
+// The Balls tab: a cell for each of the generators 0 to 11, showing its level and income per
+// ball, bought and levelled with bank money through the scene as many levels a press as the
+// buy-amount toggle says, and a last cell that opens the prestige overlay. One cell's price is
+// redrawn per frame in turn; every cell at a forced refresh and every 1.6 s.
 class PanelBalls : public TabGrid {
 public:
     static constexpr int numBallsButtons = 13;

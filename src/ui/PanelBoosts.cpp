@@ -4,7 +4,9 @@
 #include "model/Brain.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "game/Game.h"
 #include "services/AdManager.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/ScreenState.h"
@@ -169,7 +171,7 @@ bool PanelBoosts::buyBoost(int index) {
         return false;
     }
     if (isAdvertCell(index)) {
-        AdManager::showVideo();
+        Game::of(scene())->showAdvert();
     } else if (Panel* panel = Panel::self()) {
         panel->showOverlay(Panel::Overlay::BoostsCollect);
     }
@@ -179,7 +181,8 @@ bool PanelBoosts::buyBoost(int index) {
 
 bool PanelBoosts::buy(int index) {
     const double ips = Brain::world().incomePerSecond();
-    if (!BoostShop::buy(index, ips)) {
+    Game* game = Game::of(scene());
+    if (!game || !game->buyBoost(index)) {
         return false;
     }
     announce(index, ips);

@@ -1,6 +1,7 @@
 #include "ui/PanelComponents.h"
 
 #include "platform/scene/GameObject.h"
+#include "ui/BuyAmountToggle.h"
 #include "ui/JamNotice.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
@@ -26,7 +27,13 @@ ComponentFactory tab(std::shared_ptr<std::vector<std::string>> referenced) {
 } // namespace
 
 void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::vector<std::string>>& referenced) {
-    registry.addPlain<Panel>("Panel");
+    registry.add("Panel", [referenced](const ContentObject&, const ContentContext&) -> ComponentBuilder {
+        for (const OverlayScreen& screen : overlayScreens) {
+            referenced->emplace_back(screen.templateName());
+        }
+        referenced->emplace_back(Panel::toastTemplate);
+        return [](GameObject& object) { object.addComponent<Panel>(); };
+    });
     registry.addPlain<ScorePanel>("ScorePanel");
     registry.add("MultiplierTimer", [](const ContentObject& s, const ContentContext&) -> ComponentBuilder {
         const bool isOcta = s.boolean("isOcta", false);
@@ -37,6 +44,7 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.add("PanelBoosts", tab<PanelBoosts>(referenced));
     registry.add("PanelSettings", tab<PanelSettings>(referenced));
     registry.addPlain<Toast>("Toast");
+    registry.addPlain<BuyAmountToggle>("BuyAmountToggle");
     registry.addPlain<JamNotice>("JamNotice");
     registry.addPlain<SaveMark>("SaveMark");
 }

@@ -8,7 +8,7 @@
 #include "scene/FrameRateChoice.h"
 #include "scene/SoundCues.h"
 #include "scene/SoundSettings.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
 #include "services/AdManager.h"
 #include "services/LeaderBoardManager.h"
 #include "services/SocialPages.h"
@@ -206,8 +206,9 @@ void PanelSettings::buttonPressed(int e) {
             forceRefresh() = true;
         }
         FlashCell(cellIndex);
-        GameScene* game = GameScene::self();
-        SocialPages::visit(page, game ? &game->saveData : nullptr);
+        if (Game* game = Game::of(scene())) {
+            game->visitSocialPage(page);
+        }
         break;
     }
     case Privacy:

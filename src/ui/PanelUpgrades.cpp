@@ -1,9 +1,10 @@
 #include "ui/PanelUpgrades.h"
 
+#include "model/BatchPurchase.h"
 #include "model/Brain.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scene/GameScene.h"
+#include "game/Game.h"
 #include "ui/ScreenState.h"
 
 #include <functional>
@@ -14,35 +15,35 @@ using hammerType = Components::hammer::type;
 using grinderType = Components::grinder::type;
 using worldType = Components::world::type;
 
-// What a cell reads from its model option and the scene action that buys it.
+// What a cell reads from its model option and the upgrade it buys.
 struct UpgradeCell {
     std::function<std::string()> title;
     std::function<std::string()> info;
     std::function<bool()> isMaxLevel;
-    std::function<std::string()> costDisplay;
     std::function<bool()> canBuy;
     std::function<double()> cost;
-    void (GameScene::*action)();
+    std::function<LevelledPurchase()> purchase;
+    GameScene::Upgrade upgrade;
 };
 
 template <class Model, class Option>
-UpgradeCell cellOf(Model& (*model)(), Option option, void (GameScene::*action)()) {
+UpgradeCell cellOf(Model& (*model)(), Option option, GameScene::Upgrade upgrade) {
     return {[=] { return model().getUpgradeTitle(option); }, [=] { return model().getInfo(option); },
-            [=] { return model().isMaxLevel(option); },      [=] { return model().getCostDisplay(option); },
-            [=] { return model().canBuy(option); },          [=] { return model().getCostValue(option); },
-            action};
+            [=] { return model().isMaxLevel(option); },      [=] { return model().canBuy(option); },
+            [=] { return model().getCostValue(option); },    [=] { return model().purchase(option); },
+            upgrade};
 }
 
 const std::array<UpgradeCell, PanelUpgrades::numButtons>& upgradeCells() {
     static const std::array<UpgradeCell, PanelUpgrades::numButtons> cells{
-        cellOf(&Brain::world, worldType::ballPeriod, &GameScene::increaseProduction),
-        cellOf(&Brain::hammer, hammerType::speed, &GameScene::increaseHammerSpeed),
-        cellOf(&Brain::hammer, hammerType::height, &GameScene::increaseHammerHeight),
-        cellOf(&Brain::grinder, grinderType::speed, &GameScene::increaseGrinderSpeed),
-        cellOf(&Brain::grinder, grinderType::teethCount, &GameScene::increaseGrinderTeethCount),
-        cellOf(&Brain::grinder, grinderType::teethSize, &GameScene::increaseGrinderTeethSize),
-        cellOf(&Brain::grinder, grinderType::size, &GameScene::increaseGrinderSize),
-        cellOf(&Brain::world, worldType::gravity, &GameScene::increaseGravity),
+        cellOf(&Brain::world, worldType::ballPeriod, GameScene::Upgrade::Production),
+        cellOf(&Brain::hammer, hammerType::speed, GameScene::Upgrade::HammerSpeed),
+        cellOf(&Brain::hammer, hammerType::height, GameScene::Upgrade::HammerHeight),
+        cellOf(&Brain::grinder, grinderType::speed, GameScene::Upgrade::GrinderSpeed),
+        cellOf(&Brain::grinder, grinderType::teethCount, GameScene::Upgrade::GrinderTeethCount),
+        cellOf(&Brain::grinder, grinderType::teethSize, GameScene::Upgrade::GrinderTeethSize),
+        cellOf(&Brain::grinder, grinderType::size, GameScene::Upgrade::GrinderSize),
+        cellOf(&Brain::world, worldType::gravity, GameScene::Upgrade::Gravity),
     };
     return cells;
 }
@@ -119,7 +120,8 @@ void PanelUpgrades::SetText(int index) {
 void PanelUpgrades::SetPrice(int index) {
     GameObject* target = cell(index);
     if (const UpgradeCell* upgrade = upgradeCell(index); target && upgrade) {
-        setButton(*target, upgrade->isMaxLevel() ? "Max" : upgrade->costDisplay(), upgrade->canBuy());
+        const BatchPurchase::Quote quote = BatchPurchase::quoteChosen(upgrade->purchase());
+        setButton(*target, BatchPurchase::buttonText(quote), quote.affordable);
     }
 }
 
@@ -137,9 +139,15 @@ void PanelUpgrades::upgradeButtonPressed(int index) {
     if (!upgrade) {
         return;
     }
-    GameScene* game = GameScene::self();
-    if (game && upgrade->canBuy()) {
-        (game->*upgrade->action)();
+    Game* game = Game::of(scene());
+    const auto buyOne = [game, upgrade] {
+        if (!upgrade->canBuy()) {
+            return false;
+        }
+        game->buyUpgrade(upgrade->upgrade);
+        return true;
+    };
+    if (game && BatchPurchase::buy(BatchPurchase::quoteChosen(upgrade->purchase()), buyOne) > 0) {
         FlashCell(index);
     }
     Refresh(index);

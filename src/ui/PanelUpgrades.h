@@ -7,7 +7,8 @@
 
 // The Upgrades tab: production, hammer speed and height, grinder speed, teeth count, teeth
 // size and size, and gravity, each bought through the scene's upgrade action when the bank
-// can pay. Every cell is redrawn at a forced refresh and every second.
+// can pay, as many levels a press as the buy-amount toggle says. Every cell is redrawn at a
+// forced refresh and every second.
 class PanelUpgrades : public TabGrid {
 public:
     static constexpr int numButtons = 8;

@@ -110,6 +110,9 @@ GameObject* TabGrid::addCell(int index, std::function<void(int)> pressed) {
     }
     buttonObjects.push_back(refTo(*copy));
     if (GameObject* buttonObject = copy->find("Button")) {
+        if (const auto* label = buttonObject->getComponentInChildren<Label>()) {
+            buttonFontSize = label->fontSize();
+        }
         if (auto* button = buttonObject->getComponent<Button>()) {
             button->onClickEvent().addListener([pressed, index] { pressed(index); });
         }
@@ -140,8 +143,11 @@ void TabGrid::setButton(GameObject& cell, const std::string& text, bool active) 
     if (!button) {
         return;
     }
-    if (auto* label = button->getComponentInChildren<Label>(); label && label->text() != text) {
-        label->setText(text);
+    if (auto* label = button->getComponentInChildren<Label>()) {
+        if (label->text() != text) {
+            label->setText(text);
+        }
+        Widgets::shrinkToWidth(*label, buttonFontSize);
     }
     Widgets::tint(button,
                   active ? GlobalUIConstants::buttonColorActive : GlobalUIConstants::buttonColorInactive);

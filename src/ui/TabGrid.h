@@ -55,8 +55,9 @@ protected:
     static bool pressIgnored();
 
     static void setText(GameObject& cell, const char* path, const std::string& text);
-    // The price or verb on the cell's button and the button's colour.
-    static void setButton(GameObject& cell, const std::string& text, bool active);
+    // The price or verb on the cell's button, smaller where it is too wide for the button at the
+    // template's size, and the button's colour.
+    void setButton(GameObject& cell, const std::string& text, bool active);
     static void hideButtonImage(GameObject& cell);
     // The cell's "Image" shows the panel's shared sprite.
     static void setPicture(GameObject& cell, PanelSprite sprite);
@@ -69,6 +70,8 @@ protected:
     GridLayout* layoutGroup = nullptr;
     Vector2 cellSize;
     Insets padding;
+    // The size of the cells' button text in the template.
+    float buttonFontSize = 0.0f;
     Vector2 newScale;
     std::vector<ObjectRef<GameObject>> buttonObjects;
     // Count-down to the next periodic full redraw.

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Widgets {
 
@@ -15,6 +16,18 @@ void setLabel(GameObject* object, const std::string& text) {
 
 void setLabel(GameObject& root, const char* path, const std::string& text) {
     setLabel(root.find(path), text);
+}
+
+void shrinkToWidth(Label& label, float fullSize) {
+    // Glyph widths do not scale exactly with the size; a little room keeps the text inside.
+    constexpr float room = 0.97f;
+    label.setFontSize(fullSize);
+    const auto* rect = label.gameObject().getComponent<RectTransform>();
+    const float width = label.preferredWidth();
+    // A rectangle not laid out yet has no width to fit to.
+    if (rect && rect->rect().width() > 0.0f && width > rect->rect().width()) {
+        label.setFontSize(fullSize * room * rect->rect().width() / width);
+    }
 }
 
 void wireButton(GameObject* object, std::function<void()> handler) {

@@ -8,6 +8,7 @@
 #include <string>
 
 class GameObject;
+class Label;
 
 // What the screens do to the objects of their trees. Each takes the object itself or the
 // child at a path below a root; a missing object or component is skipped.
@@ -19,6 +20,9 @@ void setLabel(GameObject& root, const char* path, const std::string& text);
 inline void setLabel(const ObjectRef<GameObject>& object, const std::string& text) {
     setLabel(object.get(), text);
 }
+
+// The label at fullSize, or smaller where its text would be wider than its rectangle at it.
+void shrinkToWidth(Label& label, float fullSize);
 
 // The object's button calls handler, and nothing else, when clicked.
 void wireButton(GameObject* object, std::function<void()> handler);

@@ -162,6 +162,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAClearMessage) {
         {{"--ad-fill-rate", "2"}, "--ad-fill-rate: must be a number from 0 to 1"},
         {{"--ad-consent", "maybe"}, "--ad-consent"},
         {{"--autoplay-strategy", "fastest"}, "--autoplay-strategy: fastest not in {payback,cheapest}"},
+        {{"--autoplay-buy", "5"}, "--autoplay-buy: 5 not in {1,10,100,max}"},
         {{"--services", (data / "missing.json").string()}, "--services: File does not exist"},
         {{"--frobnicate"}, "--frobnicate"},
         {{"--headless", "--seconds", "0", "--data-dir", notAFolder.string()}, "cannot be used"},

@@ -32,6 +32,7 @@ const std::vector<std::string> kScreenPieces = {
     "PanelBackground", "TabBar",      "Tab",          "TabHilight",    "Cell",          "Button",     "TopBar",
     "CashButton",      "Warning",     "SpeedGauge",   "AchievementOff", "AchievementOn", "Badge",      "BadgeRect",
     "BadgeCircle",     "OverlayPanel", "GatherButton", "ConfirmButton", "CancelButton", "CashPile",  "PrestigeEmblem",
+    "BuyAmount",       "BuyAmountChoice",
 };
 
 std::filesystem::path spriteFile(const std::string& resource) {

@@ -1,4 +1,5 @@
 #include "services/AdManager.h"
+#include "game/Game.h"
 #include "model/Brain.h"
 #include "model/PreferenceKeys.h"
 #include "persistence/SaveData.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         SceneUi::install(ui);
-        ads = std::make_unique<AdManager>(saveData);
+        ads = std::make_unique<AdManager>(saveData, game);
         ads->startup();
     }
     void TearDown() override {
@@ -46,6 +47,8 @@ protected:
 
     std::shared_ptr<TestSceneUi> ui = std::make_shared<TestSceneUi>();
     SaveData saveData;
+    // Answers the bridge as the whole game does; it needs no factory for that.
+    Game game;
     std::unique_ptr<AdManager> ads;
 };
 
@@ -93,7 +96,7 @@ TEST_F(AdManagerTest, TheConsentVerdictDecidesWhetherAdvertsStartAtOnce) {
         AdvertisingState::current().flags = {};
         preferences->setInt(PreferenceKeys::hasShownConsent, c.chosenBefore ? 1 : 0);
         advertising->calls.clear();
-        ads = std::make_unique<AdManager>(saveData);
+        ads = std::make_unique<AdManager>(saveData, game);
         ads->startup();
         events().sdkInitialised(c.verdict);
         EXPECT_TRUE(ads->AdSdkInitialised);
@@ -189,7 +192,7 @@ TEST_F(AdManagerTest, RewardedAdvertEventSequences) {
         AdvertisingState::current().flags = {};
         advertising->calls.clear();
         analytics->events.clear();
-        ads = std::make_unique<AdManager>(saveData);
+        ads = std::make_unique<AdManager>(saveData, game);
         ads->startup();
         initialiseWithoutConsentRules();
         advertising->rewardedReady = true;

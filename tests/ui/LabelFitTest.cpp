@@ -1,6 +1,7 @@
 #include "support/HeadlessGame.h"
 
 #include "model/Brain.h"
+#include "model/BuyAmount.h"
 #include "platform/render/PortraitColumn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -98,6 +99,33 @@ TEST_F(LabelFitTest, EveryLabelOnEveryScreenFitsItsRectangle) {
                                        std::to_string(static_cast<int>(size.y));
             for (const std::string& overflow : overflowingLabels(screen)) {
                 ADD_FAILURE() << overflow;
+            }
+        }
+    }
+}
+
+TEST_F(LabelFitTest, TheShopCellsFitTheirLongestLevelsAndBatchPrices) {
+    for (std::size_t tag = 0; tag + 1 < Brain::sourceArray().size(); ++tag) {
+        Brain::sourceArray()[tag]->setBallLevel(static_cast<std::int32_t>(1000 + 700 * tag));
+    }
+    for (const double bank : {1e15, 1e80, 1e250}) {
+        Brain::world().setBank(bank);
+        for (const BuyAmount::Choice choice : {BuyAmount::Choice::Hundred, BuyAmount::Choice::Max}) {
+            BuyAmount::choose(choice);
+            for (const Vector2 size : screenSizes()) {
+                scene->setScreenSize(size);
+                for (const char* name : {"balls", "upgrades"}) {
+                    Panel& panel = *Panel::self();
+                    panel.closeOverlay();
+                    ASSERT_TRUE(panel.showScreen(name));
+                    frames(2);
+                    const std::string screen = std::string(name) + " " + BuyAmount::label(choice) + " at " +
+                                               std::to_string(static_cast<int>(size.x)) + " x " +
+                                               std::to_string(static_cast<int>(size.y));
+                    for (const std::string& overflow : overflowingLabels(screen)) {
+                        ADD_FAILURE() << overflow;
+                    }
+                }
             }
         }
     }

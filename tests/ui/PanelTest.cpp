@@ -47,6 +47,14 @@ TEST_F(PanelTest, TheScreensStartAfterTheFactoryAndOpenOnTheHighlightedBallsTab)
         ASSERT_NE(root, nullptr) << overlayScreens[static_cast<std::size_t>(i)].path;
         EXPECT_FALSE(root->activeSelf()) << overlayScreens[static_cast<std::size_t>(i)].path;
     }
+    // The overlays close the panel's children in table order, drawn over the tabs, and the toast
+    // comes last, drawn over them all.
+    const GameObject& root = panel().gameObject();
+    const std::size_t firstOverlay = root.childCount() - overlayScreens.size() - 1;
+    for (std::size_t i = 0; i < overlayScreens.size(); ++i) {
+        EXPECT_EQ(root.child(firstOverlay + i).name(), overlayScreens[i].templateName());
+    }
+    EXPECT_EQ(root.child(root.childCount() - 1).name(), Panel::toastTemplate);
     // The cells were built from the generators the factory had started.
     GameObject* firstCell = panel().gameObject().find("Scroll View Balls/Content")->child(0).find("TextTitle");
     EXPECT_EQ(firstCell->getComponent<Label>()->text(), Brain::sourceArray()[0]->getUpgradeTitle());

@@ -1,3 +1,4 @@
+#include "model/BatchPurchase.h"
 #include "persistence/SaveData.h"
 #include "support/HeadlessGame.h"
 
@@ -101,10 +102,40 @@ TEST_F(TabCellsTest, APressedGeneratorCellBuysOnceFlashesAndRedraws) {
     EXPECT_DOUBLE_EQ(Brain::world().bank(), 10000.0 - price);
     EXPECT_EQ(generator(1).ballLevel(), 1);
     EXPECT_EQ(colour(ballCell(1)), (Bytes{255, 255, 255, 255})) << "the flash starts white";
-    EXPECT_EQ(text(ballCell(1), "TextLevel"), generator(1).getCollectDisplay());
+    EXPECT_EQ(text(ballCell(1), "TextLevel"), "Lv 1  " + generator(1).getCollectDisplay());
     EXPECT_EQ(text(ballCell(1), "Button/Text"), generator(1).getCostDisplay());
     seconds(0.3);
     EXPECT_EQ(colour(ballCell(1)), resting);
+}
+
+TEST_F(TabCellsTest, TheBuyAmountToggleChoosesHowManyLevelsAPressBuys) {
+    GameObject& toggle = *Panel::self()->gameObject().find("BuyAmount/Choices");
+    EXPECT_TRUE(toggle.activeInHierarchy());
+    SaveData::gameState().bank = 1e6;
+
+    ASSERT_TRUE(press(*toggle.find("Choice1")));
+    frames(1);
+    EXPECT_EQ(BuyAmount::chosen(), BuyAmount::Choice::Ten);
+    const BatchPurchase::Quote ten = BatchPurchase::quoteChosen(generator(0).purchase());
+    EXPECT_EQ(text(ballCell(0), "Button/Text"), Brain::convertValueToDisplay(ten.price));
+    ASSERT_TRUE(press(*ballCell(0).find("Button")));
+    EXPECT_EQ(generator(0).ballLevel(), 10);
+    EXPECT_DOUBLE_EQ(Brain::world().bank(), 1e6 - ten.price);
+
+    ASSERT_TRUE(press(*toggle.find("Choice3")));
+    frames(1);
+    const BatchPurchase::Quote max = BatchPurchase::quoteChosen(generator(1).purchase());
+    EXPECT_EQ(text(ballCell(1), "Button/Text"), BatchPurchase::buttonText(max));
+    ASSERT_TRUE(press(*ballCell(1).find("Button")));
+    EXPECT_EQ(generator(1).ballLevel(), max.levels);
+    EXPECT_LT(generator(1).getCostValue(), max.price) << "the bank is left short of the next level";
+    EXPECT_FALSE(generator(1).canBuy());
+
+    ASSERT_TRUE(press("Panel/ButtonUpgrades"));
+    EXPECT_TRUE(toggle.activeInHierarchy());
+    ASSERT_TRUE(press("Panel/ButtonBoosts"));
+    frames(1);
+    EXPECT_FALSE(toggle.activeInHierarchy()) << "only over the Balls and Upgrades tabs";
 }
 
 TEST_F(TabCellsTest, APressTheModelRefusesOrThatAnOverlayCoversChangesNothing) {

@@ -157,6 +157,16 @@ def badge():
     return _plain_plate(64, 20, "#2a3240", "#161b23", "#0f1318", 2)
 
 
+def buy_amount():
+    """The frame of the buy-amount toggle: a dark pill with a steel rim."""
+    return _plain_plate(48, 16, "#222935", "#12161d", STEEL_DARK, 2)
+
+
+def buy_amount_choice():
+    """One amount of the toggle: a small near-white plate with a glint, tinted by the game."""
+    return _lipped_plate(40, 12, "#ffffff", "#c9ced6", "#8a929e", 2, (8, 3.5, 2.5), "#ffffff", 0.6)
+
+
 def badge_rect():
     """The count-down badge's time plate: dark with an orange rim."""
     return _plain_plate(48, 15, "#262d39", "#141920", ORANGE, 2.5, inset=1.5)
@@ -247,6 +257,8 @@ PIECES = [
     ("AchievementOn", achievement_on),
     ("Badge", badge),
     ("BadgeRect", badge_rect),
+    ("BuyAmount", buy_amount),
+    ("BuyAmountChoice", buy_amount_choice),
     ("BadgeCircle", badge_circle),
     ("OverlayPanel", overlay_panel),
     ("GatherButton", gather_button),
