@@ -155,6 +155,11 @@ void achievement::levelUp(int index) {
     }
 }
 
+int achievement::gathered() const {
+    return ballsCrushedLevel() + ballsTappedLevel() + gatherLevel() + lifetimeMoneyLevel() + minutesInAppLevel() +
+           prestigeUnlockedLevel() + timeSpeedUpLevel();
+}
+
 void achievement::increment(type kind, double value) {
     switch (kind) {
     case type::ballsCrushed:

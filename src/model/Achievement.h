@@ -72,6 +72,8 @@ public:
     // "Max" when complete, else the gold reward.
     std::string getName(int index) const;
     int getAchievementCount() const { return achievementCount; }
+    // Achievements gathered so far: every gathering raises one achievement's level by one.
+    int gathered() const;
 
 private:
     static type getType(int index);

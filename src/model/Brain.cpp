@@ -43,6 +43,10 @@ Components::achievement& Brain::achievement() {
 RewardedAdverts& Brain::rewardedAdverts() {
     return model().rewardedAdverts;
 }
+
+PlayStatistics& Brain::statistics() {
+    return model().statistics;
+}
 bool Brain::isBoostRW() {
     const std::optional<PendingReward>& pending = model().rewardedAdverts.pending();
     return !pending || !std::holds_alternative<Reward::LuckyPrize>(*pending);

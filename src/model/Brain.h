@@ -6,6 +6,7 @@
 #include "model/Grinder.h"
 #include "model/Hammer.h"
 #include "model/Luckyball.h"
+#include "model/PlayStatistics.h"
 #include "model/Prestige.h"
 #include "model/RewardedAdverts.h"
 #include "model/Source.h"
@@ -38,6 +39,8 @@ public:
 
     // The reward the next rewarded advert pays.
     static RewardedAdverts& rewardedAdverts();
+    // The lifetime figures of play kept beside the save.
+    static PlayStatistics& statistics();
     // The next rewarded-advert reward goes to the boost model (no lucky prize is pending).
     static bool isBoostRW();
     // The next rewarded-advert reward goes to the achievement model.

@@ -7,6 +7,7 @@
 #include "model/Hammer.h"
 #include "model/Luckyball.h"
 #include "model/ModelHooks.h"
+#include "model/PlayStatistics.h"
 #include "model/Prestige.h"
 #include "model/RewardedAdverts.h"
 #include "model/Source.h"
@@ -39,6 +40,7 @@ public:
     Components::sourceGraphics sourceGraphics;
     Components::achievement achievement;
     RewardedAdverts rewardedAdverts;
+    PlayStatistics statistics;
     // Trying lucky balls out: the factory restarts the wait at 3 seconds.
     bool luckyBallTest = false;
     // The model's calls into the presentation; the default answers as a game without scene and panel.

@@ -27,6 +27,7 @@ void RewardedAdverts::advertWatched() {
         return;
     }
     ModelHooks::current().happened(GameEvent::RewardPaid);
+    Brain::statistics().advertWatched();
     const PendingReward paying = *reward;
     const bool boostNotice = std::holds_alternative<Reward::CashDrop>(paying) ||
                              std::holds_alternative<Reward::DoubleIncome>(paying);

@@ -115,31 +115,38 @@ bool world::didResumeFromIdle() {
     const std::int64_t last = lastTimeStamp();
     const std::int64_t now = Utilities::timeSince1970();
     const double earned = idleIncomeBetween(last, now);
+    const std::int64_t away = last == 0 ? 0 : std::max<std::int64_t>(now - last, 0);
     setLastTimeStamp(static_cast<std::int32_t>(now));
     if (idleIncomeToCollect) {
         // An amount still waiting is never replaced: this absence adds to it, however short.
         idleIncome = Utilities::clampDouble(idleIncome + earned);
+        idleSecondsAway += away;
         return true;
     }
     if (last + 45 >= now || last == 0) {
         setCash(Utilities::clampDouble(cash() + earned));
         idleIncome = 0;
+        idleSecondsAway = 0;
         return false;
     }
     idleIncome = earned;
     idleIncomeToCollect = true;
+    idleSecondsAway = away;
     return true;
 }
 
-void world::restoreWaitingIdleIncome(double amount) {
+void world::restoreWaitingIdleIncome(double amount, std::int64_t secondsAway) {
     if (!(amount > 0)) {
         return;
     }
     idleIncome = Utilities::clampDouble(amount);
     idleIncomeToCollect = true;
+    idleSecondsAway = std::max<std::int64_t>(secondsAway, 0);
 }
 
 double world::waitingIdleIncome() const { return idleIncomeToCollect ? getIdleIncomeToCollect() : 0.0; }
+
+std::int64_t world::waitingIdleSecondsAway() const { return idleIncomeToCollect ? idleSecondsAway : 0; }
 
 double world::getIdleIncomeToCollect() const { return Utilities::clampDouble(idleIncome); }
 

@@ -47,6 +47,9 @@ public:
     double temporaryIncomeStore = 0;
     double idleIncome = 0;
     bool idleIncomeToCollect = false;
+    // Seconds the player was away while the idle income waiting was earned: the sum of every
+    // absence since it was last gathered.
+    std::int64_t idleSecondsAway = 0;
     // True while the collect or boost-collect overlay shows; pauses the bank animation.
     bool stopUpdate = false;
     // True while a full-screen advert shows; pauses the bank animation.
@@ -69,8 +72,11 @@ public:
     // Computes the income earned while away; true when it waits for collection. An amount
     // already waiting is kept, and the new absence is added to it.
     bool didResumeFromIdle();
-    // Idle income offered by an earlier run that ended before it was gathered.
-    void restoreWaitingIdleIncome(double amount);
+    // Idle income offered by an earlier run that ended before it was gathered, and the seconds
+    // away it was earned over.
+    void restoreWaitingIdleIncome(double amount, std::int64_t secondsAway = 0);
+    // The seconds away behind the idle income waiting, 0 when none waits.
+    std::int64_t waitingIdleSecondsAway() const;
     // The idle income waiting for collection, 0 when none waits.
     double waitingIdleIncome() const;
     bool canGetIdleIncomeToCollect() const { return idleIncomeToCollect; }

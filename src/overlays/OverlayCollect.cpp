@@ -1,6 +1,7 @@
 #include "overlays/OverlayCollect.h"
 
 #include "game/Game.h"
+#include "model/AwayTime.h"
 #include "model/Brain.h"
 #include "model/Utilities.h"
 #include "platform/Log.h"
@@ -30,6 +31,7 @@ void OverlayCollect::awake() {
     ImagePadlock = refOrEmpty(root.find("ButtonGather2x/ImagePadlock"));
     TextCash = refOrEmpty(root.find("TextCash"));
     TextTitle = refOrEmpty(root.find("TextTitle"));
+    TextAway = refOrEmpty(root.find("TextAway"));
     Widgets::wireButton(root, "ButtonGather", [this] { gatherPressed(); });
     Widgets::wireButton(root, "ButtonGather2x", [this] { gather2xPressed(); });
     initialised = true;
@@ -65,9 +67,11 @@ void OverlayCollect::update() {
     if (world.canGetIdleIncomeToCollect()) {
         setLabel(TextCash, world.getIdleIncomeToCollectDisplay());
         setLabel(TextTitle, idleTitle);
+        setLabel(TextAway, AwayTime::label(world.waitingIdleSecondsAway()));
     } else {
         setLabel(TextCash, world.getCashDisplay());
         setLabel(TextTitle, cashTitle);
+        setLabel(TextAway, "");
     }
 }
 

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // The overlay through which the player banks money by hand: the idle income waiting after a
-// return ("Gather your idle cash!") or the cash collected so far ("Gather your cash!"). While
+// return ("Gather your idle cash!", with how long the player was away under it) or the cash
+// collected so far ("Gather your cash!"). While
 // it shows, the bank's animated top-up pauses and the cross-promotion view shows below it.
 // The player gathers the amount once, or watches a rewarded video to gather it doubled (one
 // and a half times without consent to both analytics and advertising). Plain gathers, but
@@ -64,6 +65,7 @@ private:
     ObjectRef<GameObject> ImagePadlock;
     ObjectRef<GameObject> TextTitle;
     ObjectRef<GameObject> TextCash;
+    ObjectRef<GameObject> TextAway;
     bool initialised = false;
     bool isSecondCollect = false;
     std::int32_t lastCollectStamp = 0;

@@ -10,6 +10,7 @@
 #include "overlays/OverlayGDPRWarning.h"
 #include "overlays/OverlayLucky.h"
 #include "overlays/OverlayPrestige.h"
+#include "overlays/OverlayStatistics.h"
 #include "platform/scene/GameObject.h"
 
 void addOverlayComponents(ComponentRegistry& registry,
@@ -32,4 +33,5 @@ void addOverlayComponents(ComponentRegistry& registry,
     registry.addPlain<OverlayGDPRSelection>("OverlayGDPRSelection");
     registry.addPlain<OverlayGDPRValue>("OverlayGDPRValue");
     registry.addPlain<OverlayGDPRWarning>("OverlayGDPRWarning");
+    registry.addPlain<OverlayStatistics>("OverlayStatistics");
 }

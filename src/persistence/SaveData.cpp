@@ -7,6 +7,7 @@
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
 #include "persistence/SaveFieldRanges.h"
+#include "persistence/StatisticsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -49,7 +50,8 @@ void SaveData::Save() {
     const GameState record = recordToSave();
     const SaveExtras::Values extras = extrasToSave();
     savedEconomy = economyOf(record, extras);
-    writer->post({savePath(), encode(record), extras, Platform::clock().secondsSince1970()});
+    writer->post({savePath(), encode(record), extras, Platform::clock().secondsSince1970(),
+                  Brain::statistics().counters, statisticsWritable});
     ++savesMade;
 }
 
@@ -77,7 +79,8 @@ GameState SaveData::recordToSave() const {
 }
 
 SaveExtras::Values SaveData::extrasToSave() {
-    return {Brain::world().waitingIdleIncome()};
+    const Components::world& world = Brain::world();
+    return {world.waitingIdleIncome(), static_cast<double>(world.waitingIdleSecondsAway())};
 }
 
 SaveData::Economy SaveData::economyOf(GameState record, const SaveExtras::Values& extras) {
@@ -115,6 +118,8 @@ void SaveData::write(const SaveWriter::Save& save) {
             Log::write("The game is saved again");
         }
         writesFailing = false;
+        lastStoredAt_ = save.madeAt;
+        ++stored;
         return;
     }
     // A disk that keeps failing would fill the log at every change: its first failure says it.
@@ -138,11 +143,25 @@ std::string SaveData::writeFiles(const SaveWriter::Save& save) const {
     if (!extras.ok()) {
         return "The values kept beside the save could not be written (" + extras.error + ")";
     }
+    if (save.writeStatistics) {
+        const AtomicFile::Result statistics =
+            StatisticsFile(save.file.parent_path() / StatisticsFile::fileName).write(save.statistics);
+        if (!statistics.ok()) {
+            return "The statistics could not be written (" + statistics.error + ")";
+        }
+    }
     return {};
+}
+
+std::filesystem::path SaveData::statisticsPath() const {
+    return savePath().parent_path() / StatisticsFile::fileName;
 }
 
 void SaveData::Load() {
     waitUntilWritten();
+    const StatisticsFile::Loaded statistics = StatisticsFile(statisticsPath()).load();
+    Brain::statistics().restore(statistics.counters);
+    statisticsWritable = statistics.writable;
     const std::filesystem::path file = savePath();
     const FileRead save = read(file);
     if (save.missing) {
@@ -268,7 +287,8 @@ void SaveData::install(GameState loaded, const std::filesystem::path& file,
         Log::write("Idle income of the last run is still waiting: " +
                    std::to_string(extras.idleIncomeWaiting));
     }
-    Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting);
+    Brain::world().restoreWaitingIdleIncome(extras.idleIncomeWaiting,
+                                            static_cast<std::int64_t>(extras.idleSecondsAway));
     savedEconomy = economyOf(recordToSave(), extrasToSave());
 }
 

@@ -6,6 +6,7 @@
 #include "persistence/SaveExtras.h"
 #include "persistence/SaveWriter.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,10 @@ public:
     // was busy are written as one).
     long long saves() const { return savesMade; }
     long long savesWritten() const { return writer ? writer->writes() : 0; }
+    // Saves whose files all reached the disk, and when the last of them was made (seconds since
+    // 1970; 0 before the first). Read from any thread.
+    long long savesStored() const { return stored; }
+    double lastStoredAt() const { return lastStoredAt_; }
     // Returns once every save made so far is on the disk.
     void waitUntilWritten();
     // Replaces the live record with the save file's, or with the backup's when the save file is
@@ -125,4 +130,9 @@ private:
     long long savesMade = 0;
     // Touched by the writer's thread only.
     bool writesFailing = false;
+    std::atomic<long long> stored = 0;
+    std::atomic<double> lastStoredAt_ = 0;
+    // True once Load has read the statistics file, or found none, and it may be written over.
+    bool statisticsWritable = false;
+    std::filesystem::path statisticsPath() const;
 };

@@ -55,7 +55,8 @@ std::vector<SaveExtras::Entry> SaveExtras::entries() const {
     for (const nlohmann::json& entry : *saves) {
         const auto save = entry.is_object() ? entry.find("save") : entry.end();
         if (save != entry.end() && save->is_string()) {
-            found.push_back({save->get<std::string>(), {amountIn(entry, "idleIncomeWaiting")}});
+            found.push_back({save->get<std::string>(),
+                             {amountIn(entry, "idleIncomeWaiting"), amountIn(entry, "idleSecondsAway")}});
         }
     }
     return found;
@@ -86,7 +87,9 @@ AtomicFile::Result SaveExtras::record(std::span<const std::uint8_t> save, const 
     kept.resize(std::min(kept.size(), savesKept));
     nlohmann::json saves = nlohmann::json::array();
     for (const Entry& entry : kept) {
-        saves.push_back({{"save", entry.save}, {"idleIncomeWaiting", entry.values.idleIncomeWaiting}});
+        saves.push_back({{"save", entry.save},
+                         {"idleIncomeWaiting", entry.values.idleIncomeWaiting},
+                         {"idleSecondsAway", entry.values.idleSecondsAway}});
     }
     const std::string text = nlohmann::json{{"saves", saves}}.dump(1) + "\n";
     return AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

@@ -23,6 +23,8 @@ public:
     struct Values {
         // Idle income offered for collection and not gathered yet.
         double idleIncomeWaiting = 0;
+        // The seconds away it was earned over.
+        double idleSecondsAway = 0;
 
         bool operator==(const Values&) const = default;
     };

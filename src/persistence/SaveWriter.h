@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PlayStatistics.h"
 #include "persistence/SaveExtras.h"
 
 #include <atomic>
@@ -25,6 +26,9 @@ public:
         // When the save was made, in seconds since 1970: the time an unreadable file that it
         // replaces is set aside under, so that the writer's thread reads no clock.
         double madeAt = 0;
+        // Written to their own file after the save file, unless that file must not be overwritten.
+        PlayStatistics::Counters statistics{};
+        bool writeStatistics = false;
     };
     // Runs on the writer's thread, one save at a time.
     using Write = std::function<void(const Save&)>;

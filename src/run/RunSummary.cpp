@@ -15,13 +15,6 @@
 
 namespace {
 
-// Every gathering raises one achievement's level by one.
-int achievementsGathered() {
-    const Components::achievement& a = Brain::achievement();
-    return a.ballsCrushedLevel() + a.ballsTappedLevel() + a.gatherLevel() + a.lifetimeMoneyLevel() +
-           a.minutesInAppLevel() + a.prestigeUnlockedLevel() + a.timeSpeedUpLevel();
-}
-
 nlohmann::json stops(const FactoryStats::Stops& stops, double now) {
     return {{"count", stops.count}, {"seconds", stops.secondsUpTo(now)}};
 }
@@ -56,7 +49,7 @@ nlohmann::json levels() {
             {"grinderSize", Brain::grinder().getLevel(grinderType::size)},
             {"gravity", Brain::world().getLevel(worldType::gravity)},
             {"production", Brain::world().getLevel(worldType::ballPeriod)},
-            {"achievementsGathered", achievementsGathered()}};
+            {"achievementsGathered", Brain::achievement().gathered()}};
 }
 
 int generatorsUnlocked() {

@@ -65,6 +65,13 @@ float FlowControl::pressRadius(const Ball& ball) const {
     return ball.isLarge() ? largeRadius() : mediumRadius();
 }
 
+FactoryJam FlowControl::jam() const {
+    if (hammersAreStopped) {
+        return FactoryJam::GrindersFull;
+    }
+    return productionIsStopped ? FactoryJam::HammersFull : FactoryJam::None;
+}
+
 float FlowControl::spaceBetweenHammerAndGenerator() const {
     const float generatorY = layout.pipes.front()->transform().position().y;
     using K = FactoryConstants;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BallType.h"
+#include "scene/FactoryJam.h"
 #include "scene/PipeSpawner.h"
 
 #include <array>
@@ -40,6 +41,9 @@ public:
     void checkContactsAtHammer();
     void updateOverflows();
     void addCollisionMasks();
+
+    // Which stop is on, the one further down the factory when both are.
+    FactoryJam jam() const;
 
     float spaceBetweenHammerAndGenerator() const;
     float spaceBetweenGrinderAndHammer() const;

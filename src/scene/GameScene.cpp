@@ -152,6 +152,7 @@ void GameScene::update() {
     lifecycle_->showCollectVC();
     speed_.adjustWorldSpeed(currentTime);
     speed_.adjustWorldSpeedTap(scene().input(), scene().screenSize(), currentTime, currentTime);
+    followStatistics();
     Hammer* left = layout_->hammers[0];
     if (!flow_->collisionMasksAdded && left && left->initialised) {
         flow_->collisionMasksAdded = true;
@@ -161,6 +162,12 @@ void GameScene::update() {
     if (!lifecycle_->appExited) {
         saveData.saveIfChanged();
     }
+}
+
+void GameScene::followStatistics() {
+    PlayStatistics& statistics = Brain::statistics();
+    statistics.followRun(stats_.spawned, stats_.groundByTeeth, stats_.exited);
+    statistics.followRecord(GameState::live());
 }
 
 void GameScene::cleanArrays() {

@@ -160,6 +160,8 @@ private:
     TimedTask ShowGDPR();
     void buildFactory();
     void cleanArrays();
+    // The lifetime figures follow the factory's counts and the record.
+    void followStatistics();
     void updateSecond();
     void updateSaveHighScore();
     void refreshPanel();

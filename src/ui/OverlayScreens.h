@@ -18,6 +18,7 @@ enum class Overlay {
     GDPRSelection,
     GDPRValue,
     GDPRWarning,
+    Statistics,
     num
 };
 
@@ -51,6 +52,7 @@ inline constexpr std::array<OverlayScreen, overlayCount> overlayScreens{{
     {Overlay::GDPRSelection, "OverlayGDPRSelection", "consent-selection", "ButtonBack"},
     {Overlay::GDPRValue, "OverlayGDPRValue", "consent-value", "ButtonUnderstand"},
     {Overlay::GDPRWarning, "OverlayGDPRWarning", "consent-warning", "ButtonClose"},
+    {Overlay::Statistics, "OverlayStatisticsCanvas/OverlayStatistics", "statistics", "ButtonClose"},
 }};
 
 static_assert(rowsInKeyOrder(overlayScreens, &OverlayScreen::overlay),

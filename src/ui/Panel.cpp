@@ -12,10 +12,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "scene/FlowControl.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
 #include "services/AdManager.h"
 #include "ui/GlobalUIConstants.h"
+#include "ui/JamNotice.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSceneUi.h"
 #include "ui/PanelSettings.h"
@@ -48,7 +50,16 @@ void showLastSettingsCells() {
     }
 }
 
-// A tab shown with its strip moved on from the start, for pictures of its last cells.
+// The stop warning's explanation of what stopped the factory now, as after a tap on it.
+void explainTheJam() {
+    GameScene* game = GameScene::self();
+    if (JamNotice* notice = JamNotice::self(); notice && game) {
+        notice->explain(game->flow().jam());
+    }
+}
+
+// A tab shown with something more than its cells: its strip moved on from the start, for
+// pictures of its last cells, or a notice over it.
 struct TabView {
     std::string_view screenName;
     PanelType tab;
@@ -65,9 +76,10 @@ void showNotationSettingsCell() {
 // The Balls tab with the first start's hints showing, as in a window played by hand.
 void showFirstStepsHints() { ScreenState::current().firstStepsHints = true; }
 
-constexpr std::array<TabView, 3> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
+constexpr std::array<TabView, 4> tabViews{{{"settings-sound", PanelType::Settings, showLastSettingsCells},
                                            {"settings-notation", PanelType::Settings, showNotationSettingsCell},
-                                           {"hints", PanelType::Balls, showFirstStepsHints}}};
+                                           {"hints", PanelType::Balls, showFirstStepsHints},
+                                           {"jam", PanelType::Balls, explainTheJam}}};
 
 } // namespace
 

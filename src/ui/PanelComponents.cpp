@@ -3,12 +3,14 @@
 #include "platform/scene/GameObject.h"
 #include "ui/BuyAmountToggle.h"
 #include "ui/FirstStepsHint.h"
+#include "ui/JamNotice.h"
 #include "ui/MultiplierTimer.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
 #include "ui/PanelSettings.h"
 #include "ui/PanelUpgrades.h"
+#include "ui/SaveMark.h"
 #include "ui/ScorePanel.h"
 #include "ui/Toast.h"
 
@@ -46,4 +48,6 @@ void addPanelComponents(ComponentRegistry& registry, const std::shared_ptr<std::
     registry.addPlain<Toast>("Toast");
     registry.addPlain<BuyAmountToggle>("BuyAmountToggle");
     registry.addPlain<FirstStepsHint>("FirstStepsHint");
+    registry.addPlain<JamNotice>("JamNotice");
+    registry.addPlain<SaveMark>("SaveMark");
 }

@@ -33,6 +33,7 @@ const std::array<EntryText, PanelSettings::entryCount> entryTexts{{
     {Panel::PanelSprite::Facebook, "Facebook", "+25 gold", "Like"},
     {Panel::PanelSprite::Twitter, "Twitter", "+25 gold", "Follow"},
     {Panel::PanelSprite::Padlock, "Privacy", "Settings", "Open"},
+    {Panel::PanelSprite::GameCentre, "Statistics", "Your factory", "Open"},
     {Panel::PanelSprite::BoostsClock, "Frame rate", "", "Change"},
     {Panel::PanelSprite::Gold1, "Notation", "", "Change"},
     {Panel::PanelSprite::Speaker, "Effects", "", "Change"},
@@ -226,6 +227,11 @@ void PanelSettings::buttonPressed(int e) {
             ScreenState::Consent& consent = ScreenState::current().consent;
             consent.enteredFromSettingsPanel = true;
             consent.enteredFromStartup = false;
+        }
+        break;
+    case Statistics:
+        if (Panel* panel = Panel::self()) {
+            panel->showOverlay(Panel::Overlay::Statistics);
         }
         break;
     case FrameRate:

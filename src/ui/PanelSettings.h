@@ -7,8 +7,9 @@
 
 // The Settings tab: the leaderboard (open it, or sign in), the maker's two social pages (the
 // first visit to each pays 25 gold once), while consent rules apply to the player the privacy
-// settings, how often the window draws (each press steps to the next FrameRateChoice), how money
-// is written (each press steps to the next NumberNotation and redraws every read-out) and the
+// settings, the Statistics overlay, how often the window draws (each press steps to the next
+// FrameRateChoice), how money is written (each press steps to the next NumberNotation and redraws
+// every read-out) and the
 // sound (SoundSettings: each volume steps down to Off and back to full, the mute cells switch).
 // Its cells are built again each time the tab shows, so that the privacy entry appears once the
 // advertising network has said that consent rules apply.
@@ -19,13 +20,14 @@ public:
         Facebook = 1,
         Twitter = 2,
         Privacy = 3,
-        FrameRate = 4,
-        Notation = 5,
-        EffectsVolume = 6,
-        MusicVolume = 7,
-        Mute = 8,
-        MuteInBackground = 9,
-        entryCount = 10
+        Statistics = 4,
+        FrameRate = 5,
+        Notation = 6,
+        EffectsVolume = 7,
+        MusicVolume = 8,
+        Mute = 9,
+        MuteInBackground = 10,
+        entryCount = 11
     };
 
     // The tab of the current session, or null.

@@ -12,6 +12,9 @@
 class PanelUpgrades : public TabGrid {
 public:
     static constexpr int numButtons = 8;
+    // The cells of the hammer speed and of the grinder speed upgrades.
+    static constexpr int hammerSpeedCell = 1;
+    static constexpr int grinderSpeedCell = 3;
     static constexpr float refreshSeconds = 1.0f;
     static const std::array<Panel::PanelSprite, numButtons> images;
 

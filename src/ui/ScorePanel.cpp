@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/FlowControl.h"
 #include "scene/GameScene.h"
+#include "ui/JamNotice.h"
 #include "ui/Panel.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelUpgrades.h"
@@ -59,6 +61,7 @@ void ScorePanel::start() {
     textBank = refOrEmpty(root.find("Image/TextMeshBank"));
     textCash = refOrEmpty(root.find("Image/Button/TextCash"));
     warningImage = refOrEmpty(root.find("Image/Warning"));
+    Widgets::wireButton(warningImage, [this] { warningPressed(); });
     Widgets::wireButton(root, "Image/Button", [this] { cashPressed(); });
     buttonObjAchievementOff = refOrEmpty(root.find("Image/ButtonAchievementOff"));
     buttonObjAchievementOn = refOrEmpty(root.find("Image/ButtonAchievementOn"));
@@ -179,5 +182,14 @@ void ScorePanel::achievementsPressed() {
 void ScorePanel::padlockPressed() {
     if (Panel* panel = Panel::self(); panel && !panel->isShowingOverlay()) {
         panel->showOverlay(Panel::Overlay::GDPRWarning);
+    }
+}
+
+void ScorePanel::warningPressed() {
+    const Panel* panel = Panel::self();
+    GameScene* game = GameScene::self();
+    JamNotice* notice = JamNotice::self();
+    if (panel && !panel->isShowingOverlay() && game && notice) {
+        notice->explain(game->flow().jam());
     }
 }

@@ -11,7 +11,8 @@ class Label;
 class RectTransform;
 
 // The top bar over the factory: bank and cash (pressing the cash opens the Collect overlay),
-// the speed gauge easing towards the world speed, the stop warning, the privacy padlock, the
+// the speed gauge easing towards the world speed, the stop warning (pressing it says what
+// stopped, in the JamNotice), the privacy padlock, the
 // x4 and x8 count-down badges and the achievements button, lit when something can be
 // collected. The first time the bank shows a letter suffix (in the game's own notation), a line
 // says once per data folder what those suffixes stand for. It sits yConstraint canvas units below its authored height, from the next frame.
@@ -49,6 +50,7 @@ private:
     void cashPressed();
     void achievementsPressed();
     void padlockPressed();
+    void warningPressed();
 
     ObjectRef<GameObject> textBank;
     ObjectRef<GameObject> textCash;

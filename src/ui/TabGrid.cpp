@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/GlobalUIConstants.h"
 #include "ui/Panel.h"
 #include "ui/Widgets.h"
@@ -76,6 +77,23 @@ void TabGrid::FlashCell(int index) {
     }
     // No owner: a flash that the tab's hiding interrupted would stay grey.
     scene().tasks().start(flash(refTo(*image), scene()), scene().time());
+}
+
+void TabGrid::scrollToCell(int index) {
+    GameObject* view = gameObject().parent();
+    auto* scroll = view ? view->getComponent<ScrollView>() : nullptr;
+    RectTransform* content = scroll ? scroll->content() : nullptr;
+    if (!content || !layoutGroup || index < 0 || index >= cellCount()) {
+        return;
+    }
+    // The strip at its start, then moved on by the cells before this one.
+    const Vector2 at = content->anchoredPosition();
+    content->setAnchoredPosition({at.x + content->rect().width(), at.y});
+    scroll->clampContent();
+    const Vector2 start = content->anchoredPosition();
+    const float before = (cellSize.x + layoutGroup->spacing().x) * static_cast<float>(index);
+    content->setAnchoredPosition({start.x - before, start.y});
+    scroll->clampContent();
 }
 
 GameObject* TabGrid::cell(int index) const {

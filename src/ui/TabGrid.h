@@ -41,6 +41,9 @@ public:
     // The cell at index, or null.
     GameObject* cell(int index) const;
     int cellCount() const { return static_cast<int>(buttonObjects.size()); }
+    // Moves the strip so that the cell at index stands first in view (as far as the strip
+    // goes); nothing while the cells are not laid out.
+    void scrollToCell(int index);
 
 protected:
     // Copies the template as the last child of the content; its "Button" calls pressed with

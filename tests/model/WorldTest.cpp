@@ -142,6 +142,26 @@ TEST_F(WorldTest, AnotherAbsenceAddsToTheIdleIncomeStillWaiting) {
     }
 }
 
+TEST_F(WorldTest, TheTimeAwayIsTheSumOfTheAbsencesSinceTheLastGather) {
+    world.idleIncomeToCollect = false;
+    world.setIncomePerSecond(10);
+    world.setLastTimeStamp(now());
+    clock->set(startTime + 3 * 3600);
+    ASSERT_TRUE(world.didResumeFromIdle());
+    EXPECT_EQ(world.waitingIdleSecondsAway(), 3 * 3600);
+    clock->advance(600);
+    ASSERT_TRUE(world.didResumeFromIdle());
+    EXPECT_EQ(world.waitingIdleSecondsAway(), 3 * 3600 + 600) << "a second absence adds to the first";
+    world.collectIdleIncome();
+    EXPECT_EQ(world.waitingIdleSecondsAway(), 0);
+    clock->advance(100);
+    ASSERT_TRUE(world.didResumeFromIdle());
+    EXPECT_EQ(world.waitingIdleSecondsAway(), 100) << "a gather starts the count again";
+    world.collectIdleIncome();
+    world.restoreWaitingIdleIncome(5000, 7200);
+    EXPECT_EQ(world.waitingIdleSecondsAway(), 7200) << "an earlier run's absence comes back with its income";
+}
+
 TEST_F(WorldTest, IdleIncomeOfAnEarlierRunWaitsAgainAndIsGatheredOnce) {
     world.restoreWaitingIdleIncome(0);
     EXPECT_FALSE(world.canGetIdleIncomeToCollect());

@@ -26,6 +26,7 @@ TEST_F(OverlayCollectTest, TheCashIsGatheredThroughTheOverlayOnce) {
     ASSERT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::Collect);
     EXPECT_EQ(text("TextTitle"), OverlayCollect::cashTitle);
     EXPECT_EQ(text("TextCash"), Brain::world().getCashDisplay());
+    EXPECT_EQ(text("TextAway"), "") << "the cash was not earned away";
     EXPECT_TRUE(Brain::world().stopUpdate) << "the bank's top-up waits while the overlay shows";
     EXPECT_EQ(text("ButtonGather2x/TextButtonGather2x"), "Loading...");
     EXPECT_FALSE(scene->find(std::string(overlayPath) + "/ButtonGather2x")->getComponent<Button>()->interactable());
@@ -44,9 +45,11 @@ TEST_F(OverlayCollectTest, IdleIncomeWaitingIsOfferedAndBankedInsteadOfTheCash) 
     SaveData::gameState().cash = 40.0;
     Brain::world().idleIncome = 9000.0;
     Brain::world().idleIncomeToCollect = true;
+    Brain::world().idleSecondsAway = 3 * 3600 + 12 * 60;
     Panel::self()->showOverlay(Panel::Overlay::Collect);
     frames(2);
     EXPECT_EQ(text("TextTitle"), OverlayCollect::idleTitle);
+    EXPECT_EQ(text("TextAway"), "Away 3 h 12 min");
     EXPECT_EQ(text("TextCash"), Brain::world().getIdleIncomeToCollectDisplay());
     const double bank = Brain::world().bank();
     ASSERT_TRUE(press(std::string(overlayPath) + "/ButtonGather"));

@@ -204,17 +204,19 @@ TEST_F(UnsoundSave, TheValuesKeptBesideASaveMadeSoundAtLoadStayWithIt) {
     state.globalMultiplier = std::numeric_limits<float>::quiet_NaN();
     const std::vector<std::uint8_t> bytes = saveData.encode(state);
     TemporaryDirectory::write(save(), bytes);
-    ASSERT_TRUE(SaveExtras(directory.path() / SaveExtras::fileName).record(bytes, {1234.5}).ok());
+    ASSERT_TRUE(SaveExtras(directory.path() / SaveExtras::fileName).record(bytes, {1234.5, 4000}).ok());
 
     saveData.Load();
     EXPECT_EQ(SaveData::gameState().globalMultiplier, 1.0f);
     EXPECT_EQ(Brain::world().waitingIdleIncome(), 1234.5);
+    EXPECT_EQ(Brain::world().waitingIdleSecondsAway(), 4000);
 
     saveData.Save();
     saveData.waitUntilWritten();
     Brain::world().restoreWaitingIdleIncome(0);
     SaveData{}.Load();
     EXPECT_EQ(Brain::world().waitingIdleIncome(), 1234.5);
+    EXPECT_EQ(Brain::world().waitingIdleSecondsAway(), 4000);
     EXPECT_EQ(TemporaryDirectory::read(save().string() + ".bak"), bytes);
 }
 

@@ -256,3 +256,23 @@ TEST_F(PanelSettingsTest, AStoredFrameRateThatNamesNoChoiceReadsAsTheDefault) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelSettingsTest, TheStatisticsCellOpensTheStatisticsWithTheLifetimeFigures) {
+    Brain::statistics().restore({.ballsPaidOut = 12345, .advertsWatched = 4});
+    openSettings();
+    ASSERT_TRUE(pressEntry(PanelSettings::Statistics));
+    frames(2);
+    ASSERT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::Statistics);
+    const std::string path = "Panel/OverlayStatisticsCanvas/OverlayStatistics/";
+    const std::string names = scene->find(path + "TextNames")->getComponent<Label>()->text();
+    const std::string values = scene->find(path + "TextValues")->getComponent<Label>()->text();
+    EXPECT_NE(names.find("Balls paid out\nLifetime bank"), std::string::npos) << names;
+    EXPECT_NE(values.find("\n" + Brain::convertValueToDisplayInt(12345) + "\n"), std::string::npos) << values;
+    EXPECT_NE(values.find("\n4\n"), std::string::npos) << values;
+    ASSERT_TRUE(press(path + "ButtonClose"));
+    EXPECT_EQ(Panel::self()->shownOverlay(), Panel::Overlay::num);
+}
+
+} // namespace

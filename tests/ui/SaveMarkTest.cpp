@@ -1,0 +1,30 @@
+#include "support/HeadlessGame.h"
+
+#include "platform/ui/Label.h"
+#include "ui/SaveMark.h"
+
+namespace {
+
+class SaveMarkTest : public HeadlessGame {
+protected:
+    GameObject& mark() { return *scene->find("TopBar/Image/SaveMark/Text"); }
+    float strength() { return mark().getComponent<Label>()->color().a; }
+};
+
+TEST_F(SaveMarkTest, TheMarkLightsUpAfterASaveReachedTheDiskAndFades) {
+    frames(1);
+    seconds(SaveMark::holdSeconds + SaveMark::fadeSeconds + 0.1);
+    ASSERT_FALSE(mark().activeSelf()) << "no save in the last second: " << game->saveData.savesStored();
+
+    game->saveData.Save();
+    game->saveData.waitUntilWritten();
+    frames(1);
+    EXPECT_TRUE(mark().activeSelf());
+    EXPECT_FLOAT_EQ(strength(), 1.0f);
+    seconds(SaveMark::holdSeconds + SaveMark::fadeSeconds / 2);
+    EXPECT_NEAR(strength(), 0.5f, 0.05f);
+    seconds(SaveMark::fadeSeconds / 2 + 0.05);
+    EXPECT_FALSE(mark().activeSelf());
+}
+
+} // namespace
