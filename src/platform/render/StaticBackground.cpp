@@ -1,5 +1,6 @@
 #include "platform/render/StaticBackground.h"
 
+#include "platform/render/RenderTargetKeeper.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/WorldView.h"
 #include "platform/scene/GameObject.h"
@@ -149,20 +150,18 @@ std::vector<Uint32> StaticBackground::paintOffscreen(const std::vector<const Ren
         return {};
     }
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    // The frame's own target and viewport come back as they were.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_SetRenderTarget(renderer, canvas);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    for (const Renderer* shown : renderers) {
-        painter.paint(*shown, bakeView);
+    bool read = false;
+    {
+        const RenderTargetKeeper frame(renderer);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        for (const Renderer* shown : renderers) {
+            painter.paint(*shown, bakeView);
+        }
+        read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    width * static_cast<int>(sizeof(Uint32))) == 0;
     }
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                           width * static_cast<int>(sizeof(Uint32))) == 0;
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_RenderSetViewport(renderer, &viewport);
     SDL_DestroyTexture(canvas);
     return read ? pixels : std::vector<Uint32>{};
 }
