@@ -173,20 +173,22 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
     shrunkWorld.end(open);
 }
 
-void SceneDrawer::clearWithSky(const Camera& camera) {
-    const Rgba sky = colorBytes(camera.backgroundColor());
-    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
+Rgba SceneDrawer::clearWithSky(const Camera& camera) {
+    Rgba sky = colorBytes(camera.backgroundColor());
+    sky.a = 255;
+    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
     SDL_RenderClear(renderer);
+    return sky;
 }
 
 void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                               const std::vector<PixelArea>& open) {
-    clearWithSky(camera);
+    const Rgba sky = clearWithSky(camera);
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
     for (const PixelArea& area : open) {
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer, &clip);
-        background.draw(shown.statics, view, painter);
+        background.draw(shown.statics, view, painter, sky);
         worldPixels += area.width * area.height;
     }
     // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
