@@ -84,8 +84,8 @@ void SoftwareFrameWithScreens(benchmark::State& state) {
     ScreensOverFactory shown(state.range(0) != 0, static_cast<int>(state.range(2)));
     shown.canvases.setKeepsPicture(state.range(1) != 0);
     const Vector2 size = shown.frame.pixelSize();
-    shown.frame.drawer().setWorldDivisor(
-        state.range(3) != 0 ? WorldRenderScale::divisorFor(static_cast<int>(size.x), static_cast<int>(size.y)) : 1);
+    const int divisor = WorldRenderScale::divisorFor(static_cast<int>(size.x), static_cast<int>(size.y));
+    shown.frame.drawer().setWorldDivisor(state.range(3) != 0 ? divisor : 1);
     state.counters["balls"] = static_cast<double>(shown.factory.game->flow().totalBallCount);
     for (auto _ : state) {
         shown.factory.scene->ui().layout();

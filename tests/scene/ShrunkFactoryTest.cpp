@@ -19,7 +19,8 @@ protected:
 
     // How many pixels of the big frame's column, left columns in, differ from the small frame's
     // pixel that a divisor times larger square of it would show.
-    static int squaresDiffering(const OffscreenRenderer& big, int left, const OffscreenRenderer& small, int divisor) {
+    static int squaresDiffering(const OffscreenRenderer& big, int left, const OffscreenRenderer& small,
+                                int divisor) {
         int differing = 0;
         for (int y = 0; y < static_cast<int>(big.pixelSize().y); ++y) {
             for (int x = 0; x < static_cast<int>(small.pixelSize().x) * divisor; ++x) {
@@ -34,9 +35,9 @@ TEST(WorldRenderScaleTest, DividesByTheNearestWholeMultipleOfTheBaseSize) {
     struct Case {
         int width, height, divisor;
     };
-    for (const Case& c : {Case{540, 960, 1}, Case{360, 640, 1}, Case{1080, 1920, 2}, Case{1080, 2400, 2},
-                          Case{506, 900, 1}, Case{800, 1400, 1}, Case{850, 1500, 2}, Case{1620, 2880, 3},
-                          Case{1215, 2160, 2}}) {
+    for (const Case& c :
+         {Case{540, 960, 1}, Case{360, 640, 1}, Case{1080, 1920, 2}, Case{1080, 2400, 2}, Case{506, 900, 1},
+          Case{800, 1400, 1}, Case{850, 1500, 2}, Case{1620, 2880, 3}, Case{1215, 2160, 2}}) {
         EXPECT_EQ(WorldRenderScale::divisorFor(c.width, c.height), c.divisor) << c.width << " x " << c.height;
     }
 }
@@ -74,4 +75,4 @@ TEST_F(ShrunkFactoryTest, AWideFrameShowsTheShrunkColumnBetweenSidesOfSky) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -23,7 +23,8 @@ struct PixelArea {
     // within its picture, at x, y >= 0).
     PixelArea dividedOutwards(int divisor) const {
         const int left = x / divisor, top = y / divisor;
-        return {left, top, (x + width + divisor - 1) / divisor - left, (y + height + divisor - 1) / divisor - top};
+        const int right = (x + width + divisor - 1) / divisor, bottom = (y + height + divisor - 1) / divisor;
+        return {left, top, right - left, bottom - top};
     }
 };
 

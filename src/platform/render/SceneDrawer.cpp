@@ -94,7 +94,8 @@ std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer(renderer), painter(renderer, textures_), background(renderer), shrunkWorld(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
+    : renderer(renderer), painter(renderer, textures_), background(renderer), shrunkWorld(renderer) {}
 
 SceneDrawer::~SceneDrawer() { textures_.release(renderer); }
 
@@ -147,8 +148,8 @@ std::optional<std::uint64_t> SceneDrawer::plannedFingerprint(const ScreenLayer& 
     return found == plan->layers.end() ? std::nullopt : std::optional(found->second);
 }
 
-void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open,
-                            bool sides) {
+void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
+                            const std::vector<PixelArea>& open, bool sides) {
     worldPixels = 0;
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr) {
@@ -156,7 +157,8 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
         SDL_RenderClear(renderer);
         return;
     }
-    const WorldView view = WorldView::ofCamera(*camera, {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+    const Vector2 size{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    const WorldView view = WorldView::ofCamera(*camera, size);
     if (worldDivisor == 1 || !shrunkWorld.begin(pixelWidth, pixelHeight, worldDivisor)) {
         drawWorldIn(scene, *camera, view, open);
         return;

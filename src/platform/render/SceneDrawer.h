@@ -60,9 +60,11 @@ private:
 
     // Draws the world in the pixelWidth x pixelHeight column where the areas leave it open;
     // sides when the frame is wider than the column.
-    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open, bool sides);
+    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open,
+                   bool sides);
     // Draws the world as the view sees it where the areas leave it open, on the camera's sky.
-    void drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view, const std::vector<PixelArea>& open);
+    void drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
+                     const std::vector<PixelArea>& open);
     // Clears the picture to the camera's background colour, made opaque, and gives that colour.
     Rgba clearWithSky(const Camera& camera);
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.

@@ -14,7 +14,8 @@ bool ShrunkWorldPicture::begin(int frameWidth, int frameHeight, int by) {
         if (picture != nullptr) {
             SDL_DestroyTexture(picture);
         }
-        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted, wantedHeight);
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted,
+                                    wantedHeight);
         if (picture == nullptr) {
             return false;
         }
@@ -45,7 +46,8 @@ void ShrunkWorldPicture::end(const std::vector<PixelArea>& frameAreas) {
     for (const PixelArea& area : frameAreas) {
         const PixelArea shrunk = area.dividedOutwards(divisor);
         const SDL_Rect from{shrunk.x, shrunk.y, shrunk.width, shrunk.height};
-        const SDL_Rect to{shrunk.x * divisor, shrunk.y * divisor, shrunk.width * divisor, shrunk.height * divisor};
+        const SDL_Rect to{shrunk.x * divisor, shrunk.y * divisor, shrunk.width * divisor,
+                          shrunk.height * divisor};
         SDL_RenderCopy(renderer, picture, &from, &to);
     }
 }

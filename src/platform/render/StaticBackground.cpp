@@ -134,7 +134,8 @@ SDL_Texture* StaticBackground::overSky(Band& band, Rgba sky) {
     int width = 0, height = 0;
     SDL_QueryTexture(band.picture, nullptr, nullptr, &width, &height);
     if (band.overSky == nullptr) {
-        band.overSky = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        band.overSky =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (band.overSky == nullptr) {
             return nullptr;
         }

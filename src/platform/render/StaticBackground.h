@@ -32,7 +32,8 @@ public:
 
     // Shows the renderers, given in drawing order, as the view sees them over the sky, the
     // opaque colour the frame is cleared to.
-    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter, Rgba sky);
+    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter,
+              Rgba sky);
     // How many times the pictures were started afresh after a change.
     int bakeCount() const { return bakes; }
     // How many band pictures are held now, and were made in all.
