@@ -2,6 +2,7 @@
 
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/WorldRenderScale.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasLayer.h"
@@ -77,10 +78,14 @@ BENCHMARK(ClearedFrame)->Unit(benchmark::kMillisecond);
 // The whole software frame at 540 x 960 (or twice that): the factory with a full shaft where the game's camera
 // has it (the hammers and grinders above the panel), and the screens over it, drawn each frame
 // or shown from their kept picture (the game's way: the screens here do not change); worldPixels:
-// the pixels the world is drawn in, those no opaque pixels of the kept picture cover.
+// the pixels the world is drawn in, those no opaque pixels of the kept picture cover; shrunk:
+// the world drawn smaller and stretched up as a software window of that size draws it.
 void SoftwareFrameWithScreens(benchmark::State& state) {
     ScreensOverFactory shown(state.range(0) != 0, static_cast<int>(state.range(2)));
     shown.canvases.setKeepsPicture(state.range(1) != 0);
+    const Vector2 size = shown.frame.pixelSize();
+    const int divisor = WorldRenderScale::divisorFor(static_cast<int>(size.x), static_cast<int>(size.y));
+    shown.frame.drawer().setWorldDivisor(state.range(3) != 0 ? divisor : 1);
     state.counters["balls"] = static_cast<double>(shown.factory.game->flow().totalBallCount);
     for (auto _ : state) {
         shown.factory.scene->ui().layout();
@@ -90,11 +95,12 @@ void SoftwareFrameWithScreens(benchmark::State& state) {
     state.counters["worldPixels"] = shown.frame.drawer().worldPixelsDrawn();
 }
 BENCHMARK(SoftwareFrameWithScreens)
-    ->ArgNames({"screens", "kept", "width"})
-    ->Args({1, 0, width})
-    ->Args({1, 1, width})
-    ->Args({0, 0, width})
-    ->Args({1, 1, 2 * width})
+    ->ArgNames({"screens", "kept", "width", "shrunk"})
+    ->Args({1, 0, width, 0})
+    ->Args({1, 1, width, 0})
+    ->Args({0, 0, width, 0})
+    ->Args({1, 1, 2 * width, 0})
+    ->Args({1, 1, 2 * width, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "platform/render/CopyDrawing.h"
 
 CopyDrawing::CopyDrawing(SDL_Renderer* renderer, SDL_Texture* copy, SDL_Texture* source, Uint8 r, Uint8 g, Uint8 b)
-    : renderer(renderer), source(source), target(SDL_GetRenderTarget(renderer)) {
-    SDL_RenderGetViewport(renderer, &viewport);
+    : renderer(renderer), source(source), frame(renderer) {
     SDL_GetRenderDrawColor(renderer, &drawColour[0], &drawColour[1], &drawColour[2], &drawColour[3]);
     SDL_GetTextureColorMod(source, &sourceColour[0], &sourceColour[1], &sourceColour[2]);
     SDL_GetTextureAlphaMod(source, &sourceColour[3]);
@@ -18,8 +17,6 @@ CopyDrawing::CopyDrawing(SDL_Renderer* renderer, SDL_Texture* copy, SDL_Texture*
 }
 
 CopyDrawing::~CopyDrawing() {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetViewport(renderer, &viewport);
     SDL_SetRenderDrawColor(renderer, drawColour[0], drawColour[1], drawColour[2], drawColour[3]);
     SDL_SetTextureColorMod(source, sourceColour[0], sourceColour[1], sourceColour[2]);
     SDL_SetTextureAlphaMod(source, sourceColour[3]);

@@ -1,9 +1,11 @@
 #include "platform/render/GameWindow.h"
 
 #include "platform/Log.h"
+#include "platform/render/PortraitColumn.h"
 #include "platform/render/RendererDescription.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/WindowRendererFactory.h"
+#include "platform/render/WorldRenderScale.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
@@ -114,12 +116,14 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, const Win
         return nullptr;
     }
     // SDL_RENDER_DRIVER=software picks the software renderer even when acceleration is asked for.
-    Log::write("Window: drawing with " + describe(renderer).text());
-    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
+    const RendererDescription description = describe(renderer);
+    Log::write("Window: drawing with " + description.text());
+    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, description.name == "software"));
 }
 
-GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)) {
+GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool drawsInSoftware)
+    : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)),
+      drawsInSoftware(drawsInSoftware) {
     windowed = placement();
 }
 
@@ -181,6 +185,7 @@ void GameWindow::render(const Scene& scene) {
     const Vector2 size = pixelSize();
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
+    chooseWorldRenderScale(width, height);
     const Clock::time_point begun = Clock::now();
     if (!redraws.differs(drawer->fingerprint(scene, layers(), width, height), now)) {
         return;
@@ -190,6 +195,24 @@ void GameWindow::render(const Scene& scene) {
     SDL_RenderPresent(renderer);
     recordCosts(std::chrono::duration<double>(drawn - begun).count(),
                 std::chrono::duration<double>(Clock::now() - drawn).count());
+}
+
+void GameWindow::chooseWorldRenderScale(int width, int height) {
+    const PortraitColumn column = PortraitColumn::of(width, height);
+    const int divisor = drawsInSoftware ? WorldRenderScale::divisorFor(column.width, column.height) : 1;
+    if (divisor == worldDivisor) {
+        return;
+    }
+    worldDivisor = divisor;
+    drawer->setWorldDivisor(divisor);
+    if (divisor == 1) {
+        Log::write("Window: the factory drawn at the window's size");
+        return;
+    }
+    Log::write("Window: the factory drawn at 1/" + std::to_string(divisor) + " of the window's size (" +
+               std::to_string((column.width + divisor - 1) / divisor) + " x " +
+               std::to_string((column.height + divisor - 1) / divisor) +
+               " pixels) and stretched up, as the software renderer draws it; the screens at full size");
 }
 
 Vector2 GameWindow::pixelSize() const {

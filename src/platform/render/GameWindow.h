@@ -50,7 +50,9 @@ public:
     bool isFullScreen() const;
 
 private:
-    GameWindow(SDL_Window* window, SDL_Renderer* renderer);
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool drawsInSoftware);
+    // Draws the world smaller in a large window when the renderer draws in software (WorldRenderScale).
+    void chooseWorldRenderScale(int width, int height);
     static std::unique_ptr<GameWindow> open(const std::string& title, const WindowPlacement& at, RendererChoice choice);
 
     SDL_Window* window;
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<SceneDrawer> drawer;
     RedrawGate redraws;
     bool vSync = false;
+    bool drawsInSoftware;
+    int worldDivisor = 1;
     // The window's placement when it last was a window, kept while it fills the screen.
     WindowPlacement windowed;
 };

@@ -18,6 +18,14 @@ struct PixelArea {
     int width = 0;
     int height = 0;
     friend bool operator==(const PixelArea&, const PixelArea&) = default;
+
+    // The area of a picture divisor times smaller whose pixels hold all of this one's (an area
+    // within its picture, at x, y >= 0).
+    PixelArea dividedOutwards(int divisor) const {
+        const int left = x / divisor, top = y / divisor;
+        const int right = (x + width + divisor - 1) / divisor, bottom = (y + height + divisor - 1) / divisor;
+        return {left, top, right - left, bottom - top};
+    }
 };
 
 // The areas of a width x height picture that the covers (one per row, or none at all) leave

@@ -94,7 +94,8 @@ std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer(renderer), painter(renderer, textures_), background(renderer) {}
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
+    : renderer(renderer), painter(renderer, textures_), background(renderer), shrunkWorld(renderer) {}
 
 SceneDrawer::~SceneDrawer() { textures_.release(renderer); }
 
@@ -108,7 +109,7 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
     RenderContext context{renderer, textures_, column.width, column.height};
     const std::vector<PixelArea> open = updatePictures(layers, context);
-    drawWorld(scene, column.width, column.height, open);
+    drawWorld(scene, column.width, column.height, open, sides);
     drawLayers(layers, context);
     plan.reset();
     if (sides) {
@@ -147,7 +148,8 @@ std::optional<std::uint64_t> SceneDrawer::plannedFingerprint(const ScreenLayer& 
     return found == plan->layers.end() ? std::nullopt : std::optional(found->second);
 }
 
-void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open) {
+void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
+                            const std::vector<PixelArea>& open, bool sides) {
     worldPixels = 0;
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr) {
@@ -155,16 +157,40 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
         SDL_RenderClear(renderer);
         return;
     }
-    const Rgba sky = colorBytes(camera->backgroundColor());
-    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
-    SDL_RenderClear(renderer);
+    const Vector2 size{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+    const WorldView view = WorldView::ofCamera(*camera, size);
+    if (worldDivisor == 1 || !shrunkWorld.begin(pixelWidth, pixelHeight, worldDivisor)) {
+        drawWorldIn(scene, *camera, view, open);
+        return;
+    }
+    if (sides) {
+        // The frame's sides beside the column show the sky, as a frame drawn at its own size does.
+        clearWithSky(*camera);
+    }
+    std::vector<PixelArea> shrunkOpen;
+    for (const PixelArea& area : open) {
+        shrunkOpen.push_back(area.dividedOutwards(worldDivisor));
+    }
+    drawWorldIn(scene, *camera, view.dividedBy(worldDivisor), shrunkOpen);
+    shrunkWorld.end(open);
+}
 
+Rgba SceneDrawer::clearWithSky(const Camera& camera) {
+    Rgba sky = colorBytes(camera.backgroundColor());
+    sky.a = 255;
+    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
+    SDL_RenderClear(renderer);
+    return sky;
+}
+
+void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
+                              const std::vector<PixelArea>& open) {
+    const Rgba sky = clearWithSky(camera);
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
-    const WorldView view = WorldView::ofCamera(*camera, {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
     for (const PixelArea& area : open) {
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer, &clip);
-        background.draw(shown.statics, view, painter);
+        background.draw(shown.statics, view, painter, sky);
         worldPixels += area.width * area.height;
     }
     // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
@@ -183,6 +209,7 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
     FrameFingerprint fingerprint;
     FramePlan found;
     fingerprint.add(static_cast<std::uint64_t>(pixelWidth) << 32 | static_cast<std::uint32_t>(pixelHeight));
+    fingerprint.add(static_cast<std::uint64_t>(worldDivisor));
     const PortraitColumn column = PortraitColumn::of(pixelWidth, pixelHeight);
     if (const Camera* camera = scene.mainCamera()) {
         fingerprint.add(camera->gameObject().id());

@@ -2,6 +2,7 @@
 
 #include "platform/render/LayerPicture.h"
 #include "platform/render/RendererPainter.h"
+#include "platform/render/ShrunkWorldPicture.h"
 #include "platform/render/StaticBackground.h"
 #include "platform/render/TextureCache.h"
 
@@ -11,17 +12,20 @@
 #include <vector>
 
 struct SDL_Renderer;
+class Camera;
 class Renderer;
 class Scene;
 class ScreenLayer;
 struct RenderContext;
+struct WorldView;
 
 // Draws frames of a scene on an SDL renderer: the main camera's background colour, the
 // static backgrounds, every other active sprite and mesh renderer by sorting layer, then
 // order, then creation, and last the screen layers in their order, those that keep a picture
 // from it (LayerPicture). The world is drawn only where no kept picture covers it with opaque
-// pixels. Without a camera the world is black. Owns the renderer's
-// textures; destroy it before the renderer.
+// pixels. Without a camera the world is black. The world may be drawn at the frame's size
+// divided by a whole number and stretched up (ShrunkWorldPicture), the layers still at the
+// frame's own size. Owns the renderer's textures; destroy it before the renderer.
 class SceneDrawer {
 public:
     explicit SceneDrawer(SDL_Renderer* renderer);
@@ -36,7 +40,9 @@ public:
     std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                               int pixelHeight);
     const StaticBackground& staticBackground() const { return background; }
-    // How many pixels of the last frame the world was drawn in.
+    // The whole number the world's size is divided by (1, the default: drawn at the frame's size).
+    void setWorldDivisor(int divisor) { worldDivisor = divisor < 1 ? 1 : divisor; }
+    // How many pixels of the last frame the world was drawn in (of its shrunk picture when shrunk).
     int worldPixelsDrawn() const { return worldPixels; }
 
     // The renderers a frame draws, each list in drawing order.
@@ -52,7 +58,15 @@ private:
         std::map<const ScreenLayer*, std::uint64_t> layers;
     };
 
-    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open);
+    // Draws the world in the pixelWidth x pixelHeight column where the areas leave it open;
+    // sides when the frame is wider than the column.
+    void drawWorld(const Scene& scene, int pixelWidth, int pixelHeight, const std::vector<PixelArea>& open,
+                   bool sides);
+    // Draws the world as the view sees it where the areas leave it open, on the camera's sky.
+    void drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
+                     const std::vector<PixelArea>& open);
+    // Clears the picture to the camera's background colour, made opaque, and gives that colour.
+    Rgba clearWithSky(const Camera& camera);
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
     std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
@@ -63,6 +77,8 @@ private:
     TextureCache textures_;
     RendererPainter painter;
     StaticBackground background;
+    ShrunkWorldPicture shrunkWorld;
+    int worldDivisor = 1;
     std::map<const ScreenLayer*, LayerPicture> pictures;
     std::optional<FramePlan> plan;
     int worldPixels = 0;

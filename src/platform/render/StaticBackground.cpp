@@ -1,5 +1,6 @@
 #include "platform/render/StaticBackground.h"
 
+#include "platform/render/RenderTargetKeeper.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/WorldView.h"
 #include "platform/scene/GameObject.h"
@@ -19,8 +20,9 @@ void StaticBackground::dropBandsOutside(int first, int last) {
         if (band.index >= first && band.index <= last) {
             return false;
         }
-        if (band.picture != nullptr) {
-            SDL_DestroyTexture(band.picture);
+        SDL_DestroyTexture(band.picture);
+        if (band.overSky != nullptr) {
+            SDL_DestroyTexture(band.overSky);
         }
         return true;
     });
@@ -36,7 +38,7 @@ std::vector<StaticBackground::Stamp> StaticBackground::stampsOf(const std::vecto
 }
 
 void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const WorldView& view,
-                            RendererPainter& painter) {
+                            RendererPainter& painter, Rgba sky) {
     if (renderers.empty()) {
         return;
     }
@@ -57,8 +59,8 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         dropBandsOutside(first - bandsKeptAround, last + bandsKeptAround);
     }
     for (int index = first; index <= last; ++index) {
-        SDL_Texture* picture = planned ? bandPicture(index, renderers, painter) : nullptr;
-        if (picture == nullptr) {
+        Band* shownBand = planned ? band(index, renderers, painter) : nullptr;
+        if (shownBand == nullptr) {
             // Without a picture to draw into, the renderers are drawn one by one.
             for (const Renderer* shown : renderers) {
                 painter.paint(*shown, view);
@@ -68,12 +70,17 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         const Rect shown = bandArea(index);
         const Vector2 topLeft = view.toPixels({shown.min.x, shown.max.y});
         SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit, shown.height() * view.pixelsPerUnit};
+        SDL_Texture* picture = shownBand->picture;
         if (bakeScale == view.pixelsPerUnit) {
             // Baked at the view's scale, the picture is copied pixel for pixel: not stretched by
-            // a rounding, and without the cost of a stretch.
+            // a rounding, and without the cost of a stretch; laid over the sky already, without
+            // the cost of blending.
             int width = 0, height = 0;
             SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
             target = {std::trunc(topLeft.x), std::trunc(topLeft.y), static_cast<float>(width), static_cast<float>(height)};
+            if (SDL_Texture* laid = overSky(*shownBand, sky)) {
+                picture = laid;
+            }
         }
         SDL_RenderCopyF(renderer, picture, nullptr, &target);
     }
@@ -105,18 +112,46 @@ Rect StaticBackground::bandArea(int index) const {
             {area.max.x, area.max.y - static_cast<float>(top) / bakeScale}};
 }
 
-SDL_Texture* StaticBackground::bandPicture(int index, const std::vector<const Renderer*>& renderers,
-                                           RendererPainter& painter) {
-    for (const Band& band : bands) {
-        if (band.index == index) {
-            return band.picture;
+StaticBackground::Band* StaticBackground::band(int index, const std::vector<const Renderer*>& renderers,
+                                                RendererPainter& painter) {
+    for (Band& kept : bands) {
+        if (kept.index == index) {
+            return &kept;
         }
     }
     SDL_Texture* picture = bake(index, renderers, painter);
-    if (picture != nullptr) {
-        bands.push_back({index, picture});
+    if (picture == nullptr) {
+        return nullptr;
     }
-    return picture;
+    bands.push_back({index, picture, nullptr, Rgba{}});
+    return &bands.back();
+}
+
+SDL_Texture* StaticBackground::overSky(Band& band, Rgba sky) {
+    if (band.overSky != nullptr && band.sky == sky) {
+        return band.overSky;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(band.picture, nullptr, nullptr, &width, &height);
+    if (band.overSky == nullptr) {
+        band.overSky =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (band.overSky == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(band.overSky, SDL_BLENDMODE_NONE);
+    }
+    // Blended here once as it would be over the cleared frame at every draw.
+    const RenderTargetKeeper frame(renderer);
+    Uint8 colour[4];
+    SDL_GetRenderDrawColor(renderer, &colour[0], &colour[1], &colour[2], &colour[3]);
+    SDL_SetRenderTarget(renderer, band.overSky);
+    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, band.picture, nullptr, nullptr);
+    SDL_SetRenderDrawColor(renderer, colour[0], colour[1], colour[2], colour[3]);
+    band.sky = sky;
+    return band.overSky;
 }
 
 SDL_Texture* StaticBackground::bake(int index, const std::vector<const Renderer*>& renderers,
@@ -149,20 +184,18 @@ std::vector<Uint32> StaticBackground::paintOffscreen(const std::vector<const Ren
         return {};
     }
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    // The frame's own target and viewport come back as they were.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    SDL_SetRenderTarget(renderer, canvas);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    for (const Renderer* shown : renderers) {
-        painter.paint(*shown, bakeView);
+    bool read = false;
+    {
+        const RenderTargetKeeper frame(renderer);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        for (const Renderer* shown : renderers) {
+            painter.paint(*shown, bakeView);
+        }
+        read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                    width * static_cast<int>(sizeof(Uint32))) == 0;
     }
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                           width * static_cast<int>(sizeof(Uint32))) == 0;
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_RenderSetViewport(renderer, &viewport);
     SDL_DestroyTexture(canvas);
     return read ? pixels : std::vector<Uint32>{};
 }

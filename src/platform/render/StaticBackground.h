@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Rgba.h"
 #include "platform/math/Rect.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ struct WorldView;
 // bandHeight pixel rows, made when the view first reaches a band and dropped when it is far
 // away; all are made afresh when a renderer changes, moves, appears or goes, or when the pixels
 // per unit change. Renderers wider than the largest picture are baked at fewer pixels per unit. Translucent parts stay translucent, so what lies behind (the camera's background) shows
-// through as it would without baking.
+// through as it would without baking; a band shown pixel for pixel is kept laid over the sky
+// as well, copied without blending while the sky keeps its colour.
 class StaticBackground {
 public:
     static constexpr int maxSide = 8192;
@@ -28,8 +30,10 @@ public:
     StaticBackground& operator=(const StaticBackground&) = delete;
     ~StaticBackground();
 
-    // Shows the renderers, given in drawing order, as the view sees them.
-    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter);
+    // Shows the renderers, given in drawing order, as the view sees them over the sky, the
+    // opaque colour the frame is cleared to.
+    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter,
+              Rgba sky);
     // How many times the pictures were started afresh after a change.
     int bakeCount() const { return bakes; }
     // How many band pictures are held now, and were made in all.
@@ -47,12 +51,17 @@ private:
     struct Band {
         int index;
         SDL_Texture* picture;
+        // The picture laid over the sky of that colour; null until it is first shown so.
+        SDL_Texture* overSky = nullptr;
+        Rgba sky;
     };
     static std::vector<Stamp> stampsOf(const std::vector<const Renderer*>& renderers);
     // Measures the area and the scale of the pictures; false when nothing can be baked.
     bool plan(const std::vector<const Renderer*>& renderers, float pixelsPerUnit);
     // The picture of one band; null when it cannot be made.
-    SDL_Texture* bandPicture(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
+    Band* band(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
+    // The band's picture laid over the sky; null when it cannot be made.
+    SDL_Texture* overSky(Band& band, Rgba sky);
     SDL_Texture* bake(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
     // The world area of band index.
     Rect bandArea(int index) const;

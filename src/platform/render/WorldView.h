@@ -22,6 +22,11 @@ struct WorldView {
         return {pixelSize.x * 0.5f + (world.x - centre.x) * pixelsPerUnit,
                 pixelSize.y * 0.5f - (world.y - centre.y) * pixelsPerUnit};
     }
+    // The same view on a picture divisor times smaller each way.
+    WorldView dividedBy(int divisor) const {
+        const float by = static_cast<float>(divisor);
+        return {centre, pixelsPerUnit / by, pixelSize * (1.0f / by)};
+    }
     // The part of the world the picture shows.
     Rect visibleWorld() const;
     // The part of the world an area of the picture shows.

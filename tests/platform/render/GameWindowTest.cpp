@@ -1,4 +1,5 @@
 #include "platform/render/GameWindow.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
@@ -117,6 +118,23 @@ TEST(GameWindow, ShowsAFrameOnlyWhenItsPictureChangesOrWasDamaged) {
     window->pictureLost();
     window->render(scene);
     EXPECT_TRUE(window->lastFrameShown());
+}
+
+TEST(GameWindow, InSoftwareALargeWindowSaysItDrawsTheFactoryAtAWholeFractionOfItsSize) {
+    const LogCapture log;
+    const std::optional<WindowPlacement> large = WindowPlacement{0, 0, 1080, 1920};
+    std::unique_ptr<GameWindow> window = GameWindow::open("Pelletworks test", large, RendererChoice::Software);
+    if (!window) {
+        GTEST_SKIP() << "no display";
+    }
+    if (window->pixelSize() != Vector2{1080.0f, 1920.0f}) {
+        GTEST_SKIP() << "the display keeps windows smaller than 1080 x 1920";
+    }
+    Scene scene;
+    scene.createObject("Camera").addComponent<Camera>();
+    window->render(scene);
+    EXPECT_TRUE(window->lastFrameShown());
+    EXPECT_TRUE(log.has("the factory drawn at 1/2 of the window's size (540 x 960 pixels)"));
 }
 
 } // namespace
