@@ -25,15 +25,17 @@ void SaveMark::update() {
     const double now = scene().time().time();
     if (stored != savesSeen) {
         savesSeen = stored;
-        shownAt = now;
-        if (GameObject* target = mark.get()) {
-            target->SetActive(true);
+        if (!shownAt || now - *shownAt >= quietSeconds) {
+            shownAt = now;
+            if (GameObject* target = mark.get()) {
+                target->SetActive(true);
+            }
         }
     }
     if (!isShowing()) {
         return;
     }
-    const double shownFor = now - shownAt;
+    const double shownFor = now - *shownAt;
     if (shownFor >= holdSeconds + fadeSeconds) {
         mark->SetActive(false);
         return;

@@ -25,6 +25,19 @@ TEST_F(SaveMarkTest, TheMarkLightsUpAfterASaveReachedTheDiskAndFades) {
     EXPECT_NEAR(strength(), 0.5f, 0.05f);
     seconds(SaveMark::fadeSeconds / 2 + 0.05);
     EXPECT_FALSE(mark().activeSelf());
+
+    // The saves of the next seconds leave it dark; the first after the quiet time lights it again.
+    const auto saveAndLook = [this] {
+        game->saveData.Save();
+        game->saveData.waitUntilWritten();
+        frames(1);
+        return mark().activeSelf();
+    };
+    EXPECT_FALSE(saveAndLook());
+    seconds(SaveMark::quietSeconds - SaveMark::holdSeconds - SaveMark::fadeSeconds - 1.0);
+    EXPECT_FALSE(saveAndLook());
+    seconds(1.1);
+    EXPECT_TRUE(saveAndLook());
 }
 
 } // namespace
