@@ -8,13 +8,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Toggle.h"
+#include "run/ShopView.h"
 #include "scene/Ball.h"
 #include "scene/GameScene.h"
 #include "scene/SceneUi.h"
-#include "run/ShopView.h"
 #include "services/AdManager.h"
 #include "ui/PanelBalls.h"
 #include "ui/PanelBoosts.h"
+#include "ui/PanelSettings.h"
+#include "ui/TabGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +38,13 @@ GameObject* tabStrip(const Panel& panel, Panel::PanelType tab) {
 GameObject* cellButton(const Panel& panel, Panel::PanelType tab, int cell) {
     GameObject* strip = tabStrip(panel, tab);
     GameObject* content = strip ? strip->find("Content") : nullptr;
-    if (!content || cell < 0 || static_cast<std::size_t>(cell) >= content->childCount()) {
-        return nullptr;
-    }
-    return content->child(static_cast<std::size_t>(cell)).find("Button");
+    const auto* grid = content ? content->getComponent<TabGrid>() : nullptr;
+    GameObject* shown = grid ? grid->cell(cell) : nullptr;
+    return shown ? shown->find("Button") : nullptr;
 }
+
+constexpr const char* stopWarningPath = "TopBar/Image/Warning";
+constexpr const char* stopNotePath = "TopBar/Image/JamNotice/Box";
 
 Vector2 centreOf(const GameObject& object) {
     const auto* rect = object.getComponent<RectTransform>();
@@ -51,7 +55,8 @@ Vector2 centreOf(const GameObject& object) {
 } // namespace
 
 Autoplayer::Autoplayer(Scene& scene, ScriptedInput& pointer)
-    : finger(scene, pointer), pointer(pointer), strategy(AutoplayStrategy::named(AutoplayStrategy::names().front())) {}
+    : finger(scene, pointer), pointer(pointer),
+      strategy(AutoplayStrategy::named(AutoplayStrategy::names().front())) {}
 
 void Autoplayer::start() {
     scene().tasks().start(play(), scene().time(), refTo(gameObject()));
@@ -177,7 +182,8 @@ Autoplayer::Step Autoplayer::stepTowards(const Offer& offer, int& framesToWait) 
         framesToWait = 2;
         return button && finger.tap(*button) ? Step::Waiting : Step::Stuck;
     }
-    if (offer.tab != Panel::PanelType::Boosts && BuyAmount::chosen() != buyAmount) {
+    const bool buysLevels = offer.tab == Panel::PanelType::Balls || offer.tab == Panel::PanelType::Upgrades;
+    if (buysLevels && BuyAmount::chosen() != buyAmount) {
         const std::string path = "BuyAmount/Choices/Choice" + std::to_string(static_cast<int>(buyAmount));
         GameObject* choice = panel->gameObject().find(path.c_str());
         return choice && finger.tap(*choice) ? Step::Waiting : Step::Stuck;
@@ -230,6 +236,16 @@ TimedTask Autoplayer::play() {
             if (answerLuckyOverlay()) {
                 co_await NextFrame{};
             }
+            if (tapStopWarning()) {
+                // The note shows in the next frame; its tap opens the Upgrades tab in the one after.
+                co_await NextFrame{};
+                co_await NextFrame{};
+                if (tapPath(stopNotePath)) {
+                    ++stopNotesTapped;
+                    co_await NextFrame{};
+                    co_await NextFrame{};
+                }
+            }
         }
         const Panel* panel = Panel::self();
         if (!panel) {
@@ -241,9 +257,11 @@ TimedTask Autoplayer::play() {
         if (openAchievements()) {
             co_await NextFrame{};
             co_await NextFrame{};
-            gatheringAchievements = true;
-            scene().tasks().start(gatherAchievements(), scene().time(), refTo(gameObject()));
-            co_await WaitUntil{[this] { return !gatheringAchievements; }};
+            co_await runAside(gatherAchievements());
+        }
+        if (scene().time().time() >= statisticsDueAt) {
+            statisticsDueAt = scene().time().time() + statisticsEverySeconds;
+            co_await runAside(lookAtStatistics());
         }
         if (!panel->isShowingOverlay() && tapPath("TopBar/Image/Button")) {
             // The overlay opens in the next frame and is placed at the end of it.
@@ -409,5 +427,48 @@ TimedTask Autoplayer::gatherAchievements() {
     if (tapOverlayButton(Panel::Overlay::Achievements, "ButtonClose")) {
         co_await NextFrame{};
     }
-    gatheringAchievements = false;
+    asideRunning = false;
+}
+
+WaitUntil Autoplayer::runAside(TimedTask task) {
+    asideRunning = true;
+    scene().tasks().start(std::move(task), scene().time(), refTo(gameObject()));
+    return WaitUntil{[this] { return !asideRunning; }};
+}
+
+TimedTask Autoplayer::lookAtStatistics() {
+    for (int press = 0; press < pressesPerTurn; ++press) {
+        const PanelSettings* settings = PanelSettings::self();
+        const Offer cell{0.0, Panel::PanelType::Settings,
+                         settings ? settings->cellIndexOf(PanelSettings::Statistics) : -1};
+        int frames = 1;
+        const Step step = stepTowards(cell, frames);
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame{};
+        }
+        if (step != Step::Waiting) {
+            break;
+        }
+    }
+    // The overlay opens in the frame after the press and is placed at the end of it.
+    co_await NextFrame{};
+    if (tapOverlayButton(Panel::Overlay::Statistics, "ButtonClose")) {
+        ++statisticsLooks;
+        co_await NextFrame{};
+    }
+    asideRunning = false;
+}
+
+bool Autoplayer::tapStopWarning() {
+    const Panel* panel = Panel::self();
+    const GameObject* warning = scene().find(stopWarningPath);
+    if (!warning || !warning->activeInHierarchy()) {
+        stopAnswered = false;
+        return false;
+    }
+    if (stopAnswered || !panel || panel->isShowingOverlay() || !tapPath(stopWarningPath)) {
+        return false;
+    }
+    stopAnswered = true;
+    return true;
 }

@@ -18,10 +18,12 @@ class ScriptedInput;
 // presses the cash and the Collect overlay's gather button (the doubled one when it watches
 // adverts and one is offered), spends its gold on the boost that gives the most hours of
 // income per gold, then buys what its strategy picks from the shop, by pressing the tab
-// buttons, the buy-amount toggle and the cells (dragging the strip to bring a cell into view); a prestige, whenever
-// one can be had, it confirms first. Between turns it taps the lucky balls it sees and
-// watches their adverts, or closes their overlays when it does not watch adverts. While a
-// full-screen advert covers the screen it presses nothing.
+// buttons, the buy-amount toggle and the cells (dragging the strip to bring a cell into view); a prestige,
+// whenever one can be had, it confirms first. Every statisticsEverySeconds it opens the Statistics from the
+// Settings tab and closes them again. Between turns it taps the lucky balls it sees and
+// watches their adverts, or closes their overlays when it does not watch adverts, and once in
+// each stop of the factory it taps the stop warning and then its note, which opens the upgrade
+// that helps. While a full-screen advert covers the screen it presses nothing.
 class Autoplayer : public Component {
 public:
     static constexpr double secondsBetweenTurns = 5.0;
@@ -43,6 +45,8 @@ public:
     static constexpr double multipleHorizonHours = 24.0;
     // How long a lucky overlay is left open for its advert to load before it is closed.
     static constexpr double secondsToWaitForLuckyAdvert = 10.0;
+    // Game seconds between two looks at the Statistics, the first this long into the run.
+    static constexpr double statisticsEverySeconds = 600.0;
 
     std::int64_t purchases = 0;
     std::int64_t prestiges = 0;
@@ -51,6 +55,8 @@ public:
     std::int64_t luckyBallsTapped = 0;
     std::int64_t luckyAdvertsStarted = 0;
     std::int64_t doubledGathersStarted = 0;
+    std::int64_t stopNotesTapped = 0;
+    std::int64_t statisticsLooks = 0;
     // Takes the doubled gatherings and rewards a ready rewarded advert offers.
     bool watchesAdverts = true;
     // Declines both consents on the consent screens instead of accepting them.
@@ -80,6 +86,12 @@ private:
     bool gatherNextAchievement();
     // Takes the achievements the overlay offers and closes it, waiting out a doubled gathering's advert.
     TimedTask gatherAchievements();
+    // Opens the Statistics from their Settings cell, then closes them with their own button.
+    TimedTask lookAtStatistics();
+    // Runs the task beside play(); await the result to resume once it has ended.
+    WaitUntil runAside(TimedTask task);
+    // Taps the stop warning when it shows for a stop not answered yet and nothing covers it.
+    bool tapStopWarning();
     // What to press for next: a prestige, the best gold boost, or the strategy's purchase.
     std::optional<Offer> nextOffer();
     // Gets one step nearer to pressing the offer's cell: selects its tab, sets the buy-amount
@@ -104,5 +116,8 @@ private:
     std::unique_ptr<AutoplayStrategy> strategy;
     // Game time since which the lucky overlay has shown; negative while it does not.
     double luckyShownSince = -1.0;
-    bool gatheringAchievements = false;
+    bool asideRunning = false;
+    // The stop warning was tapped since it last went away.
+    bool stopAnswered = false;
+    double statisticsDueAt = statisticsEverySeconds;
 };

@@ -119,7 +119,9 @@ nlohmann::json autoplay(const Autoplayer* player) {
     }
     return {{"strategy", player->spending().name()},
             {"watchesAdverts", player->watchesAdverts},
-            {"buyAmount", BuyAmount::label(player->buyAmount)}};
+            {"buyAmount", BuyAmount::label(player->buyAmount)},
+            {"stopNotesTapped", player->stopNotesTapped},
+            {"statisticsLooks", player->statisticsLooks}};
 }
 
 } // namespace

@@ -43,6 +43,8 @@ public:
     void Refresh(int entry);
     // The cell showing entry, or null (the privacy entry has none while it is not offered).
     GameObject* cellOf(int entry) const;
+    // The position of entry's cell in the strip, or -1.
+    int cellIndexOf(int entry) const;
     // Scrolls the strip to its last cells, or as far as it goes towards entry's cell, once they are laid out.
     void showLastCells() { cellDue = entryCount - 1; }
     void showCell(int entry) { cellDue = entry; }
@@ -55,8 +57,6 @@ protected:
 private:
     InstanceSlot<PanelSettings> slot;
     void build();
-    // The position of entry's cell in the strip, or -1.
-    int cellIndexOf(int entry) const;
     void SetText(int entry);
     void SetInfo(int entry);
     void stepFrameRate();
