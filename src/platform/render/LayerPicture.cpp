@@ -22,73 +22,58 @@ SDL_BlendMode premultipliedOver() {
 
 // Drawn with alpha blending over transparent black, a texture's colours come out multiplied by
 // their coverage; divided by it again they blend over the world as the drawings themselves do.
-void unpremultiply(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 255) {
-            continue;
-        }
-        if (alpha == 0) {
-            pixel = 0;
-            continue;
-        }
-        const auto straight = [&](int shift) {
-            const std::uint32_t value = (pixel >> shift & 0xffu) * 255u + alpha / 2u;
-            return std::min<std::uint32_t>(value / alpha, 255u) << shift;
-        };
-        pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+std::uint32_t unpremultiplied(std::uint32_t pixel, std::uint32_t alpha) {
+    if (alpha == 0) {
+        return 0;
     }
-}
-
-enum class Coverage { Blank, Partial, Opaque };
-
-// Whether the row is blank, opaque from side to side, or neither.
-Coverage coverageOf(std::vector<std::uint32_t>::const_iterator row, int width) {
-    bool blank = true;
-    bool opaque = true;
-    for (auto pixel = row; pixel != row + width; ++pixel) {
-        blank = blank && *pixel == 0;
-        opaque = opaque && (*pixel >> 24) == 255;
-    }
-    return blank ? Coverage::Blank : opaque ? Coverage::Opaque : Coverage::Partial;
-}
-
-// The longest run of opaque pixels in the row.
-RowCover opaqueRun(std::vector<std::uint32_t>::const_iterator row, int width) {
-    RowCover longest;
-    int start = -1;
-    for (int x = 0; x <= width; ++x) {
-        const bool opaque = x < width && (row[x] >> 24) == 255;
-        if (opaque && start < 0) {
-            start = x;
-        } else if (!opaque && start >= 0) {
-            if (x - start > longest.width()) {
-                longest = {start, x};
-            }
-            start = -1;
-        }
-    }
-    return longest;
+    const auto straight = [&](int shift) {
+        const std::uint32_t value = (pixel >> shift & 0xffu) * 255u + alpha / 2u;
+        return std::min<std::uint32_t>(value / alpha, 255u) << shift;
+    };
+    return alpha << 24 | straight(16) | straight(8) | straight(0);
 }
 
 } // namespace
 
-std::vector<LayerPicture::Band> LayerPicture::coveredBands() const {
-    std::vector<Band> bands;
-    for (int row = 0; row < height; ++row) {
-        const Coverage coverage = coverageOf(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width);
-        if (coverage == Coverage::Blank) {
+// One pass over the row: its colours divided by their coverage, whether it is blank, opaque
+// from side to side or neither, and its longest run of opaque pixels.
+LayerPicture::RowReading LayerPicture::readRow(std::uint32_t* row, int width) {
+    RowReading reading;
+    bool blank = true;
+    int start = -1;
+    const auto endRun = [&](int x) {
+        if (start >= 0 && x - start > reading.opaque.width()) {
+            reading.opaque = {start, x};
+        }
+        start = -1;
+    };
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t alpha = row[x] >> 24;
+        if (alpha == 255u) {
+            start = start < 0 ? x : start;
+            blank = false;
             continue;
         }
-        const bool opaqueRow = coverage == Coverage::Opaque;
-        if (!bands.empty() && bands.back().rows.first + bands.back().rows.count == row &&
-            bands.back().opaque == opaqueRow) {
-            ++bands.back().rows.count;
-        } else {
-            bands.push_back({{row, 1}, opaqueRow});
-        }
+        endRun(x);
+        row[x] = unpremultiplied(row[x], alpha);
+        blank = blank && row[x] == 0;
     }
-    return bands;
+    endRun(width);
+    reading.coverage = blank ? Coverage::Blank : reading.opaque.width() == width ? Coverage::Opaque : Coverage::Partial;
+    return reading;
+}
+
+void LayerPicture::addToBands(int row, Coverage coverage) {
+    if (coverage == Coverage::Blank) {
+        return;
+    }
+    const bool opaqueRow = coverage == Coverage::Opaque;
+    if (!covered.empty() && covered.back().rows.first + covered.back().rows.count == row &&
+        covered.back().opaque == opaqueRow) {
+        ++covered.back().rows.count;
+    } else {
+        covered.push_back({{row, 1}, opaqueRow});
+    }
 }
 
 LayerPicture::~LayerPicture() {
@@ -151,11 +136,12 @@ bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
     if (picture == target) {
         return true;
     }
-    unpremultiply(pixels);
-    covered = coveredBands();
+    covered.clear();
     opaque.clear();
     for (int row = 0; row < height; ++row) {
-        opaque.push_back(opaqueRun(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width));
+        const RowReading reading = readRow(pixels.data() + static_cast<std::ptrdiff_t>(row) * width, width);
+        addToBands(row, reading.coverage);
+        opaque.push_back(reading.opaque);
     }
     return SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4) == 0;
 }

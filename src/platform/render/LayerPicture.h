@@ -48,8 +48,17 @@ private:
         bool opaque;
     };
 
-    // The runs of rows with something drawn in them: all a copy of the picture needs to cover.
-    std::vector<Band> coveredBands() const;
+    enum class Coverage { Blank, Partial, Opaque };
+    // What one row of the picture holds.
+    struct RowReading {
+        Coverage coverage = Coverage::Blank;
+        RowCover opaque;
+    };
+
+    static RowReading readRow(std::uint32_t* row, int width);
+    // Adds the row to the runs of rows with something drawn in them (covered): all a copy of
+    // the picture needs to cover.
+    void addToBands(int row, Coverage coverage);
     std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;
     // Draws the layer into the picture; false when the renderer cannot.
