@@ -106,8 +106,7 @@ void writeServiceReport(const Services& services, const std::filesystem::path& d
                                    {"score", Brain::world().getIndexFormattedForGameCenter()},
                                    {"signedIn", services.leaderboard->isAuthenticated()}};
     const std::string text = report.dump(2) + "\n";
-    const AtomicFile::Result written =
-        AtomicFile::write(data / "services.json", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const AtomicFile::Result written = AtomicFile::writeText(data / "services.json", text);
     if (!written.ok()) {
         Log::notice("pelletworks: the services report could not be written: " + written.error);
     }

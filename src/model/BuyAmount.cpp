@@ -2,6 +2,7 @@
 
 #include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
+#include "platform/StoredChoice.h"
 
 #include <array>
 #include <limits>
@@ -25,8 +26,7 @@ const ChoiceRow& rowOf(BuyAmount::Choice choice) { return choiceRows[static_cast
 } // namespace
 
 BuyAmount::Choice BuyAmount::chosen() {
-    const int stored = Platform::preferences().getInt(PreferenceKeys::buyAmount, 0);
-    return stored >= 0 && stored < choiceCount ? static_cast<Choice>(stored) : Choice::One;
+    return storedChoice(PreferenceKeys::buyAmount, choiceCount, Choice::One);
 }
 
 void BuyAmount::choose(Choice choice) { Platform::preferences().setInt(PreferenceKeys::buyAmount, static_cast<int>(choice)); }

@@ -3,6 +3,7 @@
 #include "model/DisplayFormat.h"
 #include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
+#include "platform/StoredChoice.h"
 
 #include <array>
 #include <cmath>
@@ -58,8 +59,7 @@ std::string exponentForm(const DisplayFormat::Magnitude& scaled, NumberNotation:
 }  // namespace
 
 NumberNotation::Choice NumberNotation::stored() {
-    const int value = Platform::preferences().getInt(PreferenceKeys::notation, Suffixes);
-    return value >= 0 && value < count ? static_cast<Choice>(value) : Suffixes;
+    return storedChoice(PreferenceKeys::notation, count, Suffixes);
 }
 
 void NumberNotation::store(Choice choice) { Platform::preferences().setInt(PreferenceKeys::notation, choice); }

@@ -1,5 +1,6 @@
 #include "persistence/SaveExtras.h"
 
+#include "persistence/JsonAmount.h"
 #include "platform/Log.h"
 
 #include <nettle/sha2.h>
@@ -7,21 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-namespace {
-
-// A value read from the file, or the default when it is missing or not a sound amount.
-double amountIn(const nlohmann::json& entry, const char* key) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number()) {
-        return 0.0;
-    }
-    const double amount = found->get<double>();
-    return std::isfinite(amount) && amount > 0 ? amount : 0.0;
-}
-
-} // namespace
 
 SaveExtras::SaveExtras(std::filesystem::path file) : file(std::move(file)) {}
 
@@ -56,7 +42,7 @@ std::vector<SaveExtras::Entry> SaveExtras::entries() const {
         const auto save = entry.is_object() ? entry.find("save") : entry.end();
         if (save != entry.end() && save->is_string()) {
             found.push_back({save->get<std::string>(),
-                             {amountIn(entry, "idleIncomeWaiting"), amountIn(entry, "idleSecondsAway")}});
+                             {positiveAmountIn(entry, "idleIncomeWaiting"), positiveAmountIn(entry, "idleSecondsAway")}});
         }
     }
     return found;
@@ -92,5 +78,5 @@ AtomicFile::Result SaveExtras::record(std::span<const std::uint8_t> save, const 
                          {"idleSecondsAway", entry.values.idleSecondsAway}});
     }
     const std::string text = nlohmann::json{{"saves", saves}}.dump(1) + "\n";
-    return AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return AtomicFile::writeText(file, text);
 }

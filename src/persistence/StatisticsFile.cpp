@@ -1,5 +1,6 @@
 #include "persistence/StatisticsFile.h"
 
+#include "persistence/JsonAmount.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -30,15 +31,6 @@ constexpr std::array<Figure, 9> figures{{
     {"advertsWatched", &Counters::advertsWatched},
 }};
 
-double soundFigure(const nlohmann::json& document, const char* name) {
-    const auto found = document.find(name);
-    if (found == document.end() || !found->is_number()) {
-        return 0.0;
-    }
-    const double value = found->get<double>();
-    return std::isfinite(value) && value > 0 ? value : 0.0;
-}
-
 } // namespace
 
 StatisticsFile::StatisticsFile(std::filesystem::path file) : file(std::move(file)) {}
@@ -64,7 +56,7 @@ StatisticsFile::Loaded StatisticsFile::load() const {
     }
     Counters counters;
     for (const Figure& figure : figures) {
-        counters.*figure.value = soundFigure(document, figure.name);
+        counters.*figure.value = positiveAmountIn(document, figure.name);
     }
     return {counters, true};
 }
@@ -75,5 +67,5 @@ AtomicFile::Result StatisticsFile::write(const PlayStatistics::Counters& counter
         document[figure.name] = counters.*figure.value;
     }
     const std::string text = document.dump(1) + "\n";
-    return AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return AtomicFile::writeText(file, text);
 }

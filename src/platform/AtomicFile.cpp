@@ -110,6 +110,10 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target, std::s
     return staged.ok() ? commit(target) : staged;
 }
 
+AtomicFile::Result AtomicFile::writeText(const std::filesystem::path& target, std::string_view text) {
+    return write(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 AtomicFile::Result AtomicFile::stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
     // The rename would put a file in place of a device, a pipe or a folder.
     if (struct stat status{}; ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Whole-file reads and crash-safe whole-file replacement of the small files in the data directory.
@@ -32,6 +33,8 @@ public:
     // Creates the directory (owner-only) when it is missing. A target that is there and is not a
     // regular file (a device, a pipe, a folder) is left as it is and the write fails.
     static Result write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+    // write with the bytes of a text.
+    static Result writeText(const std::filesystem::path& target, std::string_view text);
     // The first half of write: bytes durably in the staging file beside target, target untouched.
     static Result stage(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     // The second half of write: the staging file durably renamed over target.

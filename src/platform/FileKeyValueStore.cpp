@@ -45,8 +45,7 @@ void FileKeyValueStore::load() {
 
 void FileKeyValueStore::persist() {
     const std::string text = KeyValueText::format(values);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const AtomicFile::Result written = AtomicFile::write(file, {bytes, text.size()});
+    const AtomicFile::Result written = AtomicFile::writeText(file, text);
     unwritten = !written.ok();
     if (unwritten) {
         Log::notice("Could not write the preferences (" + written.error + "); will try again at the next change");

@@ -2,6 +2,7 @@
 
 #include "model/PreferenceKeys.h"
 #include "platform/Platform.h"
+#include "platform/StoredChoice.h"
 #include "platform/loop/FrameTiming.h"
 
 #include <array>
@@ -26,8 +27,7 @@ constexpr std::array<Rates, FrameRateChoice::count> rates{{
 } // namespace
 
 FrameRateChoice::Choice FrameRateChoice::stored() {
-    const int value = Platform::preferences().getInt(PreferenceKeys::frameRate, Standard);
-    return value >= 0 && value < count ? static_cast<Choice>(value) : Standard;
+    return storedChoice(PreferenceKeys::frameRate, count, Standard);
 }
 
 void FrameRateChoice::store(Choice choice) { Platform::preferences().setInt(PreferenceKeys::frameRate, choice); }

@@ -41,6 +41,5 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::filesystem::path
 
 bool WindowPlacement::save(const std::filesystem::path& file) const {
     const std::string text = KeyValueText::format({{"x", x}, {"y", y}, {"width", width}, {"height", height}});
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return AtomicFile::write(file, {bytes, text.size()}).ok();
+    return AtomicFile::writeText(file, text).ok();
 }

@@ -34,8 +34,7 @@ void LocalLeaderboard::load() {
 
 bool LocalLeaderboard::save() const {
     const std::string text = nlohmann::json{{"leaderboards", boards}}.dump(2) + "\n";
-    const AtomicFile::Result written =
-        AtomicFile::write(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const AtomicFile::Result written = AtomicFile::writeText(file, text);
     if (!written.ok()) {
         Log::notice("LeaderBoard: could not write " + file.string() + " (" + written.error + ")");
     }
