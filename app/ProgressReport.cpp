@@ -2,6 +2,7 @@
 
 #include "model/Brain.h"
 #include "model/DisplayFormat.h"
+#include "model/GameState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,14 +28,6 @@ std::string gameTime(double seconds) {
 
 std::string money(double value) { return DisplayFormat::convertValueToDisplay(value); }
 
-int unlockedGenerators() {
-    int unlocked = 0;
-    for (int i = 0; i < generatorCount; ++i) {
-        unlocked += Brain::sourceArray()[i]->isUnlocked() ? 1 : 0;
-    }
-    return unlocked;
-}
-
 std::string row(const char* title, const std::string& text) {
     char line[48];
     std::snprintf(line, sizeof line, "  %-12s ", title);
@@ -57,7 +50,7 @@ void ProgressReport::afterFrame(double gameSeconds) {
 std::string ProgressReport::minuteLine(double gameSeconds) {
     const Components::world& world = Brain::world();
     return "pelletworks: " + gameTime(gameSeconds + 1e-9) + ": bank " + money(world.bank()) + ", income " +
-           money(world.incomePerSecond()) + "/s, " + std::to_string(unlockedGenerators()) + " of " +
+           money(world.incomePerSecond()) + "/s, " + std::to_string(GameState::live().generatorsUnlocked()) + " of " +
            std::to_string(generatorCount) + " generators";
 }
 

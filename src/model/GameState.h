@@ -17,6 +17,9 @@ struct GameState {
 
     bool operator==(const GameState&) const = default;
 
+    // How many of the generators are unlocked (a level above zero; the last slot is the prestige's).
+    int generatorsUnlocked() const;
+
     std::int32_t savegameVersion = 0;
     std::int32_t quadIncomeEndTimeStamp = 0;
     std::int32_t octaIncomeEndTimeStamp = 0;

@@ -52,15 +52,9 @@ nlohmann::json levels() {
             {"achievementsGathered", Brain::achievement().gathered()}};
 }
 
-int generatorsUnlocked() {
-    // The record's levels, which a game that never ran a frame has too.
-    const auto& ballLevels = SaveData::gameState().ballLevel;
-    return static_cast<int>(std::count_if(ballLevels.begin(), ballLevels.end() - 1, [](std::int32_t level) { return level > 0; }));
-}
-
 nlohmann::json economy(const FactoryStats& stats, double now) {
     return {{"gameSeconds", now},
-            {"generatorsUnlocked", generatorsUnlocked()},
+            {"generatorsUnlocked", SaveData::gameState().generatorsUnlocked()},
             {"productionStoppedSeconds", stats.production.secondsUpTo(now)},
             {"bank", Brain::world().bank()},
             {"lifetimeBank", Brain::world().lifetimeBank()},

@@ -111,10 +111,8 @@ void SoundCues::update() {
 }
 
 void SoundCues::followCamera() {
-    GameObject* camera = scene().find("Main Camera");
-    const Camera* view = camera ? camera->getComponent<Camera>() : nullptr;
-    if (view) {
-        mixer_.setListener(camera->transform().position().y, view->orthographicSize());
+    if (const Camera* view = scene().mainCamera()) {
+        mixer_.setListener(view->transform().position().y, view->orthographicSize());
     }
 }
 
