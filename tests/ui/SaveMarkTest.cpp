@@ -12,9 +12,11 @@ protected:
 };
 
 TEST_F(SaveMarkTest, TheMarkLightsUpAfterASaveReachedTheDiskAndFades) {
+    // The start's own save, however late its writer finishes, is shown and its quiet time over.
     frames(1);
-    seconds(SaveMark::holdSeconds + SaveMark::fadeSeconds + 0.1);
-    ASSERT_FALSE(mark().activeSelf()) << "no save in the last second: " << game->saveData.savesStored();
+    game->saveData.waitUntilWritten();
+    seconds(SaveMark::quietSeconds + 0.1);
+    ASSERT_FALSE(mark().activeSelf()) << "no save in the last seconds: " << game->saveData.savesStored();
 
     game->saveData.Save();
     game->saveData.waitUntilWritten();
