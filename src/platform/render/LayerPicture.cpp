@@ -63,16 +63,19 @@ LayerPicture::RowReading LayerPicture::readRow(std::uint32_t* row, int width) {
     return reading;
 }
 
-void LayerPicture::addToBands(int row, Coverage coverage) {
-    if (coverage == Coverage::Blank) {
-        return;
-    }
-    const bool opaqueRow = coverage == Coverage::Opaque;
-    if (!covered.empty() && covered.back().rows.first + covered.back().rows.count == row &&
-        covered.back().opaque == opaqueRow) {
-        ++covered.back().rows.count;
-    } else {
-        covered.push_back({{row, 1}, opaqueRow});
+void LayerPicture::findBands() {
+    covered.clear();
+    for (int row = 0; row < height; ++row) {
+        const Coverage coverage = rowCoverage[static_cast<std::size_t>(row)];
+        if (coverage == Coverage::Blank) {
+            continue;
+        }
+        const bool opaqueRow = coverage == Coverage::Opaque;
+        if (!covered.empty() && covered.back().rows.end() == row && covered.back().opaque == opaqueRow) {
+            ++covered.back().rows.count;
+        } else {
+            covered.push_back({{row, 1}, opaqueRow});
+        }
     }
 }
 
@@ -80,21 +83,22 @@ LayerPicture::~LayerPicture() {
     releaseTextures();
 }
 
-void LayerPicture::update(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> known) {
+void LayerPicture::update(ScreenLayer& layer, RenderContext& context, std::optional<LayerDrawings> known) {
     if (drawsDirectly) {
         return;
     }
-    const std::uint64_t fingerprint = known ? *known : fingerprintOf(layer, context);
-    if (fits(context) && drawn == fingerprint) {
+    LayerDrawings now = known ? std::move(*known) : drawingsOf(layer, context);
+    if (fits(context) && drawn == now.fingerprint) {
         return;
     }
-    if (!redraw(layer, context)) {
+    if (!redraw(layer, context, rowsToRedraw(context, now.drawings))) {
         Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() + ")");
         drawsDirectly = true;
         releaseTextures();
         return;
     }
-    drawn = fingerprint;
+    drawn = now.fingerprint;
+    drawnDrawings = std::move(now.drawings);
 }
 
 void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
@@ -113,12 +117,14 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
     SDL_SetTextureBlendMode(picture, blend);
 }
 
-std::uint64_t LayerPicture::fingerprintOf(ScreenLayer& layer, RenderContext& context) const {
+LayerDrawings LayerPicture::drawingsOf(ScreenLayer& layer, RenderContext& context) const {
     FrameFingerprint fingerprint;
-    RenderContext probe{context.renderer, context.textures, context.pixelWidth, context.pixelHeight,
-                        &fingerprint};
+    LayerDrawings found;
+    RenderContext probe{context.renderer, context.textures, context.pixelWidth, context.pixelHeight, &fingerprint,
+                        &found.drawings};
     layer.draw(probe);
-    return fingerprint.value();
+    found.fingerprint = fingerprint.value();
+    return found;
 }
 
 bool LayerPicture::fits(const RenderContext& context) const {
@@ -126,24 +132,46 @@ bool LayerPicture::fits(const RenderContext& context) const {
            height == context.pixelHeight;
 }
 
-bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context) {
+std::vector<PixelRows> LayerPicture::rowsToRedraw(const RenderContext& context,
+                                                  const std::vector<DrawingRows>& now) const {
+    const std::vector<PixelRows> all{{0, context.pixelHeight}};
+    if (!fits(context) || !drawn) {
+        return all;
+    }
+    const std::vector<PixelRows> changed = changedRows(drawnDrawings, now);
+    int count = 0;
+    for (const PixelRows& rows : changed) {
+        count += rows.count;
+    }
+    // Drawing most of the picture in pieces costs more than drawing it whole.
+    return count * 4 > height * 3 ? all : changed;
+}
+
+bool LayerPicture::redraw(ScreenLayer& layer, RenderContext& context, const std::vector<PixelRows>& rows) {
     if (!fits(context) && !makeTextures(context)) {
         return false;
     }
-    if (!drawIntoTarget(layer, context, picture == target ? nullptr : pixels.data())) {
+    if (!drawIntoTarget(layer, context, rows)) {
         return false;
     }
-    if (picture == target) {
-        return true;
+    return picture == target || takeIntoPicture(rows);
+}
+
+bool LayerPicture::takeIntoPicture(const std::vector<PixelRows>& rows) {
+    for (const PixelRows& run : rows) {
+        std::uint32_t* first = pixels.data() + static_cast<std::ptrdiff_t>(run.first) * width;
+        for (int row = run.first; row < run.end(); ++row) {
+            const RowReading reading = readRow(first + static_cast<std::ptrdiff_t>(row - run.first) * width, width);
+            rowCoverage[static_cast<std::size_t>(row)] = reading.coverage;
+            opaque[static_cast<std::size_t>(row)] = reading.opaque;
+        }
+        const SDL_Rect area{0, run.first, width, run.count};
+        if (SDL_UpdateTexture(picture, &area, first, width * 4) != 0) {
+            return false;
+        }
     }
-    covered.clear();
-    opaque.clear();
-    for (int row = 0; row < height; ++row) {
-        const RowReading reading = readRow(pixels.data() + static_cast<std::ptrdiff_t>(row) * width, width);
-        addToBands(row, reading.coverage);
-        opaque.push_back(reading.opaque);
-    }
-    return SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4) == 0;
+    findBands();
+    return true;
 }
 
 bool LayerPicture::makeTextures(const RenderContext& context) {
@@ -169,19 +197,40 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    rowCoverage.assign(static_cast<std::size_t>(height), Coverage::Blank);
+    opaque.assign(static_cast<std::size_t>(height), RowCover{});
     return true;
 }
 
-bool LayerPicture::drawIntoTarget(ScreenLayer& layer, RenderContext& context, std::uint32_t* readInto) {
+bool LayerPicture::drawIntoTarget(ScreenLayer& layer, RenderContext& context, const std::vector<PixelRows>& rows) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, target) != 0) {
         return false;
     }
+    const bool whole = rows.size() == 1 && rows.front() == PixelRows{0, height};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    layer.draw(context);
-    const bool read =
-        readInto == nullptr || SDL_RenderReadPixels(renderer, nullptr, pixelFormat, readInto, width * 4) == 0;
+    if (whole) {
+        SDL_RenderClear(renderer);
+        layer.draw(context);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (const PixelRows& run : rows) {
+            const SDL_Rect area{0, run.first, width, run.count};
+            SDL_RenderFillRect(renderer, &area);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // Read back, only the rows are kept: what is drawn past them does no harm.
+        RenderContext inRows = context;
+        inRows.onlyRows = &rows;
+        inRows.cutToRows = picture == target;
+        layer.draw(inRows);
+    }
+    bool read = true;
+    for (std::size_t i = 0; picture != target && read && i < rows.size(); ++i) {
+        const SDL_Rect area{0, rows[i].first, width, rows[i].count};
+        std::uint32_t* into = pixels.data() + static_cast<std::ptrdiff_t>(rows[i].first) * width;
+        read = SDL_RenderReadPixels(renderer, &area, pixelFormat, into, width * 4) == 0;
+    }
     SDL_SetRenderTarget(renderer, previous);
     return read;
 }

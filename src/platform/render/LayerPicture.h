@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/LayerDrawings.h"
+#include "platform/render/PixelRows.h"
 #include "platform/render/RowCover.h"
 
 #include <cstdint>
@@ -12,7 +14,8 @@ struct SDL_Texture;
 class ScreenLayer;
 
 // A screen layer kept as a picture the size of the frame and shown from it in one copy; the
-// layer is drawn into the picture again only when its fingerprint or the frame's size changes.
+// layer is drawn into the picture again only when its fingerprint or the frame's size changes,
+// and then only in the rows its changed drawings reach (all of them when most rows changed).
 // Drawn over transparent black, the picture's colours come out multiplied by their coverage: a
 // renderer that can blend them so shows the picture as it is, and for one that cannot (the
 // software renderer) the picture is read back and divided by its coverage, which blends over
@@ -21,20 +24,15 @@ class ScreenLayer;
 // the log says so once. Destroy it before the renderer.
 class LayerPicture {
 public:
-    // A run of whole rows of the picture.
-    struct Rows {
-        int first;
-        int count;
-    };
-
     LayerPicture() = default;
     LayerPicture(const LayerPicture&) = delete;
     LayerPicture& operator=(const LayerPicture&) = delete;
     ~LayerPicture();
 
-    // Draws the layer into the picture again when what it draws (its fingerprint, when the caller
-    // has it already) or the frame's size changed.
-    void update(ScreenLayer& layer, RenderContext& context, std::optional<std::uint64_t> fingerprint = std::nullopt);
+    // Draws the layer into the picture again where what it draws (as its fingerprint with
+    // drawings found it, when the caller has that already) changed, or wholly when the frame's
+    // size did.
+    void update(ScreenLayer& layer, RenderContext& context, std::optional<LayerDrawings> known = std::nullopt);
     // Shows the picture as update left it (the layer itself where there is no picture).
     void show(ScreenLayer& layer, RenderContext& context);
     // For each row, the longest run of opaque pixels, where nothing drawn before the picture
@@ -44,7 +42,7 @@ public:
 private:
     // A run of rows with something drawn in them, and whether all of it is opaque.
     struct Band {
-        Rows rows;
+        PixelRows rows;
         bool opaque;
     };
 
@@ -56,17 +54,22 @@ private:
     };
 
     static RowReading readRow(std::uint32_t* row, int width);
-    // Adds the row to the runs of rows with something drawn in them (covered): all a copy of
-    // the picture needs to cover.
-    void addToBands(int row, Coverage coverage);
-    std::uint64_t fingerprintOf(ScreenLayer& layer, RenderContext& context) const;
+    // The runs of rows with something drawn in them (covered), all a copy of the picture needs
+    // to cover, found again from what each row holds.
+    void findBands();
+    LayerDrawings drawingsOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;
-    // Draws the layer into the picture; false when the renderer cannot.
-    bool redraw(ScreenLayer& layer, RenderContext& context);
+    // The rows to draw again for a layer that now draws `now`: those its changed drawings
+    // reach, or all of them.
+    std::vector<PixelRows> rowsToRedraw(const RenderContext& context, const std::vector<DrawingRows>& now) const;
+    // Draws the layer into the picture in the rows; false when the renderer cannot.
+    bool redraw(ScreenLayer& layer, RenderContext& context, const std::vector<PixelRows>& rows);
     bool makeTextures(const RenderContext& context);
-    // Draws the layer into the target texture and, unless readInto is null, reads what it
-    // drew into it.
-    bool drawIntoTarget(ScreenLayer& layer, RenderContext& context, std::uint32_t* readInto);
+    // Clears the rows of the target texture and draws the layer in them and, unless the target
+    // is the picture, reads what it drew into pixels.
+    bool drawIntoTarget(ScreenLayer& layer, RenderContext& context, const std::vector<PixelRows>& rows);
+    // Reads the rows drawn into pixels and takes them into the picture.
+    bool takeIntoPicture(const std::vector<PixelRows>& rows);
     void releaseTextures();
 
     SDL_Renderer* renderer = nullptr;
@@ -77,8 +80,10 @@ private:
     int height = 0;
     std::vector<std::uint32_t> pixels;
     std::vector<Band> covered;
+    std::vector<Coverage> rowCoverage;
     std::vector<RowCover> opaque;
-    // The fingerprint of what the picture shows.
+    // The fingerprint of what the picture shows, and its drawings.
     std::optional<std::uint64_t> drawn;
+    std::vector<DrawingRows> drawnDrawings;
     bool drawsDirectly = false;
 };

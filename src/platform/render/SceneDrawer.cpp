@@ -123,7 +123,7 @@ std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer
     for (ScreenLayer* layer : layers) {
         if (layer->keepsPicture()) {
             LayerPicture& picture = pictures[layer];
-            picture.update(*layer, context, plannedFingerprint(*layer));
+            picture.update(*layer, context, plannedDrawings(*layer));
             coverWith(covers, picture.opaqueCover());
         }
     }
@@ -140,12 +140,12 @@ void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderCont
     }
 }
 
-std::optional<std::uint64_t> SceneDrawer::plannedFingerprint(const ScreenLayer& layer) const {
+std::optional<LayerDrawings> SceneDrawer::plannedDrawings(const ScreenLayer& layer) {
     if (!plan) {
         return std::nullopt;
     }
     const auto found = plan->layers.find(&layer);
-    return found == plan->layers.end() ? std::nullopt : std::optional(found->second);
+    return found == plan->layers.end() ? std::nullopt : std::optional(std::move(found->second));
 }
 
 void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
@@ -224,10 +224,12 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
     }
     for (ScreenLayer* layer : layers) {
         FrameFingerprint own;
-        RenderContext context{renderer, textures_, column.width, column.height, &own};
+        LayerDrawings& drawn = found.layers[layer];
+        RenderContext context{renderer, textures_, column.width, column.height, &own,
+                              layer->keepsPicture() ? &drawn.drawings : nullptr};
         layer->draw(context);
+        drawn.fingerprint = own.value();
         fingerprint.add(own.value());
-        found.layers[layer] = own.value();
     }
     plan = std::move(found);
     return fingerprint.value();

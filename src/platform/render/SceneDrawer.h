@@ -36,7 +36,8 @@ public:
     void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
     // A digest of everything draw would use for this frame, drawing nothing: equal digests
     // draw the same picture. The draw of the same frame that follows uses what it found (the
-    // renderers in drawing order, each screen layer's digest) instead of finding it again.
+    // renderers in drawing order, each screen layer's digest and the drawings of those that keep
+    // a picture) instead of finding it again.
     std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                               int pixelHeight);
     const StaticBackground& staticBackground() const { return background; }
@@ -55,7 +56,7 @@ private:
     // What the last fingerprint found, kept for the draw of the same frame.
     struct FramePlan {
         ShownRenderers shown;
-        std::map<const ScreenLayer*, std::uint64_t> layers;
+        std::map<const ScreenLayer*, LayerDrawings> layers;
     };
 
     // Draws the world in the pixelWidth x pixelHeight column where the areas leave it open;
@@ -70,8 +71,8 @@ private:
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
     std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
-    // The layer's digest as the last fingerprint found it; none without one.
-    std::optional<std::uint64_t> plannedFingerprint(const ScreenLayer& layer) const;
+    // What the layer draws as the last fingerprint found it, taken from the plan; none without one.
+    std::optional<LayerDrawings> plannedDrawings(const ScreenLayer& layer);
 
     SDL_Renderer* renderer;
     TextureCache textures_;

@@ -111,7 +111,10 @@ void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprit
         return;
     }
     if (fingerprint) {
-        addDrawing(toScreen, local, sprite, color);
+        record(digestOf(toScreen, local, sprite, color), toScreen, local);
+        return;
+    }
+    if (!reachesRowsDrawn(toScreen, local)) {
         return;
     }
     SDL_Texture* texture = sprite ? context.textures.texture(context.renderer, *sprite) : nullptr;
@@ -121,7 +124,7 @@ void UiPainter::drawRect(const Affine2& toScreen, const Rect& local, const Sprit
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    drawQuad(context, texture, toScreen, local, color, shade_);
+    inEachBandReached(toScreen, local, [&] { drawQuad(context, texture, toScreen, local, color, shade_); });
 }
 
 void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Sprite& sprite, Color color,
@@ -130,9 +133,13 @@ void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Spr
         return;
     }
     if (fingerprint) {
-        addDrawing(toScreen, local, &sprite, color);
-        fingerprint->add(static_cast<std::uint64_t>(border.left) | static_cast<std::uint64_t>(border.right) << 16 |
-                         static_cast<std::uint64_t>(border.top) << 32 | static_cast<std::uint64_t>(border.bottom) << 48);
+        FrameFingerprint digest = digestOf(toScreen, local, &sprite, color);
+        digest.add(static_cast<std::uint64_t>(border.left) | static_cast<std::uint64_t>(border.right) << 16 |
+                   static_cast<std::uint64_t>(border.top) << 32 | static_cast<std::uint64_t>(border.bottom) << 48);
+        record(digest, toScreen, local);
+        return;
+    }
+    if (!reachesRowsDrawn(toScreen, local)) {
         return;
     }
     SDL_Texture* texture = context.textures.texture(context.renderer, sprite);
@@ -156,25 +163,31 @@ void UiPainter::drawSliced(const Affine2& toScreen, const Rect& local, const Spr
                                   1.0f};
     const std::array<float, 4> vs{0.0f, static_cast<float>(border.top) / h, 1.0f - static_cast<float>(border.bottom) / h,
                                   1.0f};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect piece{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
-            if (piece.width() <= 0.0f || piece.height() <= 0.0f) {
-                continue;
+    inEachBandReached(toScreen, local, [&] {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const Rect piece{{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}};
+                if (piece.width() <= 0.0f || piece.height() <= 0.0f) {
+                    continue;
+                }
+                drawQuad(context, texture, toScreen, piece, color, shade_,
+                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
             }
-            drawQuad(context, texture, toScreen, piece, color, shade_, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
         }
-    }
+    });
 }
 
 void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::string& text, int pixelSize,
                          float unitsPerPixel, Color color) {
     if (fingerprint) {
         if (color.a > 0.0f) {
-            addDrawing(toScreen, {topLeft, topLeft}, nullptr, color);
-            fingerprint->add(text);
-            fingerprint->add(static_cast<std::uint64_t>(pixelSize));
-            fingerprint->add(unitsPerPixel);
+            FrameFingerprint digest = digestOf(toScreen, {topLeft, topLeft}, nullptr, color);
+            digest.add(text);
+            digest.add(static_cast<std::uint64_t>(pixelSize));
+            digest.add(unitsPerPixel);
+            // Where a text lands needs its size: only asked for when the rows are.
+            SDL_Surface* surface = context.drawings ? texts.surface(text, pixelSize) : nullptr;
+            record(digest, toScreen, surface ? textArea(surface, topLeft, unitsPerPixel) : Rect{topLeft, topLeft});
         }
         return;
     }
@@ -182,14 +195,16 @@ void UiPainter::drawText(const Affine2& toScreen, Vector2 topLeft, const std::st
     if (!surface) {
         return;
     }
+    const Rect local = textArea(surface, topLeft, unitsPerPixel);
+    if (!reachesRowsDrawn(toScreen, local)) {
+        return;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(context.renderer, surface);
     if (!texture) {
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const Vector2 size{static_cast<float>(surface->w) * unitsPerPixel, static_cast<float>(surface->h) * unitsPerPixel};
-    drawQuad(context, texture, toScreen, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, color,
-             shade_);
+    inEachBandReached(toScreen, local, [&] { drawQuad(context, texture, toScreen, local, color, shade_); });
     SDL_DestroyTexture(texture);
 }
 
@@ -211,28 +226,108 @@ void UiPainter::popClip() {
     applyClip();
 }
 
-void UiPainter::addDrawing(const Affine2& toScreen, const Rect& local, const Sprite* sprite, Color color) {
-    fingerprint->add(toScreen);
-    fingerprint->add(local);
-    fingerprint->add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite)));
-    fingerprint->add(color);
-    fingerprint->add(shade_);
+FrameFingerprint UiPainter::digestOf(const Affine2& toScreen, const Rect& local, const Sprite* sprite,
+                                     Color color) const {
+    FrameFingerprint digest;
+    digest.add(toScreen);
+    digest.add(local);
+    digest.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite)));
+    digest.add(color);
+    digest.add(shade_);
+    digest.add(clips.empty() ? Rect{} : clips.back());
+    return digest;
+}
+
+void UiPainter::record(const FrameFingerprint& digest, const Affine2& toScreen, const Rect& local) {
+    fingerprint->add(digest.value());
+    if (context.drawings) {
+        PixelRows rows = rowsReached(toScreen, local);
+        if (!clips.empty()) {
+            rows = common(rows, clipRect(clips.back()));
+        }
+        context.drawings->push_back({rows, digest.value()});
+    }
+}
+
+Rect UiPainter::textArea(const SDL_Surface* surface, Vector2 topLeft, float unitsPerPixel) {
+    const Vector2 size{static_cast<float>(surface->w) * unitsPerPixel, static_cast<float>(surface->h) * unitsPerPixel};
+    return {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}};
+}
+
+PixelRows UiPainter::rowsReached(const Affine2& toScreen, const Rect& local) const {
+    const std::array<Vector2, 4> corners{toScreen.apply(local.min), toScreen.apply(local.max),
+                                         toScreen.apply({local.min.x, local.max.y}),
+                                         toScreen.apply({local.max.x, local.min.y})};
+    float low = corners[0].y;
+    float high = corners[0].y;
+    for (const Vector2& corner : corners) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    // A row more on each side for the rounding of edges to whole pixels.
+    const float frame = static_cast<float>(context.pixelHeight);
+    const int first = std::max(0, static_cast<int>(std::floor(frame - high)) - 1);
+    const int end = std::min(context.pixelHeight, static_cast<int>(std::ceil(frame - low)) + 1);
+    return {first, std::max(0, end - first)};
+}
+
+bool UiPainter::reachesRowsDrawn(const Affine2& toScreen, const Rect& local) const {
+    if (!context.onlyRows) {
+        return true;
+    }
+    const PixelRows reached = rowsReached(toScreen, local);
+    return std::ranges::any_of(*context.onlyRows, [&](const PixelRows& band) { return band.overlaps(reached); });
+}
+
+bool UiPainter::cutsToBands() const { return context.onlyRows && context.cutToRows; }
+
+template <class Draw>
+void UiPainter::inEachBandReached(const Affine2& toScreen, const Rect& local, Draw&& draw) {
+    if (!cutsToBands()) {
+        draw();
+        return;
+    }
+    const PixelRows reached = rowsReached(toScreen, local);
+    for (const PixelRows& band : *context.onlyRows) {
+        if (!band.overlaps(reached)) {
+            continue;
+        }
+        SDL_Rect clip = clips.empty() ? SDL_Rect{0, 0, context.pixelWidth, context.pixelHeight} : clipRect(clips.back());
+        const int top = std::max(clip.y, band.first);
+        const int bottom = std::min(clip.y + clip.h, band.end());
+        if (bottom <= top || clip.w <= 0) {
+            continue;
+        }
+        clip.y = top;
+        clip.h = bottom - top;
+        SDL_RenderSetClipRect(context.renderer, &clip);
+        draw();
+    }
+}
+
+SDL_Rect UiPainter::clipRect(const Rect& r) const {
+    const int left = static_cast<int>(std::floor(r.min.x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(context.pixelHeight) - r.max.y));
+    const int width = std::max(0, static_cast<int>(std::ceil(r.max.x)) - left);
+    const int height = std::max(0, static_cast<int>(std::ceil(static_cast<float>(context.pixelHeight) - r.min.y)) - top);
+    return {left, top, width, height};
+}
+
+PixelRows UiPainter::common(const PixelRows& rows, const SDL_Rect& clip) {
+    const int first = std::max(rows.first, clip.y);
+    const int end = std::min(rows.end(), clip.y + clip.h);
+    return {first, std::max(0, end - first)};
 }
 
 void UiPainter::applyClip() const {
-    if (fingerprint) {
-        fingerprint->add(clips.empty() ? Rect{} : clips.back());
+    // Cut to bands of rows, each drawing is clipped to the bands it reaches as it is drawn.
+    if (fingerprint || cutsToBands()) {
         return;
     }
     if (clips.empty()) {
         SDL_RenderSetClipRect(context.renderer, nullptr);
         return;
     }
-    const Rect& r = clips.back();
-    const int left = static_cast<int>(std::floor(r.min.x));
-    const int top = static_cast<int>(std::floor(static_cast<float>(context.pixelHeight) - r.max.y));
-    const int width = std::max(0, static_cast<int>(std::ceil(r.max.x)) - left);
-    const int height = std::max(0, static_cast<int>(std::ceil(static_cast<float>(context.pixelHeight) - r.min.y)) - top);
-    const SDL_Rect clip{left, top, width, height};
+    const SDL_Rect clip = clipRect(clips.back());
     SDL_RenderSetClipRect(context.renderer, &clip);
 }

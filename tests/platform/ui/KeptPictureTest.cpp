@@ -34,6 +34,7 @@ public:
     void draw(RenderContext& context) override {
         if (!context.fingerprint) {
             ++drawings;
+            rowsDrawn = context.onlyRows ? *context.onlyRows : std::vector<PixelRows>{{0, context.pixelHeight}};
         }
         canvases.draw(context);
     }
@@ -41,7 +42,17 @@ public:
 
     CanvasLayer canvases;
     int drawings = 0;
+    // The rows the last drawing drew in.
+    std::vector<PixelRows> rowsDrawn;
 };
+
+int rowCount(const std::vector<PixelRows>& rows) {
+    int count = 0;
+    for (const PixelRows& run : rows) {
+        count += run.count;
+    }
+    return count;
+}
 
 // The largest difference of a colour channel between two frames of the same size.
 int largestDifference(const OffscreenRenderer& a, const OffscreenRenderer& b) {
@@ -160,6 +171,33 @@ TEST_F(KeptPicture, UnchangedScreensAreDrawnOnceAndAChangedLabelDrawsThemAgain) 
     EXPECT_LE(largestDifference(directFrame, keptFrame), roundingLevels);
 }
 
+// What changes in the screens is drawn again in its own rows only, and the picture still looks
+// as the screens drawn whole do: over an opaque panel, over the world, where a picture moved
+// away from and where it came, behind a partly transparent cover.
+TEST_F(KeptPicture, AChangeIsDrawnAgainInItsOwnRowsAndLooksLikeTheScreensDrawnWhole) {
+    image("Panel", {270, 100}, {540, 200}, Color::fromBytes(41, 41, 43, 255));
+    Label& cash = label("Cash 10", {270, 100});
+    Label& over = label("Over the world", {270, 700});
+    Image& moving = image("Moving", {100, 500}, {80, 80}, Color::fromBytes(250, 180, 0, 200));
+    image("Glass", {270, 480}, {540, 400}, Color::fromBytes(255, 255, 255, 60));
+    renderBoth();
+    ASSERT_EQ(kept.drawings, 1);
+
+    const std::vector<std::function<void()>> changes{
+        [&] { cash.setText("Cash 11"); },
+        [&] { over.setText("Still over the world"); },
+        [&] { moving.rectTransform()->setAnchoredPosition({100, 300}); },
+        [&] { cash.setText("Cash 12"); over.setText("Both at once"); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        renderBoth();
+        EXPECT_EQ(kept.drawings, static_cast<int>(i) + 2) << "change " << i;
+        EXPECT_LT(rowCount(kept.rowsDrawn), 480 / 2) << "change " << i;
+        EXPECT_LE(largestDifference(directFrame, keptFrame), roundingLevels) << "change " << i;
+    }
+}
+
 TEST_F(KeptPicture, AChangeInTheWorldAloneShowsThePictureKept) {
     image("Glass", {270, 480}, {300, 300}, Color::fromBytes(255, 255, 255, 60));
     renderBoth();
@@ -270,12 +308,20 @@ TEST_P(KeptPictureInAWindow, LooksLikeTheScreensDrawnDirectly) {
     image("Dim", {270, 480}, {540, 960}, Color::fromBytes(0, 0, 0, 140));
     image("Ball", {200, 400}, {300, 300}, Color::fromBytes(255, 200, 120, 180))
         .setSprite(resources.loadSprite("Sprites/BallThemes/Circle/Circle"));
-    label("Cash 1.25M", {270, 200});
+    Label& cash = label("Cash 1.25M", {270, 200});
     loop.step(1);
     const std::vector<std::uint32_t> drawnDirectly = frame.draw(scene, direct);
-    const std::vector<std::uint32_t> shownKept = frame.draw(scene, kept);
+    EXPECT_LE(largestDifference(drawnDirectly, frame.draw(scene, kept)), roundingLevels);
     EXPECT_EQ(kept.drawings, 1);
-    EXPECT_LE(largestDifference(drawnDirectly, shownKept), roundingLevels);
+
+    // Drawn again in the read-out's rows only (the direct drawing between would start the
+    // picture afresh).
+    cash.setText("Cash 1.26M");
+    loop.step(1);
+    const std::vector<std::uint32_t> shownKept = frame.draw(scene, kept);
+    EXPECT_EQ(kept.drawings, 2);
+    EXPECT_LT(rowCount(kept.rowsDrawn), 480 / 2);
+    EXPECT_LE(largestDifference(frame.draw(scene, direct), shownKept), roundingLevels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, KeptPictureInAWindow, testing::Values("software", "opengl"));
