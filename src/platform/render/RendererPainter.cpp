@@ -160,8 +160,15 @@ void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view)
             indices.insert(indices.end(), triangle.begin(), triangle.end());
         }
     }
-    if (!indices.empty()) {
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+    if (indices.empty() || meshes.draw(&mesh, vertices, indices)) {
+        return;
     }
+    // An opaque colour covers alike blended or not, and the software renderer fills a blended
+    // triangle through a picture of its own made for each one.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    SDL_SetRenderDrawBlendMode(renderer, blend);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/MeshRunCache.h"
 #include "platform/render/RotatedSpriteCache.h"
 #include "platform/render/StretchedSpriteCache.h"
 
@@ -14,12 +15,13 @@ struct WorldView;
 // neither turned nor mirrored are copied straight (in software from copies stretched once to
 // the size drawn, StretchedSpriteCache), turned or mirrored ones are copied
 // rotated (in software from turned copies made once, RotatedSpriteCache), and sheared ones
-// are drawn as two textured triangles. What lies outside the view
+// are drawn as two textured triangles. Opaque meshes are filled, in software, as the runs of
+// pixels they cover, found once (MeshRunCache). What lies outside the view
 // or has a fully transparent tint is skipped.
 class RendererPainter {
 public:
     RendererPainter(SDL_Renderer* renderer, TextureCache& textures)
-        : renderer(renderer), textures(textures), turned(renderer), stretched(renderer) {}
+        : renderer(renderer), textures(textures), turned(renderer), stretched(renderer), meshes(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
     // Whether paint draws anything of the renderer in the view.
@@ -33,4 +35,5 @@ private:
     TextureCache& textures;
     RotatedSpriteCache turned;
     StretchedSpriteCache stretched;
+    MeshRunCache meshes;
 };
