@@ -52,22 +52,20 @@ bool MeshRunCache::draw(const void* owner, const std::vector<SDL_Vertex>& vertic
     if (!used || vertices.empty() || !isOpaqueInOneColour(vertices)) {
         return false;
     }
-    // The software renderer puts each corner on the whole pixel its position truncates to, so
-    // the runs are found for the same pixels, moved by whole pixels.
-    std::vector<SDL_FPoint> corners;
-    corners.reserve(vertices.size());
-    for (const SDL_Vertex& vertex : vertices) {
-        corners.push_back({std::trunc(vertex.position.x), std::trunc(vertex.position.y)});
-    }
-    const auto [lowX, highX] = std::ranges::minmax(corners | std::views::transform(&SDL_FPoint::x));
-    const auto [lowY, highY] = std::ranges::minmax(corners | std::views::transform(&SDL_FPoint::y));
-    const int left = static_cast<int>(lowX);
-    const int top = static_cast<int>(lowY);
-    const int width = static_cast<int>(highX) - left + 1;
-    const int height = static_cast<int>(highY) - top + 1;
+    const auto positions = vertices | std::views::transform(&SDL_Vertex::position);
+    const auto [lowX, highX] = std::ranges::minmax(positions | std::views::transform(&SDL_FPoint::x));
+    const auto [lowY, highY] = std::ranges::minmax(positions | std::views::transform(&SDL_FPoint::y));
+    const int left = static_cast<int>(std::floor(lowX));
+    const int top = static_cast<int>(std::floor(lowY));
+    const int width = static_cast<int>(std::ceil(highX)) - left + 1;
+    const int height = static_cast<int>(std::ceil(highY)) - top + 1;
     if (width > largestSide || height > largestSide) {
         return false;
     }
+    // Moved by whole pixels to lie from the picture's corner, the triangles cover the same
+    // pixels there (the software renderer cuts positions to whole pixels towards zero, so a
+    // mesh partly left of or above the frame may come out a pixel wider or narrower there).
+    std::vector<SDL_FPoint> corners(positions.begin(), positions.end());
     for (SDL_FPoint& corner : corners) {
         corner.x -= static_cast<float>(left);
         corner.y -= static_cast<float>(top);

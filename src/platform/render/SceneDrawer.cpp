@@ -159,13 +159,13 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
     }
     const Vector2 size{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const WorldView view = WorldView::ofCamera(*camera, size);
+    if (sides) {
+        // The frame's sides beside the column show the sky.
+        clearWithSky(*camera);
+    }
     if (worldDivisor == 1 || !shrunkWorld.begin(pixelWidth, pixelHeight, worldDivisor)) {
         drawWorldIn(scene, *camera, view, open);
         return;
-    }
-    if (sides) {
-        // The frame's sides beside the column show the sky, as a frame drawn at its own size does.
-        clearWithSky(*camera);
     }
     std::vector<PixelArea> shrunkOpen;
     for (const PixelArea& area : open) {
@@ -183,9 +183,28 @@ Rgba SceneDrawer::clearWithSky(const Camera& camera) {
     return sky;
 }
 
+Rgba SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>& open, const WorldView& view) {
+    const bool whole = open.size() == 1 && open.front() == PixelArea{0, 0, static_cast<int>(view.pixelSize.x),
+                                                                     static_cast<int>(view.pixelSize.y)};
+    if (whole) {
+        return clearWithSky(camera);
+    }
+    // What the screens cover with opaque pixels is left as it was: they hide it.
+    Rgba sky = colorBytes(camera.backgroundColor());
+    sky.a = 255;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
+    for (const PixelArea& area : open) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_RenderFillRect(renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return sky;
+}
+
 void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                               const std::vector<PixelArea>& open) {
-    const Rgba sky = clearWithSky(camera);
+    const Rgba sky = fillWithSky(camera, open, view);
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
     for (const PixelArea& area : open) {
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
