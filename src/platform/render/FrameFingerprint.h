@@ -9,13 +9,14 @@
 #include <string_view>
 
 // A 64-bit digest of what a frame draws, fed with every value a drawing call would use; two
-// frames with the same digest show the same picture.
+// frames with the same digest show the same picture. Words are mixed in whole, text byte by
+// byte (FNV-1a).
 class FrameFingerprint {
 public:
+    // A word at a time: a frame adds thousands of them.
     void add(std::uint64_t value) {
-        for (int shift = 0; shift < 64; shift += 8) {
-            addByte(static_cast<std::uint8_t>(value >> shift));
-        }
+        hash = (hash ^ value) * 0x9e3779b97f4a7c15ull;
+        hash ^= hash >> 29;
     }
     void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
     void add(Vector2 v) {
@@ -46,7 +47,6 @@ public:
     std::uint64_t value() const { return hash; }
 
 private:
-    // FNV-1a.
     void addByte(std::uint8_t byte) {
         hash ^= byte;
         hash *= 0x100000001b3ull;

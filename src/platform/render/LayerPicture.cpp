@@ -64,18 +64,34 @@ LayerPicture::RowReading LayerPicture::readRow(std::uint32_t* row, int width) {
 }
 
 void LayerPicture::findBands() {
+    // Opaque columns fewer than this in a row are blended with the rest of it.
+    constexpr int fewestCopiedAlone = 64;
     covered.clear();
+    // The width of the opaque columns of the band's first row, of which a band keeps at least
+    // three quarters: rows whose opaque columns wander (rounded corners, cells side by side)
+    // share a band and blend a little more, instead of each costing copies of its own.
+    int firstWidth = 0;
     for (int row = 0; row < height; ++row) {
         const Coverage coverage = rowCoverage[static_cast<std::size_t>(row)];
         if (coverage == Coverage::Blank) {
             continue;
         }
-        const bool opaqueRow = coverage == Coverage::Opaque;
-        if (!covered.empty() && covered.back().rows.end() == row && covered.back().opaque == opaqueRow) {
-            ++covered.back().rows.count;
-        } else {
-            covered.push_back({{row, 1}, opaqueRow});
+        const RowCover& run = opaque[static_cast<std::size_t>(row)];
+        const RowCover copied = coverage == Coverage::Opaque          ? RowCover{0, width}
+                                : run.width() >= fewestCopiedAlone ? run
+                                                                   : RowCover{};
+        Band* last = covered.empty() || covered.back().rows.end() != row ? nullptr : &covered.back();
+        if (last) {
+            const RowCover shared{std::max(last->opaque.left, copied.left), std::min(last->opaque.right, copied.right)};
+            const bool bothBlended = last->opaque.width() == 0 && copied.width() == 0;
+            if (bothBlended || (last->opaque.width() > 0 && shared.width() * 4 >= firstWidth * 3)) {
+                last->opaque = bothBlended ? RowCover{} : shared;
+                ++last->rows.count;
+                continue;
+            }
         }
+        covered.push_back({{row, 1}, copied});
+        firstWidth = copied.width();
     }
 }
 
@@ -106,13 +122,24 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
         layer.draw(context);
         return;
     }
-    // Opaque rows replace what lies under them: copied as they are, without blending.
+    // Opaque pixels replace what lies under them: copied as they are, without blending.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(picture, &blend);
+    const auto copy = [&](const PixelRows& rows, int left, int right, SDL_BlendMode mode) {
+        if (right > left) {
+            const SDL_Rect area{left, rows.first, right - left, rows.count};
+            SDL_SetTextureBlendMode(picture, mode);
+            SDL_RenderCopy(context.renderer, picture, &area, &area);
+        }
+    };
     for (const Band& band : covered) {
-        const SDL_Rect rows{0, band.rows.first, width, band.rows.count};
-        SDL_SetTextureBlendMode(picture, band.opaque ? SDL_BLENDMODE_NONE : blend);
-        SDL_RenderCopy(context.renderer, picture, &rows, &rows);
+        if (band.opaque.width() == 0) {
+            copy(band.rows, 0, width, blend);
+            continue;
+        }
+        copy(band.rows, 0, band.opaque.left, blend);
+        copy(band.rows, band.opaque.left, band.opaque.right, SDL_BLENDMODE_NONE);
+        copy(band.rows, band.opaque.right, width, blend);
     }
     SDL_SetTextureBlendMode(picture, blend);
 }
@@ -186,7 +213,7 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
     }
     if (SDL_SetTextureBlendMode(target, premultipliedOver()) == 0) {
         picture = target;
-        covered = {{{0, height}, false}};
+        covered = {{{0, height}, RowCover{}}};
         opaque.clear();
         return true;
     }

@@ -40,10 +40,11 @@ public:
     const std::vector<RowCover>& opaqueCover() const { return opaque; }
 
 private:
-    // A run of rows with something drawn in them, and whether all of it is opaque.
+    // A run of rows with something drawn in them, and the columns of them all that are opaque
+    // and copied without blending (none when too few to be worth a copy of their own).
     struct Band {
         PixelRows rows;
-        bool opaque;
+        RowCover opaque;
     };
 
     enum class Coverage { Blank, Partial, Opaque };
@@ -55,7 +56,7 @@ private:
 
     static RowReading readRow(std::uint32_t* row, int width);
     // The runs of rows with something drawn in them (covered), all a copy of the picture needs
-    // to cover, found again from what each row holds.
+    // to cover, each with the same opaque columns, found again from what each row holds.
     void findBands();
     LayerDrawings drawingsOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;

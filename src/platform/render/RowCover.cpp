@@ -61,3 +61,38 @@ std::vector<PixelArea> uncoveredAreas(const std::vector<RowCover>& covers, int w
     }
     return open;
 }
+
+namespace {
+
+// The pieces of an area left around a hole: above, below, and beside it on each side.
+void addOutside(const PixelArea& area, const PixelArea& hole, std::vector<PixelArea>& pieces) {
+    const int left = std::max(area.x, hole.x), right = std::min(area.x + area.width, hole.x + hole.width);
+    const int top = std::max(area.y, hole.y), bottom = std::min(area.y + area.height, hole.y + hole.height);
+    if (left >= right || top >= bottom) {
+        pieces.push_back(area);
+        return;
+    }
+    const auto add = [&](int x, int y, int width, int height) {
+        if (width > 0 && height > 0) {
+            pieces.push_back({x, y, width, height});
+        }
+    };
+    add(area.x, area.y, area.width, top - area.y);
+    add(area.x, bottom, area.width, area.y + area.height - bottom);
+    add(area.x, top, left - area.x, bottom - top);
+    add(right, top, area.x + area.width - right, bottom - top);
+}
+
+} // namespace
+
+std::vector<PixelArea> areasOutside(const std::vector<PixelArea>& areas, const std::vector<PixelArea>& holes) {
+    std::vector<PixelArea> left = areas;
+    for (const PixelArea& hole : holes) {
+        std::vector<PixelArea> pieces;
+        for (const PixelArea& area : left) {
+            addOutside(area, hole, pieces);
+        }
+        left = std::move(pieces);
+    }
+    return left;
+}

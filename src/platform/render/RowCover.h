@@ -33,3 +33,6 @@ struct PixelArea {
 // each side, and a run of rows that count is left open on each side as far as the narrowest of
 // them, so that rows with ragged edges (rounded corners) are one area on each side.
 std::vector<PixelArea> uncoveredAreas(const std::vector<RowCover>& covers, int width, int height, int slack = 16);
+
+// What of the areas none of the holes covers, in rectangles.
+std::vector<PixelArea> areasOutside(const std::vector<PixelArea>& areas, const std::vector<PixelArea>& holes);

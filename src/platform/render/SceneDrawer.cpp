@@ -183,13 +183,14 @@ Rgba SceneDrawer::clearWithSky(const Camera& camera) {
     return sky;
 }
 
-Rgba SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>& open, const WorldView& view) {
+void SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>& open, const WorldView& view) {
     const bool whole = open.size() == 1 && open.front() == PixelArea{0, 0, static_cast<int>(view.pixelSize.x),
                                                                      static_cast<int>(view.pixelSize.y)};
     if (whole) {
-        return clearWithSky(camera);
+        clearWithSky(camera);
+        return;
     }
-    // What the screens cover with opaque pixels is left as it was: they hide it.
+    // What opaque pixels drawn later cover is left as it was: they hide it.
     Rgba sky = colorBytes(camera.backgroundColor());
     sky.a = 255;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -199,17 +200,20 @@ Rgba SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>
         SDL_RenderFillRect(renderer, &rect);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return sky;
 }
 
 void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                               const std::vector<PixelArea>& open) {
-    const Rgba sky = fillWithSky(camera, open, view);
+    Rgba sky = colorBytes(camera.backgroundColor());
+    sky.a = 255;
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
+    background.prepare(shown.statics, view, painter, sky);
+    // Where the backdrop lies opaque over the sky, the sky under it is hidden.
+    fillWithSky(camera, areasOutside(open, background.opaqueAreas()), view);
     for (const PixelArea& area : open) {
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
         SDL_RenderSetClipRect(renderer, &clip);
-        background.draw(shown.statics, view, painter, sky);
+        background.draw(shown.statics, view, painter);
         worldPixels += area.width * area.height;
     }
     // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is

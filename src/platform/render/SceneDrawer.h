@@ -68,8 +68,8 @@ private:
                      const std::vector<PixelArea>& open);
     // Clears the picture to the camera's background colour, made opaque, and gives that colour.
     Rgba clearWithSky(const Camera& camera);
-    // Fills the open areas of the view with that colour (clears when they are the whole view).
-    Rgba fillWithSky(const Camera& camera, const std::vector<PixelArea>& open, const WorldView& view);
+    // Fills the areas of the view with that colour (clears when they are the whole view).
+    void fillWithSky(const Camera& camera, const std::vector<PixelArea>& areas, const WorldView& view);
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
     std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);

@@ -37,8 +37,10 @@ std::vector<StaticBackground::Stamp> StaticBackground::stampsOf(const std::vecto
     return result;
 }
 
-void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const WorldView& view,
-                            RendererPainter& painter, Rgba sky) {
+void StaticBackground::prepare(const std::vector<const Renderer*>& renderers, const WorldView& view,
+                               RendererPainter& painter, Rgba sky) {
+    copies.clear();
+    drawsOneByOne = false;
     if (renderers.empty()) {
         return;
     }
@@ -62,27 +64,54 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         Band* shownBand = planned ? band(index, renderers, painter) : nullptr;
         if (shownBand == nullptr) {
             // Without a picture to draw into, the renderers are drawn one by one.
-            for (const Renderer* shown : renderers) {
-                painter.paint(*shown, view);
-            }
+            copies.clear();
+            drawsOneByOne = true;
             return;
         }
         const Rect shown = bandArea(index);
         const Vector2 topLeft = view.toPixels({shown.min.x, shown.max.y});
-        SDL_FRect target{topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit, shown.height() * view.pixelsPerUnit};
-        SDL_Texture* picture = shownBand->picture;
+        Copy copy{shownBand->picture,
+                  {topLeft.x, topLeft.y, shown.width() * view.pixelsPerUnit, shown.height() * view.pixelsPerUnit},
+                  false};
         if (bakeScale == view.pixelsPerUnit) {
             // Baked at the view's scale, the picture is copied pixel for pixel: not stretched by
             // a rounding, and without the cost of a stretch; laid over the sky already, without
             // the cost of blending.
             int width = 0, height = 0;
-            SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
-            target = {std::trunc(topLeft.x), std::trunc(topLeft.y), static_cast<float>(width), static_cast<float>(height)};
+            SDL_QueryTexture(copy.picture, nullptr, nullptr, &width, &height);
+            copy.target = {std::trunc(topLeft.x), std::trunc(topLeft.y), static_cast<float>(width),
+                           static_cast<float>(height)};
             if (SDL_Texture* laid = overSky(*shownBand, sky)) {
-                picture = laid;
+                copy.picture = laid;
+                copy.opaque = true;
             }
         }
-        SDL_RenderCopyF(renderer, picture, nullptr, &target);
+        copies.push_back(copy);
+    }
+}
+
+std::vector<PixelArea> StaticBackground::opaqueAreas() const {
+    std::vector<PixelArea> areas;
+    for (const Copy& copy : copies) {
+        if (copy.opaque) {
+            areas.push_back({static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                             static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)});
+        }
+    }
+    return areas;
+}
+
+void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const WorldView& view,
+                            RendererPainter& painter) const {
+    if (drawsOneByOne) {
+        for (const Renderer* shown : renderers) {
+            painter.paint(*shown, view);
+        }
+        return;
+    }
+    for (const Copy& copy : copies) {
+        const SDL_FRect target{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
+        SDL_RenderCopyF(renderer, copy.picture, nullptr, &target);
     }
 }
 

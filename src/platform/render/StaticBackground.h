@@ -2,6 +2,7 @@
 
 #include "platform/Rgba.h"
 #include "platform/math/Rect.h"
+#include "platform/render/RowCover.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,10 +31,15 @@ public:
     StaticBackground& operator=(const StaticBackground&) = delete;
     ~StaticBackground();
 
-    // Shows the renderers, given in drawing order, as the view sees them over the sky, the
-    // opaque colour the frame is cleared to.
-    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter,
-              Rgba sky);
+    // Finds what shows the renderers, given in drawing order, as the view sees them over the
+    // sky (the opaque colour the frame is cleared to), making the pictures it needs.
+    void prepare(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter,
+                 Rgba sky);
+    // The areas of the frame the prepared pictures cover with opaque pixels, the sky in them:
+    // what lies under them there is hidden.
+    std::vector<PixelArea> opaqueAreas() const;
+    // Shows what prepare found (the same renderers and view).
+    void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter) const;
     // How many times the pictures were started afresh after a change.
     int bakeCount() const { return bakes; }
     // How many band pictures are held now, and were made in all.
@@ -47,6 +53,14 @@ private:
         std::uint64_t revision;
         std::uint64_t transform;
         friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    // A picture copied to a target rectangle of the frame, opaque or blended over the sky.
+    struct Copy {
+        SDL_Texture* picture;
+        struct {
+            float x, y, w, h;
+        } target;
+        bool opaque;
     };
     struct Band {
         int index;
@@ -79,6 +93,9 @@ private:
 
     SDL_Renderer* renderer;
     std::vector<Band> bands;
+    // What the frame prepared shows.
+    std::vector<Copy> copies;
+    bool drawsOneByOne = false;
     Rect area;
     float bakeScale = 0.0f;
     int pixelWidth = 0;
