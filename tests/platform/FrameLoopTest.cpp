@@ -119,8 +119,8 @@ struct PacedCase {
 
 const PacedCase pacedCases[] = {
     {"shown at the target rate", false, 60.0, 60.0},
-    {"hidden at the hidden rate", true, 60.0, 2.0},
-    {"hidden, playing the frames of a lower target", true, 30.0, 2.0},
+    {"hidden at the hidden rate", true, 60.0, 1.0},
+    {"hidden, playing the frames of a lower target", true, 30.0, 1.0},
     {"shown at a lower target", false, 30.0, 30.0},
 };
 

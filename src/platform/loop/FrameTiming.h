@@ -6,7 +6,7 @@ struct FrameTiming {
     double targetFrameRate = 60.0;
     // Times a second it wakes while the window is hidden or minimised; each wake-up plays the
     // time since the last one as the frames the target rate would have run.
-    double hiddenFrameRate = 2.0;
+    double hiddenFrameRate = 1.0;
     // Frames the window draws per second at most while it has the focus (0: every frame), and
     // while it has not.
     double drawnFramesPerSecond = 0.0;
