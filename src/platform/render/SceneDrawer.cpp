@@ -61,6 +61,13 @@ void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Rendere
     }
 }
 
+// The camera's background colour, made opaque: what the world is drawn over.
+Rgba skyOf(const Camera& camera) {
+    Rgba sky = colorBytes(camera.backgroundColor());
+    sky.a = 255;
+    return sky;
+}
+
 // Where the covers of several layers meet in a row, the widest stands for them.
 void coverWith(std::vector<RowCover>& covers, const std::vector<RowCover>& more) {
     if (covers.empty()) {
@@ -175,27 +182,24 @@ void SceneDrawer::drawWorld(const Scene& scene, int pixelWidth, int pixelHeight,
     shrunkWorld.end(open);
 }
 
-Rgba SceneDrawer::clearWithSky(const Camera& camera) {
-    Rgba sky = colorBytes(camera.backgroundColor());
-    sky.a = 255;
+void SceneDrawer::clearWithSky(const Camera& camera) {
+    const Rgba sky = skyOf(camera);
     SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
     SDL_RenderClear(renderer);
-    return sky;
 }
 
-void SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>& open, const WorldView& view) {
-    const bool whole = open.size() == 1 && open.front() == PixelArea{0, 0, static_cast<int>(view.pixelSize.x),
-                                                                     static_cast<int>(view.pixelSize.y)};
+void SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>& areas, const WorldView& view) {
+    const bool whole = areas.size() == 1 && areas.front() == PixelArea{0, 0, static_cast<int>(view.pixelSize.x),
+                                                                       static_cast<int>(view.pixelSize.y)};
     if (whole) {
         clearWithSky(camera);
         return;
     }
     // What opaque pixels drawn later cover is left as it was: they hide it.
-    Rgba sky = colorBytes(camera.backgroundColor());
-    sky.a = 255;
+    const Rgba sky = skyOf(camera);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, sky.a);
-    for (const PixelArea& area : open) {
+    for (const PixelArea& area : areas) {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         SDL_RenderFillRect(renderer, &rect);
     }
@@ -204,8 +208,7 @@ void SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>
 
 void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                               const std::vector<PixelArea>& open) {
-    Rgba sky = colorBytes(camera.backgroundColor());
-    sky.a = 255;
+    const Rgba sky = skyOf(camera);
     const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
     background.prepare(shown.statics, view, painter, sky);
     // Where the backdrop lies opaque over the sky, the sky under it is hidden.

@@ -66,8 +66,8 @@ private:
     // Draws the world as the view sees it where the areas leave it open, on the camera's sky.
     void drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                      const std::vector<PixelArea>& open);
-    // Clears the picture to the camera's background colour, made opaque, and gives that colour.
-    Rgba clearWithSky(const Camera& camera);
+    // Clears the picture to the camera's background colour, made opaque.
+    void clearWithSky(const Camera& camera);
     // Fills the areas of the view with that colour (clears when they are the whole view).
     void fillWithSky(const Camera& camera, const std::vector<PixelArea>& areas, const WorldView& view);
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
