@@ -14,20 +14,8 @@ renderer="${1:-default}"
 seconds="${2:-60}"
 build="${3:-build}"
 size="${4:-540x960}"
-game="$build/app/pelletworks"
-prepare="$build/tools/full-factory/pelletworks_full_factory"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-"$prepare" "$data/folder" >/dev/null
-case "$renderer" in
-    default) unset SDL_RENDER_DRIVER ;;
-    software) export SDL_RENDER_DRIVER=software ;;
-    opengl) export SDL_RENDER_DRIVER=opengl ;;
-    *) echo "renderer: default, software or opengl" >&2; exit 2 ;;
-esac
-width="${size%x*}"
-height="${size#*x}"
-printf 'pelletworks-preferences 1\nheight %d\nwidth %d\nx 0\ny 0\n' "$height" "$width" >"$data/folder/window.txt"
+# shellcheck source=bench/full-factory-window.sh
+source "$(dirname "$0")/full-factory-window.sh"
 screen_width=$((width > 1280 ? width : 1280))
 screen_height=$((height > 1024 ? height : 1024))
 ticks="$(getconf CLK_TCK)"
