@@ -122,26 +122,30 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
         layer.draw(context);
         return;
     }
-    // Opaque pixels replace what lies under them: copied as they are, without blending.
+    // Opaque pixels replace what lies under them: copied as they are, without blending. The
+    // pieces do not overlap, so all of one kind are copied together: a software renderer
+    // prepares its copying afresh whenever the blending changes.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(picture, &blend);
-    const auto copy = [&](const PixelRows& rows, int left, int right, SDL_BlendMode mode) {
+    const auto copy = [&](const PixelRows& rows, int left, int right) {
         if (right > left) {
             const SDL_Rect area{left, rows.first, right - left, rows.count};
-            SDL_SetTextureBlendMode(picture, mode);
             SDL_RenderCopy(context.renderer, picture, &area, &area);
         }
     };
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     for (const Band& band : covered) {
-        if (band.opaque.width() == 0) {
-            copy(band.rows, 0, width, blend);
-            continue;
-        }
-        copy(band.rows, 0, band.opaque.left, blend);
-        copy(band.rows, band.opaque.left, band.opaque.right, SDL_BLENDMODE_NONE);
-        copy(band.rows, band.opaque.right, width, blend);
+        copy(band.rows, band.opaque.left, band.opaque.right);
     }
     SDL_SetTextureBlendMode(picture, blend);
+    for (const Band& band : covered) {
+        if (band.opaque.width() == 0) {
+            copy(band.rows, 0, width);
+        } else {
+            copy(band.rows, 0, band.opaque.left);
+            copy(band.rows, band.opaque.right, width);
+        }
+    }
 }
 
 LayerDrawings LayerPicture::drawingsOf(ScreenLayer& layer, RenderContext& context) const {
