@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace {
 
@@ -52,9 +51,14 @@ bool MeshRunCache::draw(const void* owner, const std::vector<SDL_Vertex>& vertic
     if (!used || vertices.empty() || !isOpaqueInOneColour(vertices)) {
         return false;
     }
-    const auto positions = vertices | std::views::transform(&SDL_Vertex::position);
-    const auto [lowX, highX] = std::ranges::minmax(positions | std::views::transform(&SDL_FPoint::x));
-    const auto [lowY, highY] = std::ranges::minmax(positions | std::views::transform(&SDL_FPoint::y));
+    float lowX = vertices.front().position.x, highX = lowX;
+    float lowY = vertices.front().position.y, highY = lowY;
+    for (const SDL_Vertex& vertex : vertices) {
+        lowX = std::min(lowX, vertex.position.x);
+        highX = std::max(highX, vertex.position.x);
+        lowY = std::min(lowY, vertex.position.y);
+        highY = std::max(highY, vertex.position.y);
+    }
     const int left = static_cast<int>(std::floor(lowX));
     const int top = static_cast<int>(std::floor(lowY));
     const int width = static_cast<int>(std::ceil(highX)) - left + 1;
@@ -65,10 +69,10 @@ bool MeshRunCache::draw(const void* owner, const std::vector<SDL_Vertex>& vertic
     // Moved by whole pixels to lie from the picture's corner, the triangles cover the same
     // pixels there (the software renderer cuts positions to whole pixels towards zero, so a
     // mesh partly left of or above the frame may come out a pixel wider or narrower there).
-    std::vector<SDL_FPoint> corners(positions.begin(), positions.end());
-    for (SDL_FPoint& corner : corners) {
-        corner.x -= static_cast<float>(left);
-        corner.y -= static_cast<float>(top);
+    std::vector<SDL_FPoint> corners;
+    corners.reserve(vertices.size());
+    for (const SDL_Vertex& vertex : vertices) {
+        corners.push_back({vertex.position.x - static_cast<float>(left), vertex.position.y - static_cast<float>(top)});
     }
     // The triangles as they lie from the corner of the rectangle around them, in their order.
     FrameFingerprint digest;
