@@ -49,18 +49,6 @@ SceneDrawer::ShownRenderers shownRenderers(const Scene& scene) {
     return shown;
 }
 
-// Adds the renderers that can be seen in view (all of them without one) to the fingerprint.
-void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers, const WorldView* view) {
-    for (const Renderer* shown : renderers) {
-        if (view && !RendererPainter::isInView(*shown, *view)) {
-            continue;
-        }
-        fingerprint.add(shown->gameObject().id());
-        fingerprint.add(shown->revision());
-        fingerprint.add(shown->transform().worldMatrix());
-    }
-}
-
 // The camera's background colour, made opaque: what the world is drawn over.
 Rgba skyOf(const Camera& camera) {
     Rgba sky = colorBytes(camera.backgroundColor());
@@ -97,6 +85,20 @@ std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector
         }
     }
     return reached;
+}
+
+// Adds the renderers to the fingerprint: all of them without a view, else those that reach
+// the open areas of it (what lies wholly under the screens' opaque pixels cannot be seen).
+void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers, const WorldView* view,
+                  const std::vector<PixelArea>& open) {
+    for (const Renderer* shown : renderers) {
+        if (view && (!RendererPainter::isInView(*shown, *view) || !openAreaReached(*shown, open, *view))) {
+            continue;
+        }
+        fingerprint.add(shown->gameObject().id());
+        fingerprint.add(shown->revision());
+        fingerprint.add(shown->transform().worldMatrix());
+    }
 }
 
 }  // namespace
@@ -145,6 +147,18 @@ void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderCont
             layer->draw(context);
         }
     }
+}
+
+std::vector<PixelArea> SceneDrawer::openUnderKeptPictures(const std::vector<ScreenLayer*>& layers, int pixelWidth,
+                                                          int pixelHeight) const {
+    std::vector<RowCover> covers;
+    for (const ScreenLayer* layer : layers) {
+        const auto kept = pictures.find(layer);
+        if (kept != pictures.end() && kept->second.opaqueCover().size() == static_cast<std::size_t>(pixelHeight)) {
+            coverWith(covers, kept->second.opaqueCover());
+        }
+    }
+    return uncoveredAreas(covers, pixelWidth, pixelHeight);
 }
 
 std::optional<LayerDrawings> SceneDrawer::plannedDrawings(const ScreenLayer& layer) {
@@ -245,8 +259,8 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
         found.shown = shownRenderers(scene);
         const WorldView view =
             WorldView::ofCamera(*camera, {static_cast<float>(column.width), static_cast<float>(column.height)});
-        addRenderers(fingerprint, found.shown.statics, nullptr);
-        addRenderers(fingerprint, found.shown.others, &view);
+        addRenderers(fingerprint, found.shown.statics, nullptr, {});
+        addRenderers(fingerprint, found.shown.others, &view, openUnderKeptPictures(layers, column.width, column.height));
     }
     for (ScreenLayer* layer : layers) {
         FrameFingerprint own;

@@ -35,7 +35,8 @@ public:
 
     void draw(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth, int pixelHeight);
     // A digest of everything draw would use for this frame, drawing nothing: equal digests
-    // draw the same picture. The draw of the same frame that follows uses what it found (the
+    // draw the same picture (a renderer wholly under the opaque pixels of the screens' kept
+    // pictures is left out: it cannot be seen). The draw of the same frame that follows uses what it found (the
     // renderers in drawing order, each screen layer's digest and the drawings of those that keep
     // a picture) instead of finding it again.
     std::uint64_t fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
@@ -73,6 +74,10 @@ private:
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
     std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
+    // The areas of the frame the layers' kept pictures, as last drawn, leave open; all of it
+    // without them. Where the layers changed since, the fingerprint changed with them.
+    std::vector<PixelArea> openUnderKeptPictures(const std::vector<ScreenLayer*>& layers, int pixelWidth,
+                                                 int pixelHeight) const;
     // What the layer draws as the last fingerprint found it, taken from the plan; none without one.
     std::optional<LayerDrawings> plannedDrawings(const ScreenLayer& layer);
 

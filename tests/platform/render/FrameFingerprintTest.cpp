@@ -134,6 +134,25 @@ TEST_F(FrameFingerprintTest, EveryChangeToWhatIsDrawnChangesTheFingerprintAndNot
     }
 }
 
+// With the screens kept as a picture, what moves wholly under its opaque pixels cannot be seen
+// and draws no frame; what moves where the world shows does.
+TEST_F(FrameFingerprintTest, WhatMovesWhollyUnderTheKeptScreensLeavesTheFingerprintAsItIs) {
+    canvases.setKeepsPicture(true);
+    box("Cover", {270, 240}, {540, 480}).gameObject().addComponent<Image>().setColor({0.1f, 0.1f, 0.1f, 1.0f});
+    SpriteRenderer& under = addSprite("Under", {0.0f, -3.0f});
+    loop.step(1);
+    shot.render(scene);
+    const std::uint64_t shown = fingerprint();
+
+    under.transform().setPosition({1.0f, -3.5f, 0.0f});
+    loop.step(1);
+    EXPECT_EQ(fingerprint(), shown) << "moved under the cover";
+
+    under.transform().setPosition({1.0f, 1.0f, 0.0f});
+    loop.step(1);
+    EXPECT_NE(fingerprint(), shown) << "moved out from under it";
+}
+
 TEST_F(FrameFingerprintTest, ABannerAndAnotherFrameSizeChangeTheFingerprint) {
     const std::uint64_t before = fingerprint();
     EXPECT_NE(fingerprint(600, 960), before);
