@@ -42,6 +42,13 @@ void FirstStepsHint::update() {
     if (!box || !ScreenState::current().firstStepsHints) {
         return;
     }
+    // Every step done or skipped: nothing left to follow in the game.
+    if (FirstSteps::due() == FirstSteps::count) {
+        if (box->activeSelf()) {
+            box->SetActive(false);
+        }
+        return;
+    }
     const FirstSteps::Observed now = observe();
     steps.observe(now);
     const Panel* panel = Panel::self();
