@@ -35,64 +35,14 @@ std::uint32_t unpremultiplied(std::uint32_t pixel, std::uint32_t alpha) {
 
 } // namespace
 
-// One pass over the row: its colours divided by their coverage, whether it is blank, opaque
-// from side to side or neither, and its longest run of opaque pixels.
-LayerPicture::RowReading LayerPicture::readRow(std::uint32_t* row, int width) {
-    RowReading reading;
-    bool blank = true;
-    int start = -1;
-    const auto endRun = [&](int x) {
-        if (start >= 0 && x - start > reading.opaque.width()) {
-            reading.opaque = {start, x};
-        }
-        start = -1;
-    };
+CopyPieces::Row LayerPicture::readRow(std::uint32_t* row, int width) {
     for (int x = 0; x < width; ++x) {
         const std::uint32_t alpha = row[x] >> 24;
-        if (alpha == 255u) {
-            start = start < 0 ? x : start;
-            blank = false;
-            continue;
+        if (alpha != 255u) {
+            row[x] = unpremultiplied(row[x], alpha);
         }
-        endRun(x);
-        row[x] = unpremultiplied(row[x], alpha);
-        blank = blank && row[x] == 0;
     }
-    endRun(width);
-    reading.coverage = blank ? Coverage::Blank : reading.opaque.width() == width ? Coverage::Opaque : Coverage::Partial;
-    return reading;
-}
-
-void LayerPicture::findBands() {
-    // Opaque columns fewer than this in a row are blended with the rest of it.
-    constexpr int fewestCopiedAlone = 64;
-    covered.clear();
-    // The width of the opaque columns of the band's first row, of which a band keeps at least
-    // three quarters: rows whose opaque columns wander (rounded corners, cells side by side)
-    // share a band and blend a little more, instead of each costing copies of its own.
-    int firstWidth = 0;
-    for (int row = 0; row < height; ++row) {
-        const Coverage coverage = rowCoverage[static_cast<std::size_t>(row)];
-        if (coverage == Coverage::Blank) {
-            continue;
-        }
-        const RowCover& run = opaque[static_cast<std::size_t>(row)];
-        const RowCover copied = coverage == Coverage::Opaque          ? RowCover{0, width}
-                                : run.width() >= fewestCopiedAlone ? run
-                                                                   : RowCover{};
-        Band* last = covered.empty() || covered.back().rows.end() != row ? nullptr : &covered.back();
-        if (last) {
-            const RowCover shared{std::max(last->opaque.left, copied.left), std::min(last->opaque.right, copied.right)};
-            const bool bothBlended = last->opaque.width() == 0 && copied.width() == 0;
-            if (bothBlended || (last->opaque.width() > 0 && shared.width() * 4 >= firstWidth * 3)) {
-                last->opaque = bothBlended ? RowCover{} : shared;
-                ++last->rows.count;
-                continue;
-            }
-        }
-        covered.push_back({{row, 1}, copied});
-        firstWidth = copied.width();
-    }
+    return CopyPieces::readRow(row, width);
 }
 
 LayerPicture::~LayerPicture() {
@@ -122,30 +72,7 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
         layer.draw(context);
         return;
     }
-    // Opaque pixels replace what lies under them: copied as they are, without blending. The
-    // pieces do not overlap, so all of one kind are copied together: a software renderer
-    // prepares its copying afresh whenever the blending changes.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(picture, &blend);
-    const auto copy = [&](const PixelRows& rows, int left, int right) {
-        if (right > left) {
-            const SDL_Rect area{left, rows.first, right - left, rows.count};
-            SDL_RenderCopy(context.renderer, picture, &area, &area);
-        }
-    };
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    for (const Band& band : covered) {
-        copy(band.rows, band.opaque.left, band.opaque.right);
-    }
-    SDL_SetTextureBlendMode(picture, blend);
-    for (const Band& band : covered) {
-        if (band.opaque.width() == 0) {
-            copy(band.rows, 0, width);
-        } else {
-            copy(band.rows, 0, band.opaque.left);
-            copy(band.rows, band.opaque.right, width);
-        }
-    }
+    pieces.copy(context.renderer, picture, 0, 0);
 }
 
 LayerDrawings LayerPicture::drawingsOf(ScreenLayer& layer, RenderContext& context) const {
@@ -192,16 +119,16 @@ bool LayerPicture::takeIntoPicture(const std::vector<PixelRows>& rows) {
     for (const PixelRows& run : rows) {
         std::uint32_t* first = pixels.data() + static_cast<std::ptrdiff_t>(run.first) * width;
         for (int row = run.first; row < run.end(); ++row) {
-            const RowReading reading = readRow(first + static_cast<std::ptrdiff_t>(row - run.first) * width, width);
-            rowCoverage[static_cast<std::size_t>(row)] = reading.coverage;
-            opaque[static_cast<std::size_t>(row)] = reading.opaque;
+            CopyPieces::Row& read = rowsRead[static_cast<std::size_t>(row)];
+            read = readRow(first + static_cast<std::ptrdiff_t>(row - run.first) * width, width);
+            opaque[static_cast<std::size_t>(row)] = read.longestOpaque;
         }
         const SDL_Rect area{0, run.first, width, run.count};
         if (SDL_UpdateTexture(picture, &area, first, width * 4) != 0) {
             return false;
         }
     }
-    findBands();
+    pieces = CopyPieces(rowsRead, width);
     return true;
 }
 
@@ -217,7 +144,7 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
     }
     if (SDL_SetTextureBlendMode(target, premultipliedOver()) == 0) {
         picture = target;
-        covered = {{{0, height}, RowCover{}}};
+        pieces = CopyPieces();
         opaque.clear();
         return true;
     }
@@ -228,7 +155,7 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
-    rowCoverage.assign(static_cast<std::size_t>(height), Coverage::Blank);
+    rowsRead.assign(static_cast<std::size_t>(height), CopyPieces::Row{});
     opaque.assign(static_cast<std::size_t>(height), RowCover{});
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/CopyPieces.h"
 #include "platform/render/LayerDrawings.h"
 #include "platform/render/PixelRows.h"
-#include "platform/render/RowCover.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +13,10 @@ struct SDL_Renderer;
 struct SDL_Texture;
 class ScreenLayer;
 
-// A screen layer kept as a picture the size of the frame and shown from it in one copy; the
-// layer is drawn into the picture again only when its fingerprint or the frame's size changes,
-// and then only in the rows its changed drawings reach (all of them when most rows changed).
+// A screen layer kept as a picture the size of the frame and shown from it (in software, in the
+// pieces CopyPieces cuts it into); the layer is drawn into the picture again only when its
+// fingerprint or the frame's size changes, and then only in the rows its changed drawings reach
+// (all of them when most rows changed).
 // Drawn over transparent black, the picture's colours come out multiplied by their coverage: a
 // renderer that can blend them so shows the picture as it is, and for one that cannot (the
 // software renderer) the picture is read back and divided by its coverage, which blends over
@@ -40,24 +41,8 @@ public:
     const std::vector<RowCover>& opaqueCover() const { return opaque; }
 
 private:
-    // A run of rows with something drawn in them, and the columns of them all that are opaque
-    // and copied without blending (none when too few to be worth a copy of their own).
-    struct Band {
-        PixelRows rows;
-        RowCover opaque;
-    };
-
-    enum class Coverage { Blank, Partial, Opaque };
-    // What one row of the picture holds.
-    struct RowReading {
-        Coverage coverage = Coverage::Blank;
-        RowCover opaque;
-    };
-
-    static RowReading readRow(std::uint32_t* row, int width);
-    // The runs of rows with something drawn in them (covered), all a copy of the picture needs
-    // to cover, each with the same opaque columns, found again from what each row holds.
-    void findBands();
+    // Divides the row's colours by their coverage, and reads what it holds.
+    static CopyPieces::Row readRow(std::uint32_t* row, int width);
     LayerDrawings drawingsOf(ScreenLayer& layer, RenderContext& context) const;
     bool fits(const RenderContext& context) const;
     // The rows to draw again for a layer that now draws `now`: those its changed drawings
@@ -80,8 +65,8 @@ private:
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    std::vector<Band> covered;
-    std::vector<Coverage> rowCoverage;
+    std::vector<CopyPieces::Row> rowsRead;
+    CopyPieces pieces;
     std::vector<RowCover> opaque;
     // The fingerprint of what the picture shows, and its drawings.
     std::optional<std::uint64_t> drawn;

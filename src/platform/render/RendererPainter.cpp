@@ -98,48 +98,54 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
     const float width = std::hypot(map.a, map.b) * size.x * view.pixelsPerUnit;
     const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    const CopyTint colour{tint.r, tint.g, tint.b};
     if (!mirrored && std::fabs(degrees) < straightDegrees) {
         // The renderer cuts the rectangle to whole pixels so: a copy of that size is drawn the same.
-        SDL_Texture* copy = stretched.copyOf(texture, static_cast<int>(target.w), static_cast<int>(target.h));
-        if (copy != nullptr) {
-            SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(copy, tint.a);
-            const SDL_FRect same{target.x, target.y, std::trunc(target.w), std::trunc(target.h)};
-            SDL_RenderCopyF(renderer, copy, nullptr, &same);
+        const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+        StretchedSpriteCache::Copy copy = stretched.copyOf(texture, w, h, colour);
+        // A copy with the colour in it is drawn as it is; past the tinted budget, the plain copy is tinted.
+        CopyTint drawnWith{};
+        if (copy.texture == nullptr) {
+            copy = stretched.copyOf(texture, w, h);
+            drawnWith = colour;
+        }
+        if (copy.texture == nullptr) {
+            SDL_RenderCopyF(renderer, texture, nullptr, &target);
             return;
         }
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        copyPieces(copy.texture, *copy.pieces, drawnWith, tint.a, target.x, target.y);
         return;
     }
     // The picture's y runs down, so a counter-clockwise turn in the world is clockwise there.
     const int w = static_cast<int>(std::lround(width));
     const int h = static_cast<int>(std::lround(height));
-    const RotatedSpriteCache::Tint colour{tint.r, tint.g, tint.b};
     RotatedSpriteCache::Copy copy = turned.copyOf(texture, w, h, -degrees, mirrored, colour);
-    // A copy with the colour in it is drawn as it is; past the tinted budget, the plain copy is tinted.
-    RotatedSpriteCache::Tint drawnWith{};
+    CopyTint drawnWith{};
     if (copy.texture == nullptr) {
         copy = turned.copyOf(texture, w, h, -degrees, mirrored);
         drawnWith = colour;
     }
-    if (copy.texture != nullptr) {
-        SDL_SetTextureColorMod(copy.texture, drawnWith.r, drawnWith.g, drawnWith.b);
-        SDL_SetTextureAlphaMod(copy.texture, tint.a);
-        // Only the copy's drawn part is copied, where it lies in the square around the centre;
-        // the square's corner is cut to whole pixels as the renderer would cut it.
-        const float side = static_cast<float>(copy.side);
-        const RotatedSpriteCache::Area& part = copy.drawn;
-        const SDL_Rect source{part.x, part.y, part.width, part.height};
-        const SDL_FRect square{std::trunc(centre.x - side * 0.5f) + static_cast<float>(part.x),
-                               std::trunc(centre.y - side * 0.5f) + static_cast<float>(part.y),
-                               static_cast<float>(part.width), static_cast<float>(part.height)};
-        if (part.width > 0) {
-            SDL_RenderCopyF(renderer, copy.texture, &source, &square);
-        }
+    if (copy.texture == nullptr) {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
-    SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The square lies around the centre.
+    const float side = static_cast<float>(copy.side);
+    copyPieces(copy.texture, *copy.pieces, drawnWith, tint.a, centre.x - side * 0.5f, centre.y - side * 0.5f);
+}
+
+void RendererPainter::copyPieces(SDL_Texture* copy, const CopyPieces& pieces, CopyTint tint, std::uint8_t alpha,
+                                 float left, float top) {
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, alpha);
+    // Where the renderer would put the corner of one copy of the whole: it cuts the corner to whole
+    // pixels in the frame, past the viewport's corner.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const int x = static_cast<int>(static_cast<float>(viewport.x) + left) - viewport.x;
+    const int y = static_cast<int>(static_cast<float>(viewport.y) + top) - viewport.y;
+    pieces.copy(renderer, copy, x, y);
 }
 
 void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view) {

@@ -4,37 +4,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
-
-namespace {
-
-// The smallest rectangle holding every pixel of the picture that is not fully transparent; the
-// whole picture when it cannot be read.
-RotatedSpriteCache::Area drawnPart(SDL_Renderer* renderer, int side) {
-    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4) != 0) {
-        return {0, 0, side, side};
-    }
-    int left = side, right = -1, top = side, bottom = -1;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)] >> 24) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0) {
-        return {};
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-} // namespace
 
 RotatedSpriteCache::RotatedSpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
@@ -52,11 +22,11 @@ RotatedSpriteCache::~RotatedSpriteCache() {
 
 RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
                                                     bool mirrored) {
-    return copyOf(source, width, height, degrees, mirrored, Tint{});
+    return copyOf(source, width, height, degrees, mirrored, CopyTint{});
 }
 
 RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
-                                                    bool mirrored, Tint tint) {
+                                                    bool mirrored, CopyTint tint) {
     if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
         return {};
     }
@@ -65,24 +35,23 @@ RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int wid
     const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
     const Key key{source, width, height, step, mirrored, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
-        return {found->second.texture, side, found->second.drawn};
+        return {found->second.texture, side, &found->second.pieces};
     }
     const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
     std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
     if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
         return {};
     }
-    const Made made = make(source, width, height, side, step, mirrored, tint);
-    copies.emplace(key, made);
+    const Made& made = copies.emplace(key, make(source, width, height, side, step, mirrored, tint)).first->second;
     if (made.texture == nullptr) {
         return {};
     }
     spent += size;
-    return {made.texture, side, made.drawn};
+    return {made.texture, side, &made.pieces};
 }
 
-RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored,
-                                      Tint tint) {
+RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step,
+                                                  bool mirrored, CopyTint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (copy == nullptr) {
         return {};
@@ -94,6 +63,5 @@ RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width
                             static_cast<float>(height)};
     SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    const Area drawn = drawnPart(renderer, side);
-    return {copy, drawn};
+    return {copy, CopyPieces::read(renderer, side, side)};
 }

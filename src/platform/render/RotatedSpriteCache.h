@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/render/CopyPieces.h"
+#include "platform/render/CopyTint.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -22,24 +25,6 @@ public:
     static constexpr std::size_t budgetBytes = 48u << 20;
     static constexpr std::size_t tintedBudgetBytes = 32u << 20;
 
-    // The colour a copy is multiplied by; white leaves the picture as it is.
-    struct Tint {
-        std::uint8_t r = 255;
-        std::uint8_t g = 255;
-        std::uint8_t b = 255;
-
-        bool isWhite() const { return r == 255 && g == 255 && b == 255; }
-        std::uint32_t packed() const { return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b; }
-    };
-
-    // A rectangle of a copy's pixels.
-    struct Area {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-
     explicit RotatedSpriteCache(SDL_Renderer* renderer);
     RotatedSpriteCache(const RotatedSpriteCache&) = delete;
     RotatedSpriteCache& operator=(const RotatedSpriteCache&) = delete;
@@ -50,14 +35,14 @@ public:
 
     // A square copy of source, drawn width x height pixels turned clockwise by degrees (and
     // mirrored first when asked) and multiplied by tint, centred in a square of the returned
-    // side; null when the picture is not cached (too large, or its budget is spent). Only the
-    // part of the square with something in it needs copying: drawn, in the square's pixels.
+    // side; null when the picture is not cached (too large, or its budget is spent). The square
+    // is copied in its pieces, which leave out what has nothing in it.
     struct Copy {
         SDL_Texture* texture = nullptr;
         int side = 0;
-        Area drawn;
+        const CopyPieces* pieces = nullptr;
     };
-    Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored, Tint tint);
+    Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored, CopyTint tint);
     // The same, untinted.
     Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored);
 
@@ -67,9 +52,9 @@ private:
     using Key = std::tuple<SDL_Texture*, int, int, int, bool, std::uint32_t>;
     struct Made {
         SDL_Texture* texture = nullptr;
-        Area drawn;
+        CopyPieces pieces;
     };
-    Made make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, Tint tint);
+    Made make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, CopyTint tint);
 
     SDL_Renderer* renderer;
     bool used = false;

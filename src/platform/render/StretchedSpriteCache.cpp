@@ -12,41 +12,42 @@ StretchedSpriteCache::StretchedSpriteCache(SDL_Renderer* renderer) : renderer(re
 
 StretchedSpriteCache::~StretchedSpriteCache() {
     for (auto& [key, copy] : copies) {
-        if (copy != nullptr) {
-            SDL_DestroyTexture(copy);
+        if (copy.texture != nullptr) {
+            SDL_DestroyTexture(copy.texture);
         }
     }
 }
 
-SDL_Texture* StretchedSpriteCache::copyOf(SDL_Texture* source, int width, int height) {
+StretchedSpriteCache::Copy StretchedSpriteCache::copyOf(SDL_Texture* source, int width, int height, CopyTint tint) {
     if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
-        return nullptr;
+        return {};
     }
     int ownWidth = 0, ownHeight = 0;
     if (SDL_QueryTexture(source, nullptr, nullptr, &ownWidth, &ownHeight) != 0 ||
-        (ownWidth == width && ownHeight == height)) {
-        return nullptr;
+        (ownWidth == width && ownHeight == height && tint.isWhite())) {
+        return {};
     }
-    const Key key{source, width, height};
+    const Key key{source, width, height, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
-        return found->second;
+        return {found->second.texture, &found->second.pieces};
     }
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    if (bytes + size > budgetBytes) {
-        return nullptr;
+    std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
+    if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
+        return {};
     }
-    SDL_Texture* made = make(source, width, height);
-    copies.emplace(key, made);
-    if (made != nullptr) {
-        bytes += size;
+    const Made& made = copies.emplace(key, make(source, width, height, tint)).first->second;
+    if (made.texture == nullptr) {
+        return {};
     }
-    return made;
+    spent += size;
+    return {made.texture, &made.pieces};
 }
 
-SDL_Texture* StretchedSpriteCache::make(SDL_Texture* source, int width, int height) {
+StretchedSpriteCache::Made StretchedSpriteCache::make(SDL_Texture* source, int width, int height, CopyTint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) {
-        return nullptr;
+        return {};
     }
     SDL_BlendMode blend;
     SDL_GetTextureBlendMode(source, &blend);
@@ -54,8 +55,8 @@ SDL_Texture* StretchedSpriteCache::make(SDL_Texture* source, int width, int heig
     SDL_ScaleMode scale;
     SDL_GetTextureScaleMode(source, &scale);
     SDL_SetTextureScaleMode(copy, scale);
-    const CopyDrawing drawing(renderer, copy, source);
+    const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
     const SDL_Rect whole{0, 0, width, height};
     SDL_RenderCopy(renderer, source, nullptr, &whole);
-    return copy;
+    return {copy, CopyPieces::read(renderer, width, height)};
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -41,27 +42,36 @@ TEST_F(RotatedSpriteCacheTest, EachStepOfATurnIsMadeOnceAtItsDrawnSizeAndLargePi
     EXPECT_EQ(cache.copyOf(picture, RotatedSpriteCache::largestSide + 1, 40, 10.0f, false).texture, nullptr);
 }
 
-TEST_F(RotatedSpriteCacheTest, ACopyKnowsThePartOfItsSquareThatHoldsThePicture) {
+TEST_F(RotatedSpriteCacheTest, ACopyIsCopiedOnlyWhereItsSquareHoldsThePicture) {
     const std::vector<Uint32> opaque(8 * 8, 0xff3366ccu);
     SDL_UpdateTexture(picture, nullptr, opaque.data(), 8 * 4);
     struct Case {
         float degrees;
-        RotatedSpriteCache::Area drawn;
+        PixelArea drawn;
+    };
+    // The smallest rectangle holding every piece.
+    const auto bounds = [](const CopyPieces& pieces) {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+        for (const CopyPieces::Piece& piece : pieces.pieces()) {
+            left = std::min(left, piece.area.x);
+            top = std::min(top, piece.area.y);
+            right = std::max(right, piece.area.x + piece.area.width);
+            bottom = std::max(bottom, piece.area.y + piece.area.height);
+        }
+        return right < 0 ? PixelArea{} : PixelArea{left, top, right - left, bottom - top};
     };
     // 30 x 40 in a square of 50: straight, a quarter turn, half a turn.
     for (const Case& turn : {Case{0.0f, {10, 5, 30, 40}}, Case{90.0f, {5, 10, 40, 30}}, Case{180.0f, {10, 5, 30, 40}}}) {
         RotatedSpriteCache cache(renderer);
         const RotatedSpriteCache::Copy copy = cache.copyOf(picture, 30, 40, turn.degrees, false);
         ASSERT_NE(copy.texture, nullptr);
-        EXPECT_EQ(copy.drawn.x, turn.drawn.x) << turn.degrees;
-        EXPECT_EQ(copy.drawn.y, turn.drawn.y) << turn.degrees;
-        EXPECT_EQ(copy.drawn.width, turn.drawn.width) << turn.degrees;
-        EXPECT_EQ(copy.drawn.height, turn.drawn.height) << turn.degrees;
+        EXPECT_EQ(bounds(*copy.pieces), turn.drawn) << turn.degrees;
     }
     const std::vector<Uint32> clear(8 * 8, 0u);
     SDL_UpdateTexture(picture, nullptr, clear.data(), 8 * 4);
     RotatedSpriteCache cache(renderer);
-    EXPECT_EQ(cache.copyOf(picture, 30, 40, 0.0f, false).drawn.width, 0) << "nothing to copy of a transparent picture";
+    EXPECT_TRUE(cache.copyOf(picture, 30, 40, 0.0f, false).pieces->pieces().empty())
+        << "nothing to copy of a transparent picture";
 }
 
 TEST_F(RotatedSpriteCacheTest, CopiesStopAtTheBudgetAndThePictureIsThenTurnedAsItIsDrawn) {
@@ -81,7 +91,7 @@ TEST_F(RotatedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintAndSpendsAB
     const std::vector<Uint32> white(8 * 8, 0xFFFFFFFFu);
     ASSERT_EQ(SDL_UpdateTexture(picture, nullptr, white.data(), 8 * 4), 0);
     RotatedSpriteCache cache(renderer);
-    const RotatedSpriteCache::Tint orange{255, 128, 0};
+    const CopyTint orange{255, 128, 0};
     const RotatedSpriteCache::Copy tinted = cache.copyOf(picture, 20, 20, 0.0f, false, orange);
     ASSERT_NE(tinted.texture, nullptr);
     EXPECT_NE(cache.copyOf(picture, 20, 20, 0.0f, false).texture, tinted.texture) << "the plain copy is another";

@@ -51,12 +51,12 @@ protected:
 
 TEST_F(StretchedSpriteCacheTest, ACopyIsMadeOncePerSizeAndDrawsLikeThePictureStretched) {
     StretchedSpriteCache cache(renderer);
-    SDL_Texture* copy = cache.copyOf(picture, 30, 20);
+    SDL_Texture* copy = cache.copyOf(picture, 30, 20).texture;
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(cache.copyOf(picture, 30, 20), copy);
-    EXPECT_NE(cache.copyOf(picture, 31, 20), copy) << "another size";
-    EXPECT_EQ(cache.copyOf(picture, 8, 8), nullptr) << "drawn at its own size, it needs no copy";
-    EXPECT_EQ(cache.copyOf(picture, StretchedSpriteCache::largestSide + 1, 8), nullptr);
+    EXPECT_EQ(cache.copyOf(picture, 30, 20).texture, copy);
+    EXPECT_NE(cache.copyOf(picture, 31, 20).texture, copy) << "another size";
+    EXPECT_EQ(cache.copyOf(picture, 8, 8).texture, nullptr) << "drawn at its own size, it needs no copy";
+    EXPECT_EQ(cache.copyOf(picture, StretchedSpriteCache::largestSide + 1, 8).texture, nullptr);
     EXPECT_EQ(cache.bytesInUse(), (30u * 20u + 31u * 20u) * 4u);
 
     const std::vector<Uint32> stretched = drawn(picture);
@@ -70,6 +70,32 @@ TEST_F(StretchedSpriteCacheTest, ACopyIsMadeOncePerSizeAndDrawsLikeThePictureStr
     }
     // Blending the stretched copy rounds a little differently from blending while stretching.
     EXPECT_LE(largest, 3);
+}
+
+TEST_F(StretchedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintEvenAtItsOwnSizeAndSpendsABudgetOfItsOwn) {
+    const std::vector<Uint32> white(8 * 8, 0xFFFFFFFFu);
+    ASSERT_EQ(SDL_UpdateTexture(picture, nullptr, white.data(), 8 * 4), 0);
+    StretchedSpriteCache cache(renderer);
+    const CopyTint orange{255, 128, 0};
+    const StretchedSpriteCache::Copy tinted = cache.copyOf(picture, 8, 8, orange);
+    ASSERT_NE(tinted.texture, nullptr) << "tinting as it is drawn costs more than copying a tinted copy";
+    EXPECT_EQ(cache.copyOf(picture, 8, 8, orange).texture, tinted.texture);
+    EXPECT_EQ(cache.copyOf(picture, 8, 8).texture, nullptr);
+
+    ASSERT_EQ(SDL_SetRenderTarget(renderer, tinted.texture), 0);
+    Uint32 pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    EXPECT_EQ(pixel, 0xFFFF8000u);
+
+    bool refused = false;
+    for (int side = 64; side <= StretchedSpriteCache::largestSide && !refused; side += 64) {
+        refused = cache.copyOf(picture, side, side, orange).texture == nullptr;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_NE(cache.copyOf(picture, 64, 64).texture, nullptr) << "the plain copies keep their budget";
+    EXPECT_LE(cache.bytesInUse(), StretchedSpriteCache::budgetBytes + StretchedSpriteCache::tintedBudgetBytes);
 }
 
 } // namespace
