@@ -11,6 +11,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The format an opaque picture is copied fastest in: the window's own, when it has no alpha
+// (the software renderer then copies rows as they are instead of pixel by pixel).
+Uint32 opaquePictureFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const bool rgb = window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888;
+    return rgb ? Uint32{SDL_PIXELFORMAT_RGB888} : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
+} // namespace
+
 StaticBackground::~StaticBackground() { discard(); }
 
 void StaticBackground::discard() { dropBandsOutside(0, -1); }
@@ -163,8 +175,7 @@ SDL_Texture* StaticBackground::overSky(Band& band, Rgba sky) {
     int width = 0, height = 0;
     SDL_QueryTexture(band.picture, nullptr, nullptr, &width, &height);
     if (band.overSky == nullptr) {
-        band.overSky =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        band.overSky = SDL_CreateTexture(renderer, opaquePictureFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
         if (band.overSky == nullptr) {
             return nullptr;
         }
