@@ -125,6 +125,10 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool drawsInS
     : window(window), renderer(renderer), drawer(std::make_unique<SceneDrawer>(renderer)),
       drawsInSoftware(drawsInSoftware) {
     windowed = placement();
+    // The software renderer draws into the window's own pixels, which stay as drawn until it
+    // draws again; a graphics device's buffers do not.
+    SDL_RendererInfo info;
+    drawer->setFrameKeepsPixels(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 WindowPlacement GameWindow::placement() const {

@@ -50,6 +50,7 @@ LayerPicture::~LayerPicture() {
 }
 
 void LayerPicture::update(ScreenLayer& layer, RenderContext& context, std::optional<LayerDrawings> known) {
+    updated.clear();
     if (drawsDirectly) {
         return;
     }
@@ -57,7 +58,8 @@ void LayerPicture::update(ScreenLayer& layer, RenderContext& context, std::optio
     if (fits(context) && drawn == now.fingerprint) {
         return;
     }
-    if (!redraw(layer, context, rowsToRedraw(context, now.drawings))) {
+    updated = rowsToRedraw(context, now.drawings);
+    if (!redraw(layer, context, updated)) {
         Log::write(std::string("Window: the screens are drawn directly, every frame (") + SDL_GetError() + ")");
         drawsDirectly = true;
         releaseTextures();

@@ -39,6 +39,10 @@ public:
     // For each row, the longest run of opaque pixels, where nothing drawn before the picture
     // can be seen; none at all where the picture is not read back.
     const std::vector<RowCover>& opaqueCover() const { return opaque; }
+    // The rows the last update drew again; none when it found the picture as it was.
+    const std::vector<PixelRows>& rowsUpdated() const { return updated; }
+    // Whether the layer is drawn directly, the renderer having no picture to draw it into.
+    bool isDrawnDirectly() const { return drawsDirectly; }
 
 private:
     // Divides the row's colours by their coverage, and reads what it holds.
@@ -71,5 +75,6 @@ private:
     // The fingerprint of what the picture shows, and its drawings.
     std::optional<std::uint64_t> drawn;
     std::vector<DrawingRows> drawnDrawings;
+    std::vector<PixelRows> updated;
     bool drawsDirectly = false;
 };

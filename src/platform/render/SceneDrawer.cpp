@@ -16,6 +16,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -87,17 +89,46 @@ std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector
     return reached;
 }
 
+// The parts of the areas within the rows.
+std::vector<PixelArea> withinRows(const std::vector<PixelArea>& areas, const PixelRows& rows) {
+    std::vector<PixelArea> within;
+    for (const PixelArea& area : areas) {
+        const int top = std::max(area.y, rows.first), bottom = std::min(area.y + area.height, rows.end());
+        if (bottom > top) {
+            within.push_back({area.x, top, area.width, bottom - top});
+        }
+    }
+    return within;
+}
+
+// The rows of the view a renderer can draw in, with a margin for the pixels its edges touch.
+PixelRows rowsReached(const Renderer& shown, const WorldView& view) {
+    constexpr float margin = 2.0f;
+    const Rect bounds = shown.bounds();
+    const float top = std::floor(view.toPixels({bounds.min.x, bounds.max.y}).y - margin);
+    const float bottom = std::ceil(view.toPixels({bounds.min.x, bounds.min.y}).y + margin);
+    const float limit = view.pixelSize.y;
+    const int first = static_cast<int>(std::clamp(top, 0.0f, limit));
+    return {first, static_cast<int>(std::clamp(bottom, 0.0f, limit)) - first};
+}
+
 // Adds the renderers to the fingerprint: all of them without a view, else those that reach
-// the open areas of it (what lies wholly under the screens' opaque pixels cannot be seen).
+// the open areas of it (what lies wholly under the screens' opaque pixels cannot be seen),
+// each also to drawn, when given, with its own digest and the rows it reaches.
 void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers, const WorldView* view,
-                  const std::vector<PixelArea>& open) {
+                  const std::vector<PixelArea>& open, std::vector<FrameDamage::Drawn>* drawn = nullptr) {
     for (const Renderer* shown : renderers) {
         if (view && (!RendererPainter::isInView(*shown, *view) || !openAreaReached(*shown, open, *view))) {
             continue;
         }
-        fingerprint.add(shown->gameObject().id());
-        fingerprint.add(shown->revision());
-        fingerprint.add(shown->transform().worldMatrix());
+        FrameFingerprint own;
+        own.add(shown->gameObject().id());
+        own.add(shown->revision());
+        own.add(shown->transform().worldMatrix());
+        fingerprint.add(own.value());
+        if (drawn && view) {
+            drawn->push_back({shown, own.value(), rowsReached(*shown, *view)});
+        }
     }
 }
 
@@ -118,8 +149,18 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
     RenderContext context{renderer, textures_, column.width, column.height};
     const std::vector<PixelArea> open = updatePictures(layers, context);
-    drawWorld(scene, column.width, column.height, open, sides);
-    drawLayers(layers, context);
+    const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, layers, column.height);
+    if (rows) {
+        drawRows(scene, layers, context, open, *rows);
+    } else {
+        drawWorld(scene, column.width, column.height, open, sides);
+        drawLayers(layers, context);
+    }
+    if (keepsPixels && plan) {
+        damage.drawn(std::move(plan->frame), !rows);
+    } else {
+        damage.forget();
+    }
     plan.reset();
     if (sides) {
         SDL_RenderSetViewport(renderer, nullptr);
@@ -137,6 +178,54 @@ std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer
         }
     }
     return uncoveredAreas(covers, context.pixelWidth, context.pixelHeight);
+}
+
+std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, const std::vector<ScreenLayer*>& layers,
+                                                               int pixelHeight) const {
+    if (!keepsPixels || !plan || worldDivisor != 1 || scene.mainCamera() == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<PixelRows> redrawn;
+    for (const auto& [layer, picture] : pictures) {
+        if (picture.isDrawnDirectly()) {
+            return std::nullopt;
+        }
+        redrawn.insert(redrawn.end(), picture.rowsUpdated().begin(), picture.rowsUpdated().end());
+    }
+    std::optional<std::vector<PixelRows>> rows = damage.rowsToDraw(plan->frame, redrawn, pixelHeight);
+    // A layer drawn directly is drawn whole, where its drawings reach rows drawn again.
+    for (const ScreenLayer* layer : layers) {
+        const auto planned = plan->layers.find(layer);
+        if (!rows || layer->keepsPicture() || planned == plan->layers.end()) {
+            continue;
+        }
+        for (const DrawingRows& drawing : planned->second.drawings) {
+            if (std::ranges::any_of(*rows, [&](const PixelRows& run) { return run.overlaps(drawing.rows); })) {
+                return std::nullopt;
+            }
+        }
+    }
+    return rows;
+}
+
+void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
+                           const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows) {
+    worldPixels = 0;
+    const Camera& camera = *scene.mainCamera();
+    const WorldView view = WorldView::ofCamera(
+        camera, {static_cast<float>(context.pixelWidth), static_cast<float>(context.pixelHeight)});
+    const ShownRenderers shown = prepareWorld(scene, camera, view);
+    for (const PixelRows& run : rows) {
+        drawWorldAreas(camera, view, shown, withinRows(open, run));
+        const SDL_Rect clip{0, run.first, context.pixelWidth, run.count};
+        for (ScreenLayer* layer : layers) {
+            if (layer->keepsPicture()) {
+                SDL_RenderSetClipRect(renderer, &clip);
+                pictures[layer].show(*layer, context);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
@@ -222,9 +311,18 @@ void SceneDrawer::fillWithSky(const Camera& camera, const std::vector<PixelArea>
 
 void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                               const std::vector<PixelArea>& open) {
-    const Rgba sky = skyOf(camera);
-    const ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
-    background.prepare(shown.statics, view, painter, sky);
+    drawWorldAreas(camera, view, prepareWorld(scene, camera, view), open);
+}
+
+SceneDrawer::ShownRenderers SceneDrawer::prepareWorld(const Scene& scene, const Camera& camera, const WorldView& view) {
+    ShownRenderers shown = plan ? std::move(plan->shown) : shownRenderers(scene);
+    background.prepare(shown.statics, view, painter, skyOf(camera));
+    return shown;
+}
+
+void SceneDrawer::drawWorldAreas(const Camera& camera, const WorldView& view, const ShownRenderers& shown,
+                                 const std::vector<PixelArea>& open) {
+    SDL_RenderSetClipRect(renderer, nullptr);
     // Where the backdrop lies opaque over the sky, the sky under it is hidden.
     fillWithSky(camera, areasOutside(open, background.opaqueAreas()), view);
     for (const PixelArea& area : open) {
@@ -247,30 +345,41 @@ void SceneDrawer::drawWorldIn(const Scene& scene, const Camera& camera, const Wo
 std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                                        int pixelHeight) {
     FrameFingerprint fingerprint;
+    // What, changed, makes the whole frame differ: all but the renderers of the world and the
+    // kept pictures, which say where they changed.
+    FrameFingerprint whole;
     FramePlan found;
-    fingerprint.add(static_cast<std::uint64_t>(pixelWidth) << 32 | static_cast<std::uint32_t>(pixelHeight));
-    fingerprint.add(static_cast<std::uint64_t>(worldDivisor));
+    whole.add(static_cast<std::uint64_t>(pixelWidth) << 32 | static_cast<std::uint32_t>(pixelHeight));
+    whole.add(static_cast<std::uint64_t>(worldDivisor));
     const PortraitColumn column = PortraitColumn::of(pixelWidth, pixelHeight);
     if (const Camera* camera = scene.mainCamera()) {
-        fingerprint.add(camera->gameObject().id());
-        fingerprint.add(camera->transform().worldMatrix());
-        fingerprint.add(camera->orthographicSize());
-        fingerprint.add(camera->backgroundColor());
+        whole.add(camera->gameObject().id());
+        whole.add(camera->transform().worldMatrix());
+        whole.add(camera->orthographicSize());
+        whole.add(camera->backgroundColor());
         found.shown = shownRenderers(scene);
         const WorldView view =
             WorldView::ofCamera(*camera, {static_cast<float>(column.width), static_cast<float>(column.height)});
-        addRenderers(fingerprint, found.shown.statics, nullptr, {});
-        addRenderers(fingerprint, found.shown.others, &view, openUnderKeptPictures(layers, column.width, column.height));
+        addRenderers(whole, found.shown.statics, nullptr, {});
+        addRenderers(fingerprint, found.shown.others, &view, openUnderKeptPictures(layers, column.width, column.height),
+                     &found.frame.drawn);
+        std::ranges::sort(found.frame.drawn, std::less<const Renderer*>{}, &FrameDamage::Drawn::renderer);
     }
     for (ScreenLayer* layer : layers) {
         FrameFingerprint own;
         LayerDrawings& drawn = found.layers[layer];
-        RenderContext context{renderer, textures_, column.width, column.height, &own,
-                              layer->keepsPicture() ? &drawn.drawings : nullptr};
+        RenderContext context{renderer, textures_, column.width, column.height, &own, &drawn.drawings};
         layer->draw(context);
         drawn.fingerprint = own.value();
         fingerprint.add(own.value());
+        whole.add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layer)));
+        const auto kept = pictures.find(layer);
+        if (!layer->keepsPicture() || (kept != pictures.end() && kept->second.isDrawnDirectly())) {
+            whole.add(own.value());
+        }
     }
+    found.frame.whole = whole.value();
+    fingerprint.add(whole.value());
     plan = std::move(found);
     return fingerprint.value();
 }

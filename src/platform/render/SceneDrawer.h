@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FrameDamage.h"
 #include "platform/render/LayerPicture.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/ShrunkWorldPicture.h"
@@ -44,6 +45,9 @@ public:
     const StaticBackground& staticBackground() const { return background; }
     // The whole number the world's size is divided by (1, the default: drawn at the frame's size).
     void setWorldDivisor(int divisor) { worldDivisor = divisor < 1 ? 1 : divisor; }
+    // Whether the target keeps its pixels from one draw to the next (the software renderer's
+    // window), so that a frame can be drawn again only in the rows where it changed.
+    void setFrameKeepsPixels(bool keeps) { keepsPixels = keeps; }
     // How many pixels of the last frame the world was drawn in (of its shrunk picture when shrunk).
     int worldPixelsDrawn() const { return worldPixels; }
 
@@ -58,6 +62,7 @@ private:
     struct FramePlan {
         ShownRenderers shown;
         std::map<const ScreenLayer*, LayerDrawings> layers;
+        FrameDamage::Frame frame;
     };
 
     // Draws the world in the pixelWidth x pixelHeight column where the areas leave it open;
@@ -67,6 +72,18 @@ private:
     // Draws the world as the view sees it where the areas leave it open, on the camera's sky.
     void drawWorldIn(const Scene& scene, const Camera& camera, const WorldView& view,
                      const std::vector<PixelArea>& open);
+    // The renderers of the frame, the backdrop prepared for them.
+    ShownRenderers prepareWorld(const Scene& scene, const Camera& camera, const WorldView& view);
+    void drawWorldAreas(const Camera& camera, const WorldView& view, const ShownRenderers& shown,
+                        const std::vector<PixelArea>& open);
+    // The rows in which this frame differs from the one on screen (FrameDamage); none when it is
+    // to be drawn whole: it keeps no pixels, has no plan, is drawn shrunk, or a layer drawn
+    // directly reaches the rows.
+    std::optional<std::vector<PixelRows>> damagedRows(const Scene& scene, const std::vector<ScreenLayer*>& layers,
+                                                      int pixelHeight) const;
+    // Draws the world and the kept pictures again in the rows only, the rest of the frame kept.
+    void drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
+                  const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows);
     // Clears the picture to the camera's background colour, made opaque.
     void clearWithSky(const Camera& camera);
     // Fills the areas of the view with that colour (clears when they are the whole view).
@@ -90,4 +107,6 @@ private:
     std::map<const ScreenLayer*, LayerPicture> pictures;
     std::optional<FramePlan> plan;
     int worldPixels = 0;
+    bool keepsPixels = false;
+    FrameDamage damage;
 };

@@ -165,4 +165,48 @@ TEST_F(FrameFingerprintTest, ABannerAndAnotherFrameSizeChangeTheFingerprint) {
     EXPECT_NE(fingerprint(), before);
 }
 
+// A frame that keeps its pixels is drawn again only in the rows where it changed, and comes out
+// as the same frame drawn whole does.
+TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFrameDrawnWhole) {
+    canvases.setKeepsPicture(true);
+    box("Cover", {270, 60}, {540, 120}).gameObject().addComponent<Image>().setColor({0.1f, 0.1f, 0.1f, 1.0f});
+    box("Glass", {270, 420}, {540, 80}).gameObject().addComponent<Image>().setColor({0.2f, 0.3f, 0.9f, 0.5f});
+    SpriteRenderer& soft = addSprite("Soft", {-2.0f, 2.0f});
+    soft.setColor({0.3f, 1.0f, 0.3f, 0.6f});
+    OffscreenRenderer whole{540, 960};
+    whole.addLayer(canvases);
+    whole.addLayer(screens);
+    shot.drawer().setFrameKeepsPixels(true);
+    const std::vector<Change> changes{
+        {"the first frame", [](auto&) {}, true},
+        {"a sprite moved", [](auto& t) { t.sprite->transform().setPosition({1.5f, 1.2f, 0.0f}); }, false},
+        {"a soft sprite moved under the glass", [&](auto&) { soft.transform().setPosition({-2.0f, -0.3f, 0.0f}); }, false},
+        {"a sprite turned", [](auto& t) { t.sprite->transform().setRotation(30.0f); }, false},
+        {"a mesh reshaped", [](auto& t) { t.mesh->setMesh({{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 1.0f}}, {{0, 1, 2}}); }, false},
+        {"a label's text", [](auto& t) { t.label->setText("Bank"); }, false},
+        {"a sprite hidden", [](auto& t) { t.sprite->gameObject().SetActive(false); }, false},
+        {"a sprite moved into view", [](auto& t) { t.farSprite->transform().setPosition({0.0f, -4.0f, 0.0f}); }, false},
+        {"the camera moved", [](auto& t) { t.camera->transform().setPosition({0.0f, -1.0f, 0.0f}); }, true},
+    };
+    for (const Change& change : changes) {
+        change.make(*this);
+        loop.step(1);
+        fingerprint();
+        shot.render(scene);
+        whole.drawer().fingerprint(scene, {&canvases, &screens}, 540, 960);
+        whole.render(scene);
+        int differing = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                const Rgba a = shot.pixel(x, y), b = whole.pixel(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << change.what;
+        // The third member says here whether the frame is drawn whole.
+        EXPECT_EQ(shot.drawer().worldPixelsDrawn() == whole.drawer().worldPixelsDrawn(), change.changesPicture)
+            << change.what;
+    }
+}
+
 } // namespace
