@@ -149,7 +149,7 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
     RenderContext context{renderer, textures_, column.width, column.height};
     const std::vector<PixelArea> open = updatePictures(layers, context);
-    const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, layers, column.height);
+    const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, column.height);
     if (rows) {
         drawRows(scene, layers, context, open, *rows);
     } else {
@@ -180,8 +180,7 @@ std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer
     return uncoveredAreas(covers, context.pixelWidth, context.pixelHeight);
 }
 
-std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, const std::vector<ScreenLayer*>& layers,
-                                                               int pixelHeight) const {
+std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, int pixelHeight) const {
     if (!keepsPixels || !plan || worldDivisor != 1 || scene.mainCamera() == nullptr) {
         return std::nullopt;
     }
@@ -192,20 +191,7 @@ std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scen
         }
         redrawn.insert(redrawn.end(), picture.rowsUpdated().begin(), picture.rowsUpdated().end());
     }
-    std::optional<std::vector<PixelRows>> rows = damage.rowsToDraw(plan->frame, redrawn, pixelHeight);
-    // A layer drawn directly is drawn whole, where its drawings reach rows drawn again.
-    for (const ScreenLayer* layer : layers) {
-        const auto planned = plan->layers.find(layer);
-        if (!rows || layer->keepsPicture() || planned == plan->layers.end()) {
-            continue;
-        }
-        for (const DrawingRows& drawing : planned->second.drawings) {
-            if (std::ranges::any_of(*rows, [&](const PixelRows& run) { return run.overlaps(drawing.rows); })) {
-                return std::nullopt;
-            }
-        }
-    }
-    return rows;
+    return damage.rowsToDraw(plan->frame, redrawn, pixelHeight);
 }
 
 void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
@@ -218,10 +204,18 @@ void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& 
     for (const PixelRows& run : rows) {
         drawWorldAreas(camera, view, shown, withinRows(open, run));
         const SDL_Rect clip{0, run.first, context.pixelWidth, run.count};
+        // A layer drawn directly draws only what reaches the run, cut to it.
+        const std::vector<PixelRows> only{run};
+        RenderContext inRun = context;
+        inRun.onlyRows = &only;
+        inRun.cutToRows = true;
         for (ScreenLayer* layer : layers) {
             if (layer->keepsPicture()) {
                 SDL_RenderSetClipRect(renderer, &clip);
                 pictures[layer].show(*layer, context);
+            } else {
+                SDL_RenderSetClipRect(renderer, nullptr);
+                layer->draw(inRun);
             }
         }
     }
@@ -368,7 +362,8 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
     for (ScreenLayer* layer : layers) {
         FrameFingerprint own;
         LayerDrawings& drawn = found.layers[layer];
-        RenderContext context{renderer, textures_, column.width, column.height, &own, &drawn.drawings};
+        RenderContext context{renderer, textures_, column.width, column.height, &own,
+                              layer->keepsPicture() ? &drawn.drawings : nullptr};
         layer->draw(context);
         drawn.fingerprint = own.value();
         fingerprint.add(own.value());

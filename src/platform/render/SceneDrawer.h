@@ -77,11 +77,10 @@ private:
     void drawWorldAreas(const Camera& camera, const WorldView& view, const ShownRenderers& shown,
                         const std::vector<PixelArea>& open);
     // The rows in which this frame differs from the one on screen (FrameDamage); none when it is
-    // to be drawn whole: it keeps no pixels, has no plan, is drawn shrunk, or a layer drawn
-    // directly reaches the rows.
-    std::optional<std::vector<PixelRows>> damagedRows(const Scene& scene, const std::vector<ScreenLayer*>& layers,
-                                                      int pixelHeight) const;
-    // Draws the world and the kept pictures again in the rows only, the rest of the frame kept.
+    // to be drawn whole: it keeps no pixels, has no plan, is drawn shrunk or a kept picture is
+    // drawn directly.
+    std::optional<std::vector<PixelRows>> damagedRows(const Scene& scene, int pixelHeight) const;
+    // Draws the world and the screens again in the rows only, the rest of the frame kept.
     void drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
                   const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows);
     // Clears the picture to the camera's background colour, made opaque.

@@ -177,8 +177,15 @@ TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFra
     whole.addLayer(canvases);
     whole.addLayer(screens);
     shot.drawer().setFrameKeepsPixels(true);
+    advertising.createBanner("banner", BannerPosition::TopCenter);
+    advertising.showBanner("banner");
+    for (int frame = 0; frame < 600 && !advertising.isBannerVisible(); ++frame) {
+        loop.step(1);
+    }
+    ASSERT_TRUE(advertising.isBannerVisible());
     const std::vector<Change> changes{
         {"the first frame", [](auto&) {}, true},
+        {"a soft sprite moved behind the banner", [&](auto&) { soft.transform().setPosition({0.2f, 4.8f, 0.0f}); }, false},
         {"a sprite moved", [](auto& t) { t.sprite->transform().setPosition({1.5f, 1.2f, 0.0f}); }, false},
         {"a soft sprite moved under the glass", [&](auto&) { soft.transform().setPosition({-2.0f, -0.3f, 0.0f}); }, false},
         {"a sprite turned", [](auto& t) { t.sprite->transform().setRotation(30.0f); }, false},
