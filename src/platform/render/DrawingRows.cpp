@@ -1,6 +1,7 @@
 #include "platform/render/DrawingRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,14 +32,5 @@ std::vector<PixelRows> changedRows(const std::vector<DrawingRows>& before, const
     std::vector<PixelRows> rows;
     addRowsOf(rows, before, start, before.size() - end);
     addRowsOf(rows, after, start, after.size() - end);
-    std::ranges::sort(rows, {}, &PixelRows::first);
-    std::vector<PixelRows> joined;
-    for (const PixelRows& run : rows) {
-        if (!joined.empty() && run.first <= joined.back().end() + gap) {
-            joined.back().count = std::max(joined.back().end(), run.end()) - joined.back().first;
-        } else {
-            joined.push_back(run);
-        }
-    }
-    return joined;
+    return joinedRows(std::move(rows), gap);
 }

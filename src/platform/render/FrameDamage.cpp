@@ -2,27 +2,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // Rows no more apart than this are drawn as one run.
 constexpr int joinedGap = 8;
 
-std::vector<PixelRows> joined(std::vector<PixelRows> rows, int height) {
-    std::ranges::sort(rows, {}, &PixelRows::first);
-    std::vector<PixelRows> runs;
-    for (PixelRows next : rows) {
-        const int first = std::max(next.first, 0), end = std::min(next.end(), height);
-        if (end <= first) {
-            continue;
-        }
-        if (!runs.empty() && first <= runs.back().end() + joinedGap) {
-            runs.back().count = std::max(runs.back().end(), end) - runs.back().first;
-        } else {
-            runs.push_back({first, end - first});
+// The runs cut to a frame height rows tall, those close together joined.
+std::vector<PixelRows> joinedWithin(const std::vector<PixelRows>& rows, int height) {
+    std::vector<PixelRows> inFrame;
+    for (const PixelRows& run : rows) {
+        const int first = std::max(run.first, 0), end = std::min(run.end(), height);
+        if (end > first) {
+            inFrame.push_back({first, end - first});
         }
     }
-    return runs;
+    return joinedRows(std::move(inFrame), joinedGap);
 }
 
 } // namespace
@@ -50,7 +46,7 @@ std::optional<std::vector<PixelRows>> FrameDamage::rowsToDraw(const Frame& now, 
             ++is;
         }
     }
-    std::vector<PixelRows> runs = joined(std::move(damaged), height);
+    std::vector<PixelRows> runs = joinedWithin(damaged, height);
     int count = 0;
     for (const PixelRows& run : runs) {
         count += run.count;

@@ -169,15 +169,12 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
 
 std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
     std::erase_if(pictures, [&](const auto& kept) { return std::ranges::find(layers, kept.first) == layers.end(); });
-    std::vector<RowCover> covers;
     for (ScreenLayer* layer : layers) {
         if (layer->keepsPicture()) {
-            LayerPicture& picture = pictures[layer];
-            picture.update(*layer, context, plannedDrawings(*layer));
-            coverWith(covers, picture.opaqueCover());
+            pictures[layer].update(*layer, context, plannedDrawings(*layer));
         }
     }
-    return uncoveredAreas(covers, context.pixelWidth, context.pixelHeight);
+    return openUnderKeptPictures(layers, context.pixelWidth, context.pixelHeight);
 }
 
 std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, int pixelHeight) const {
@@ -237,7 +234,8 @@ std::vector<PixelArea> SceneDrawer::openUnderKeptPictures(const std::vector<Scre
     std::vector<RowCover> covers;
     for (const ScreenLayer* layer : layers) {
         const auto kept = pictures.find(layer);
-        if (kept != pictures.end() && kept->second.opaqueCover().size() == static_cast<std::size_t>(pixelHeight)) {
+        if (layer->keepsPicture() && kept != pictures.end() &&
+            kept->second.opaqueCover().size() == static_cast<std::size_t>(pixelHeight)) {
             coverWith(covers, kept->second.opaqueCover());
         }
     }

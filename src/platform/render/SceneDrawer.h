@@ -90,8 +90,8 @@ private:
     // Brings the kept pictures up to what their layers draw; the areas none of them covers opaquely.
     std::vector<PixelArea> updatePictures(const std::vector<ScreenLayer*>& layers, RenderContext& context);
     void drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context);
-    // The areas of the frame the layers' kept pictures, as last drawn, leave open; all of it
-    // without them. Where the layers changed since, the fingerprint changed with them.
+    // The areas of the frame the layers' kept pictures, as last drawn or updated, leave open; all
+    // of it without them. Where the layers changed since, the fingerprint changed with them.
     std::vector<PixelArea> openUnderKeptPictures(const std::vector<ScreenLayer*>& layers, int pixelWidth,
                                                  int pixelHeight) const;
     // What the layer draws as the last fingerprint found it, taken from the plan; none without one.
