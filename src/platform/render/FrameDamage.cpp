@@ -38,7 +38,8 @@ std::optional<std::vector<PixelRows>> FrameDamage::rowsToDraw(const Frame& now, 
         } else if (was == last->drawn.end() || before(is->renderer, was->renderer)) {
             damaged.push_back((is++)->rows);
         } else {
-            if (was->digest != is->digest || !(was->rows == is->rows)) {
+            // The digest tells how it is drawn, and so the rows it reaches too.
+            if (was->digest != is->digest) {
                 damaged.push_back(was->rows);
                 damaged.push_back(is->rows);
             }

@@ -1,6 +1,7 @@
 #include "platform/render/RendererPainter.h"
 
 #include "platform/render/ColorBytes.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WorldView.h"
 #include "platform/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,39 +71,60 @@ void RendererPainter::paint(const Renderer& shown, const WorldView& view) {
     }
 }
 
-void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView& view) {
+std::optional<RendererPainter::SpritePlacement> RendererPainter::placementOf(const SpriteRenderer& sprite,
+                                                                            const WorldView& view) {
     const Vector2 size = sprite.localSize();
     if (!sprite.sprite() || size.x <= 0.0f || size.y <= 0.0f) {
-        return;
+        return std::nullopt;
     }
-    SDL_Texture* texture = textures.texture(renderer, *sprite.sprite());
-    if (texture == nullptr) {
-        return;
-    }
-    const SDL_Color tint = toSdl(sprite.color());
-    if (tint.a == 0) {
-        return;
+    SpritePlacement placed;
+    placed.texture = textures.texture(renderer, *sprite.sprite());
+    placed.tint = colorBytes(sprite.color());
+    if (placed.texture == nullptr || placed.tint.a == 0) {
+        return std::nullopt;
     }
     const Affine2& map = sprite.transform().worldMatrix();
-    const Rect local = localRect(sprite);
-    if (!keepsRightAngles(map)) {
-        paintSheared(renderer, texture, map, local, view, tint);
+    placed.local = localRect(sprite);
+    placed.sheared = !keepsRightAngles(map);
+    // A mirrored map is a turn of the x-mirrored picture.
+    placed.mirrored = map.determinant() < 0.0f;
+    const float axisX = placed.mirrored ? -map.a : map.a, axisY = placed.mirrored ? -map.b : map.b;
+    placed.degrees = std::atan2(axisY, axisX) * 180.0f / std::numbers::pi_v<float>;
+    placed.centre = view.toPixels(map.apply(placed.local.center()));
+    const float width = std::hypot(map.a, map.b) * size.x * view.pixelsPerUnit;
+    const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
+    placed.corner = {placed.centre.x - width * 0.5f, placed.centre.y - height * 0.5f};
+    placed.size = {width, height};
+    placed.straight = !placed.mirrored && std::fabs(placed.degrees) < straightDegrees;
+    if (placed.straight) {
+        // The renderer cuts the rectangle to whole pixels so: a copy of that size is drawn the same.
+        placed.width = static_cast<int>(width);
+        placed.height = static_cast<int>(height);
+    } else {
+        placed.width = static_cast<int>(std::lround(width));
+        placed.height = static_cast<int>(std::lround(height));
+    }
+    return placed;
+}
+
+void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView& view) {
+    const std::optional<SpritePlacement> placement = placementOf(sprite, view);
+    if (!placement) {
+        return;
+    }
+    const SpritePlacement& placed = *placement;
+    SDL_Texture* texture = placed.texture;
+    const SDL_Color tint{placed.tint.r, placed.tint.g, placed.tint.b, placed.tint.a};
+    const SDL_FRect target{placed.corner.x, placed.corner.y, placed.size.x, placed.size.y};
+    if (placed.sheared) {
+        paintSheared(renderer, texture, sprite.transform().worldMatrix(), placed.local, view, tint);
         return;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    // A mirrored map is a turn of the x-mirrored picture.
-    const bool mirrored = map.determinant() < 0.0f;
-    const float axisX = mirrored ? -map.a : map.a, axisY = mirrored ? -map.b : map.b;
-    const float degrees = std::atan2(axisY, axisX) * 180.0f / std::numbers::pi_v<float>;
-    const Vector2 centre = view.toPixels(map.apply(local.center()));
-    const float width = std::hypot(map.a, map.b) * size.x * view.pixelsPerUnit;
-    const float height = std::hypot(map.c, map.d) * size.y * view.pixelsPerUnit;
-    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     const CopyTint colour{tint.r, tint.g, tint.b};
-    if (!mirrored && std::fabs(degrees) < straightDegrees) {
-        // The renderer cuts the rectangle to whole pixels so: a copy of that size is drawn the same.
-        const int w = static_cast<int>(target.w), h = static_cast<int>(target.h);
+    const int w = placed.width, h = placed.height;
+    if (placed.straight) {
         StretchedSpriteCache::Copy copy = stretched.copyOf(texture, w, h, colour);
         // A copy with the colour in it is drawn as it is; past the tinted budget, the plain copy is tinted.
         CopyTint drawnWith{};
@@ -117,22 +140,63 @@ void RendererPainter::paintSprite(const SpriteRenderer& sprite, const WorldView&
         return;
     }
     // The picture's y runs down, so a counter-clockwise turn in the world is clockwise there.
-    const int w = static_cast<int>(std::lround(width));
-    const int h = static_cast<int>(std::lround(height));
-    RotatedSpriteCache::Copy copy = turned.copyOf(texture, w, h, -degrees, mirrored, colour);
+    RotatedSpriteCache::Copy copy = turned.copyOf(texture, w, h, -placed.degrees, placed.mirrored, colour);
     CopyTint drawnWith{};
     if (copy.texture == nullptr) {
-        copy = turned.copyOf(texture, w, h, -degrees, mirrored);
+        copy = turned.copyOf(texture, w, h, -placed.degrees, placed.mirrored);
         drawnWith = colour;
     }
     if (copy.texture == nullptr) {
-        SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, nullptr,
-                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, texture, nullptr, &target, -placed.degrees, nullptr,
+                          placed.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     // The square lies around the centre.
     const float side = static_cast<float>(copy.side);
-    copyPieces(copy.texture, *copy.pieces, drawnWith, tint.a, centre.x - side * 0.5f, centre.y - side * 0.5f);
+    copyPieces(copy.texture, *copy.pieces, drawnWith, tint.a, placed.centre.x - side * 0.5f,
+               placed.centre.y - side * 0.5f);
+}
+
+std::uint64_t RendererPainter::placementDigest(const Renderer& shown, const WorldView& view) {
+    FrameFingerprint digest;
+    digest.add(shown.gameObject().id());
+    digest.add(shown.revision());
+    const auto* sprite = dynamic_cast<const SpriteRenderer*>(&shown);
+    const std::optional<SpritePlacement> placed = sprite ? placementOf(*sprite, view) : std::nullopt;
+    if (!placed || placed->sheared) {
+        digest.add(shown.transform().worldMatrix());
+        return digest.value();
+    }
+    const CopyTint colour{placed->tint.r, placed->tint.g, placed->tint.b};
+    const int w = placed->width, h = placed->height;
+    // Which copy is drawn, as paintSprite chooses it, and where its corner falls.
+    int copied = 0;
+    float left = placed->corner.x, top = placed->corner.y;
+    if (placed->straight) {
+        copied = stretched.serves(placed->texture, w, h, colour) ? 1 : stretched.serves(placed->texture, w, h) ? 2 : 0;
+    } else {
+        copied = turned.serves(placed->texture, w, h, -placed->degrees, placed->mirrored, colour) ? 3
+                 : turned.serves(placed->texture, w, h, -placed->degrees, placed->mirrored, {}) ? 4
+                                                                                            : 0;
+        const float side = static_cast<float>(RotatedSpriteCache::sideOf(w, h));
+        left = placed->centre.x - side * 0.5f;
+        top = placed->centre.y - side * 0.5f;
+        digest.add(static_cast<std::uint64_t>(RotatedSpriteCache::stepOf(-placed->degrees)));
+        digest.add(static_cast<std::uint64_t>(placed->mirrored));
+    }
+    if (copied == 0) {
+        digest.add(shown.transform().worldMatrix());
+        return digest.value();
+    }
+    digest.add(static_cast<std::uint64_t>(copied));
+    digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(w)) << 32 | static_cast<std::uint32_t>(h));
+    // Corners with the same whole numbers below and above them are cut to the same whole pixel
+    // past any viewport's corner (copyPieces).
+    for (const float at : {left, top}) {
+        digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<int>(std::floor(at)))) << 32 |
+                   static_cast<std::uint32_t>(static_cast<int>(std::ceil(at))));
+    }
+    return digest.value();
 }
 
 void RendererPainter::copyPieces(SDL_Texture* copy, const CopyPieces& pieces, CopyTint tint, std::uint8_t alpha,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Rgba.h"
+#include "platform/math/Rect.h"
 #include "platform/render/MeshRunCache.h"
 #include "platform/render/RotatedSpriteCache.h"
 #include "platform/render/StretchedSpriteCache.h"
 
 #include <cstdint>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +33,32 @@ public:
     void paint(const Renderer& shown, const WorldView& view);
     // Whether paint draws anything of the renderer in the view.
     static bool isInView(const Renderer& shown, const WorldView& view);
+    // A digest of how paint would draw the renderer in the view now: equal digests draw the same
+    // pixels in the same place. A sprite drawn from a cached copy is told by the copy and the
+    // whole pixel its corner is put at, so that a move or turn too small to change either
+    // changes nothing; anything else by its world matrix.
+    std::uint64_t placementDigest(const Renderer& shown, const WorldView& view);
 
 private:
+    // How a sprite lies in the view: its picture, tint, turn and the rectangle it fills.
+    struct SpritePlacement {
+        SDL_Texture* texture = nullptr;
+        Rgba tint;
+        Rect local;
+        bool sheared = false;
+        bool mirrored = false;
+        float degrees = 0.0f;
+        Vector2 centre;
+        // The rectangle's top left corner and size, in pixels.
+        Vector2 corner;
+        Vector2 size;
+        // Copied straight (neither turned nor mirrored), at width x height whole pixels.
+        bool straight = false;
+        int width = 0;
+        int height = 0;
+    };
+    // None when nothing of it is drawn (no picture, a transparent tint).
+    std::optional<SpritePlacement> placementOf(const SpriteRenderer& sprite, const WorldView& view);
     void paintSprite(const SpriteRenderer& sprite, const WorldView& view);
     void paintMesh(const MeshRenderer& mesh, const WorldView& view);
     // Copies a cached copy of a sprite, multiplied by tint and alpha, in its pieces, with its top

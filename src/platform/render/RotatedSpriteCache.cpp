@@ -27,27 +27,47 @@ RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int wid
 
 RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int width, int height, float degrees,
                                                     bool mirrored, CopyTint tint) {
-    if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
+    if (!cachable(width, height)) {
         return {};
     }
-    const float turns = degrees / 360.0f;
-    int step = static_cast<int>(std::lround((turns - std::floor(turns)) * stepsPerTurn)) % stepsPerTurn;
-    const int side = static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
+    const int step = stepOf(degrees);
+    const int side = sideOf(width, height);
     const Key key{source, width, height, step, mirrored, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
         return {found->second.texture, side, &found->second.pieces};
     }
-    const std::size_t size = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u;
-    std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
-    if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
+    if (!budget.fits(CopyBudget::bytesOf(side, side), tint)) {
         return {};
     }
     const Made& made = copies.emplace(key, make(source, width, height, side, step, mirrored, tint)).first->second;
     if (made.texture == nullptr) {
         return {};
     }
-    spent += size;
+    budget.spend(CopyBudget::bytesOf(side, side), tint);
     return {made.texture, side, &made.pieces};
+}
+
+bool RotatedSpriteCache::serves(SDL_Texture* source, int width, int height, float degrees, bool mirrored,
+                                CopyTint tint) const {
+    if (!cachable(width, height)) {
+        return false;
+    }
+    const auto found = copies.find(Key{source, width, height, stepOf(degrees), mirrored, tint.packed()});
+    const int side = sideOf(width, height);
+    return found != copies.end() ? found->second.texture != nullptr : budget.fits(CopyBudget::bytesOf(side, side), tint);
+}
+
+int RotatedSpriteCache::stepOf(float degrees) {
+    const float turns = degrees / 360.0f;
+    return static_cast<int>(std::lround((turns - std::floor(turns)) * stepsPerTurn)) % stepsPerTurn;
+}
+
+int RotatedSpriteCache::sideOf(int width, int height) {
+    return static_cast<int>(std::ceil(std::hypot(static_cast<float>(width), static_cast<float>(height))));
+}
+
+bool RotatedSpriteCache::cachable(int width, int height) const {
+    return used && width > 0 && height > 0 && width <= largestSide && height <= largestSide;
 }
 
 RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CopyBudget.h"
 #include "platform/render/CopyPieces.h"
 #include "platform/render/CopyTint.h"
 
@@ -45,8 +46,14 @@ public:
     Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored, CopyTint tint);
     // The same, untinted.
     Copy copyOf(SDL_Texture* source, int width, int height, float degrees, bool mirrored);
+    // Whether copyOf would give a copy: one is kept, or none was tried yet and one fits the budget.
+    bool serves(SDL_Texture* source, int width, int height, float degrees, bool mirrored, CopyTint tint) const;
+    // The step of a full turn a picture turned clockwise by degrees is copied at.
+    static int stepOf(float degrees);
+    // The side of the square a width x height picture is turned in.
+    static int sideOf(int width, int height);
 
-    std::size_t bytesInUse() const { return bytes + tintedBytes; }
+    std::size_t bytesInUse() const { return budget.inUse(); }
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, int, bool, std::uint32_t>;
@@ -55,10 +62,10 @@ private:
         CopyPieces pieces;
     };
     Made make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, CopyTint tint);
+    bool cachable(int width, int height) const;
 
     SDL_Renderer* renderer;
     bool used = false;
     std::map<Key, Made> copies;
-    std::size_t bytes = 0;
-    std::size_t tintedBytes = 0;
+    CopyBudget budget{budgetBytes, tintedBudgetBytes};
 };

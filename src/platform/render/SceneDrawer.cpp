@@ -112,24 +112,13 @@ PixelRows rowsReached(const Renderer& shown, const WorldView& view) {
     return {first, static_cast<int>(std::clamp(bottom, 0.0f, limit)) - first};
 }
 
-// Adds the renderers to the fingerprint: all of them without a view, else those that reach
-// the open areas of it (what lies wholly under the screens' opaque pixels cannot be seen),
-// each also to drawn, when given, with its own digest and the rows it reaches.
-void addRenderers(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers, const WorldView* view,
-                  const std::vector<PixelArea>& open, std::vector<FrameDamage::Drawn>* drawn = nullptr) {
-    for (const Renderer* shown : renderers) {
-        if (view && (!RendererPainter::isInView(*shown, *view) || !openAreaReached(*shown, open, *view))) {
-            continue;
-        }
-        FrameFingerprint own;
-        own.add(shown->gameObject().id());
-        own.add(shown->revision());
-        own.add(shown->transform().worldMatrix());
-        fingerprint.add(own.value());
-        if (drawn && view) {
-            drawn->push_back({shown, own.value(), rowsReached(*shown, *view)});
-        }
-    }
+// A digest of the renderer and where it lies in the world.
+std::uint64_t digestOf(const Renderer& shown) {
+    FrameFingerprint own;
+    own.add(shown.gameObject().id());
+    own.add(shown.revision());
+    own.add(shown.transform().worldMatrix());
+    return own.value();
 }
 
 }  // namespace
@@ -334,6 +323,21 @@ void SceneDrawer::drawWorldAreas(const Camera& camera, const WorldView& view, co
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void SceneDrawer::addRenderersSeen(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers,
+                                   const WorldView& view, const std::vector<PixelArea>& open,
+                                   std::vector<FrameDamage::Drawn>& drawn) {
+    for (const Renderer* shown : renderers) {
+        if (!RendererPainter::isInView(*shown, view) || !openAreaReached(*shown, open, view)) {
+            continue;
+        }
+        // Drawn shrunk, the world's pixels are not the view's: there a renderer is told by where
+        // it lies in the world.
+        const std::uint64_t own = worldDivisor == 1 ? painter.placementDigest(*shown, view) : digestOf(*shown);
+        fingerprint.add(own);
+        drawn.push_back({shown, own, rowsReached(*shown, view)});
+    }
+}
+
 std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<ScreenLayer*>& layers, int pixelWidth,
                                        int pixelHeight) {
     FrameFingerprint fingerprint;
@@ -352,9 +356,11 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
         found.shown = shownRenderers(scene);
         const WorldView view =
             WorldView::ofCamera(*camera, {static_cast<float>(column.width), static_cast<float>(column.height)});
-        addRenderers(whole, found.shown.statics, nullptr, {});
-        addRenderers(fingerprint, found.shown.others, &view, openUnderKeptPictures(layers, column.width, column.height),
-                     &found.frame.drawn);
+        for (const Renderer* backdrop : found.shown.statics) {
+            whole.add(digestOf(*backdrop));
+        }
+        addRenderersSeen(fingerprint, found.shown.others, view, openUnderKeptPictures(layers, column.width, column.height),
+                         found.frame.drawn);
         std::ranges::sort(found.frame.drawn, std::less<const Renderer*>{}, &FrameDamage::Drawn::renderer);
     }
     for (ScreenLayer* layer : layers) {

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 class Camera;
+class FrameFingerprint;
 class Renderer;
 class Scene;
 class ScreenLayer;
@@ -94,6 +95,12 @@ private:
     // of it without them. Where the layers changed since, the fingerprint changed with them.
     std::vector<PixelArea> openUnderKeptPictures(const std::vector<ScreenLayer*>& layers, int pixelWidth,
                                                  int pixelHeight) const;
+    // Adds the renderers that reach the open areas of the view to the fingerprint (what lies
+    // wholly under the screens' opaque pixels cannot be seen), each also to drawn with a digest of
+    // how it is drawn and the rows it reaches.
+    void addRenderersSeen(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers,
+                          const WorldView& view, const std::vector<PixelArea>& open,
+                          std::vector<FrameDamage::Drawn>& drawn);
     // What the layer draws as the last fingerprint found it, taken from the plan; none without one.
     std::optional<LayerDrawings> plannedDrawings(const ScreenLayer& layer);
 

@@ -19,29 +19,40 @@ StretchedSpriteCache::~StretchedSpriteCache() {
 }
 
 StretchedSpriteCache::Copy StretchedSpriteCache::copyOf(SDL_Texture* source, int width, int height, CopyTint tint) {
-    if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
-        return {};
-    }
-    int ownWidth = 0, ownHeight = 0;
-    if (SDL_QueryTexture(source, nullptr, nullptr, &ownWidth, &ownHeight) != 0 ||
-        (ownWidth == width && ownHeight == height && tint.isWhite())) {
+    if (!cachable(source, width, height, tint)) {
         return {};
     }
     const Key key{source, width, height, tint.packed()};
     if (const auto found = copies.find(key); found != copies.end()) {
         return {found->second.texture, &found->second.pieces};
     }
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    std::size_t& spent = tint.isWhite() ? bytes : tintedBytes;
-    if (spent + size > (tint.isWhite() ? budgetBytes : tintedBudgetBytes)) {
+    if (!budget.fits(CopyBudget::bytesOf(width, height), tint)) {
         return {};
     }
     const Made& made = copies.emplace(key, make(source, width, height, tint)).first->second;
     if (made.texture == nullptr) {
         return {};
     }
-    spent += size;
+    budget.spend(CopyBudget::bytesOf(width, height), tint);
     return {made.texture, &made.pieces};
+}
+
+bool StretchedSpriteCache::serves(SDL_Texture* source, int width, int height, CopyTint tint) const {
+    if (!cachable(source, width, height, tint)) {
+        return false;
+    }
+    const auto found = copies.find(Key{source, width, height, tint.packed()});
+    return found != copies.end() ? found->second.texture != nullptr
+                                 : budget.fits(CopyBudget::bytesOf(width, height), tint);
+}
+
+bool StretchedSpriteCache::cachable(SDL_Texture* source, int width, int height, CopyTint tint) const {
+    if (!used || width <= 0 || height <= 0 || width > largestSide || height > largestSide) {
+        return false;
+    }
+    int ownWidth = 0, ownHeight = 0;
+    return SDL_QueryTexture(source, nullptr, nullptr, &ownWidth, &ownHeight) == 0 &&
+           !(ownWidth == width && ownHeight == height && tint.isWhite());
 }
 
 StretchedSpriteCache::Made StretchedSpriteCache::make(SDL_Texture* source, int width, int height, CopyTint tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CopyBudget.h"
 #include "platform/render/CopyPieces.h"
 #include "platform/render/CopyTint.h"
 
@@ -38,8 +39,10 @@ public:
         const CopyPieces* pieces = nullptr;
     };
     Copy copyOf(SDL_Texture* source, int width, int height, CopyTint tint = {});
+    // Whether copyOf would give a copy: one is kept, or none was tried yet and one fits the budget.
+    bool serves(SDL_Texture* source, int width, int height, CopyTint tint = {}) const;
 
-    std::size_t bytesInUse() const { return bytes + tintedBytes; }
+    std::size_t bytesInUse() const { return budget.inUse(); }
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, std::uint32_t>;
@@ -48,10 +51,11 @@ private:
         CopyPieces pieces;
     };
     Made make(SDL_Texture* source, int width, int height, CopyTint tint);
+    // Whether a copy of source at that size can be cached at all.
+    bool cachable(SDL_Texture* source, int width, int height, CopyTint tint) const;
 
     SDL_Renderer* renderer;
     bool used = false;
     std::map<Key, Made> copies;
-    std::size_t bytes = 0;
-    std::size_t tintedBytes = 0;
+    CopyBudget budget{budgetBytes, tintedBudgetBytes};
 };

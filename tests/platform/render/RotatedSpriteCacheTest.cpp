@@ -79,12 +79,16 @@ TEST_F(RotatedSpriteCacheTest, CopiesStopAtTheBudgetAndThePictureIsThenTurnedAsI
     bool refused = false;
     for (int width = 100; width <= RotatedSpriteCache::largestSide && !refused; ++width) {
         for (int step = 0; step < RotatedSpriteCache::stepsPerTurn && !refused; ++step) {
-            refused = cache.copyOf(picture, width, width, static_cast<float>(step) * 360.0f / 64.0f, false).texture ==
-                      nullptr;
+            const float degrees = static_cast<float>(step) * 360.0f / 64.0f;
+            const bool foretold = cache.serves(picture, width, width, degrees, false, {});
+            refused = cache.copyOf(picture, width, width, degrees, false).texture == nullptr;
+            ASSERT_EQ(foretold, !refused) << width << " at step " << step;
         }
     }
     EXPECT_TRUE(refused);
     EXPECT_LE(cache.bytesInUse(), RotatedSpriteCache::budgetBytes);
+    EXPECT_TRUE(cache.serves(picture, 100, 100, 0.0f, false, {})) << "a copy kept is served past the budget";
+    EXPECT_FALSE(cache.serves(picture, RotatedSpriteCache::largestSide + 1, 8, 0.0f, false, {}));
 }
 
 TEST_F(RotatedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintAndSpendsABudgetOfItsOwn) {

@@ -91,9 +91,13 @@ TEST_F(StretchedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintEvenAtIts
 
     bool refused = false;
     for (int side = 64; side <= StretchedSpriteCache::largestSide && !refused; side += 64) {
+        const bool foretold = cache.serves(picture, side, side, orange);
         refused = cache.copyOf(picture, side, side, orange).texture == nullptr;
+        ASSERT_EQ(foretold, !refused) << side;
     }
     EXPECT_TRUE(refused);
+    EXPECT_TRUE(cache.serves(picture, 8, 8, orange)) << "a copy kept is served past the budget";
+    EXPECT_FALSE(cache.serves(picture, 8, 8)) << "drawn untinted at its own size, it needs no copy";
     EXPECT_NE(cache.copyOf(picture, 64, 64).texture, nullptr) << "the plain copies keep their budget";
     EXPECT_LE(cache.bytesInUse(), StretchedSpriteCache::budgetBytes + StretchedSpriteCache::tintedBudgetBytes);
 }
