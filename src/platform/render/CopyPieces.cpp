@@ -158,10 +158,19 @@ void CopyPieces::copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y
         SDL_RenderCopy(renderer, picture, nullptr, &whole);
         return;
     }
+    // Pieces outside the clip are left out before the renderer is asked: a copy cut to a few rows
+    // costs only the pieces that reach them.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer, &clip);
+    }
     const auto copyArea = [&](const PixelArea& area) {
         const SDL_Rect from{area.x, area.y, area.width, area.height};
         const SDL_Rect to{x + area.x, y + area.y, area.width, area.height};
-        SDL_RenderCopy(renderer, picture, &from, &to);
+        if (!clipped || SDL_HasIntersection(&to, &clip) == SDL_TRUE) {
+            SDL_RenderCopy(renderer, picture, &from, &to);
+        }
     };
     if (alpha != 255) {
         // Nothing stays opaque: each band is blended whole.

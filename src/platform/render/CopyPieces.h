@@ -52,7 +52,7 @@ public:
     // Copies the picture to the renderer's target with its top left corner at x, y, as one copy of
     // the whole would with the picture's own blending and modulation: in pieces when it blends
     // straight and opaque pixels stay opaque, whole otherwise. The picture's blending is left as
-    // it was.
+    // it was. Pieces wholly outside the renderer's clip are not copied.
     void copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y) const;
 
 private:

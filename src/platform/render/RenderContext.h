@@ -3,6 +3,7 @@
 #include "platform/render/DrawingRows.h"
 #include "platform/render/PixelRows.h"
 
+#include <limits>
 #include <vector>
 
 struct SDL_Renderer;
@@ -16,7 +17,8 @@ class TextureCache;
 // also lists each drawing's rows and digest there. Drawing with only rows, a layer draws only
 // what reaches those runs of rows, and cut to them where cutToRows is set (where it is not,
 // whatever it draws past them is thrown away: a stretched picture cut to a row comes out a
-// little off from one drawn whole in the software renderer).
+// little off from one drawn whole in the software renderer); cut to rows, it is cut to the
+// columns [firstColumn, endColumn) too.
 struct RenderContext {
     SDL_Renderer* renderer;
     TextureCache& textures;
@@ -26,4 +28,6 @@ struct RenderContext {
     std::vector<DrawingRows>* drawings = nullptr;
     const std::vector<PixelRows>* onlyRows = nullptr;
     bool cutToRows = true;
+    int firstColumn = 0;
+    int endColumn = std::numeric_limits<int>::max();
 };

@@ -48,6 +48,10 @@ SceneDrawer::ShownRenderers shownRenderers(const Scene& scene) {
     collectShown<MeshRenderer>(scene, shown.statics, shown.others);
     sortForDrawing(shown.statics);
     sortForDrawing(shown.others);
+    shown.otherBounds.reserve(shown.others.size());
+    for (const Renderer* other : shown.others) {
+        shown.otherBounds.push_back(other->bounds());
+    }
     return shown;
 }
 
@@ -71,23 +75,37 @@ void coverWith(std::vector<RowCover>& covers, const std::vector<RowCover>& more)
     }
 }
 
-// The smallest rectangle holding the open areas the renderer reaches; none when it reaches none.
-std::optional<SDL_Rect> openAreaReached(const Renderer& shown, const std::vector<PixelArea>& open, const WorldView& view) {
-    const Rect bounds = shown.bounds();
-    std::optional<SDL_Rect> reached;
-    for (const PixelArea& area : open) {
-        if (!bounds.overlaps(view.worldOf(area))) {
-            continue;
-        }
-        const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        if (reached) {
-            SDL_UnionRect(&*reached, &rect, &*reached);
-        } else {
-            reached = rect;
+// The areas of the view where the world can be seen, with the world each shows.
+struct OpenAreas {
+    std::vector<PixelArea> pixels;
+    std::vector<Rect> world;
+
+    OpenAreas(const std::vector<PixelArea>& areas, const WorldView& view) : pixels(areas) {
+        world.reserve(pixels.size());
+        for (const PixelArea& area : pixels) {
+            world.push_back(view.worldOf(area));
         }
     }
-    return reached;
-}
+
+    // The smallest rectangle holding the areas that bounds in the world reach; none when they
+    // reach none.
+    std::optional<SDL_Rect> reachedBy(const Rect& bounds) const {
+        std::optional<SDL_Rect> reached;
+        for (std::size_t index = 0; index < pixels.size(); ++index) {
+            if (!bounds.overlaps(world[index])) {
+                continue;
+            }
+            const PixelArea& area = pixels[index];
+            const SDL_Rect rect{area.x, area.y, area.width, area.height};
+            if (reached) {
+                SDL_UnionRect(&*reached, &rect, &*reached);
+            } else {
+                reached = rect;
+            }
+        }
+        return reached;
+    }
+};
 
 // The parts of the areas within the rows.
 std::vector<PixelArea> withinRows(const std::vector<PixelArea>& areas, const PixelRows& rows) {
@@ -101,10 +119,10 @@ std::vector<PixelArea> withinRows(const std::vector<PixelArea>& areas, const Pix
     return within;
 }
 
-// The rows of the view a renderer can draw in, with a margin for the pixels its edges touch.
-PixelRows rowsReached(const Renderer& shown, const WorldView& view) {
+// The rows of the view bounds in the world can draw in, with a margin for the pixels their edges
+// touch.
+PixelRows rowsReached(const Rect& bounds, const WorldView& view) {
     constexpr float margin = 2.0f;
-    const Rect bounds = shown.bounds();
     const float top = std::floor(view.toPixels({bounds.min.x, bounds.max.y}).y - margin);
     const float bottom = std::ceil(view.toPixels({bounds.min.x, bounds.min.y}).y + margin);
     const float limit = view.pixelSize.y;
@@ -170,14 +188,10 @@ std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scen
     if (!keepsPixels || !plan || worldDivisor != 1 || scene.mainCamera() == nullptr) {
         return std::nullopt;
     }
-    std::vector<PixelRows> redrawn;
-    for (const auto& [layer, picture] : pictures) {
-        if (picture.isDrawnDirectly()) {
-            return std::nullopt;
-        }
-        redrawn.insert(redrawn.end(), picture.rowsUpdated().begin(), picture.rowsUpdated().end());
+    if (std::ranges::any_of(pictures, [](const auto& kept) { return kept.second.isDrawnDirectly(); })) {
+        return std::nullopt;
     }
-    return damage.rowsToDraw(plan->frame, redrawn, pixelHeight);
+    return damage.rowsToDraw(plan->frame, rowsThePicturesRedrew(), pixelHeight);
 }
 
 void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
@@ -187,25 +201,67 @@ void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& 
     const WorldView view = WorldView::ofCamera(
         camera, {static_cast<float>(context.pixelWidth), static_cast<float>(context.pixelHeight)});
     const ShownRenderers shown = prepareWorld(scene, camera, view);
+    const std::vector<PixelRows> redrawn = rowsThePicturesRedrew();
     for (const PixelRows& run : rows) {
         drawWorldAreas(camera, view, shown, withinRows(open, run));
-        const SDL_Rect clip{0, run.first, context.pixelWidth, run.count};
-        // A layer drawn directly draws only what reaches the run, cut to it.
-        const std::vector<PixelRows> only{run};
-        RenderContext inRun = context;
-        inRun.onlyRows = &only;
-        inRun.cutToRows = true;
-        for (ScreenLayer* layer : layers) {
-            if (layer->keepsPicture()) {
-                SDL_RenderSetClipRect(renderer, &clip);
-                pictures[layer].show(*layer, context);
-            } else {
-                SDL_RenderSetClipRect(renderer, nullptr);
-                layer->draw(inRun);
-            }
+        // Where the world was not drawn again, the kept pictures' opaque pixels still cover it as
+        // they were: the screens are shown again only over the world drawn again and in the rows
+        // the pictures redrew.
+        for (const PixelArea& area : shownAgainIn(run, open, redrawn, context.pixelWidth)) {
+            showLayersIn(layers, context, area);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+std::vector<PixelRows> SceneDrawer::rowsThePicturesRedrew() const {
+    std::vector<PixelRows> redrawn;
+    for (const auto& [layer, picture] : pictures) {
+        redrawn.insert(redrawn.end(), picture.rowsUpdated().begin(), picture.rowsUpdated().end());
+    }
+    return joinedRows(std::move(redrawn), 0);
+}
+
+std::vector<PixelArea> SceneDrawer::shownAgainIn(const PixelRows& run, const std::vector<PixelArea>& open,
+                                                 const std::vector<PixelRows>& redrawn, int pixelWidth) {
+    std::vector<PixelArea> areas;
+    const auto openBetween = [&](int first, int end) {
+        if (end > first) {
+            const std::vector<PixelArea> within = withinRows(open, {first, end - first});
+            areas.insert(areas.end(), within.begin(), within.end());
+        }
+    };
+    int from = run.first;
+    for (const PixelRows& rows : redrawn) {
+        const int first = std::max(rows.first, run.first), end = std::min(rows.end(), run.end());
+        if (end > first) {
+            openBetween(from, first);
+            areas.push_back({0, first, pixelWidth, end - first});
+            from = end;
+        }
+    }
+    openBetween(from, run.end());
+    return areas;
+}
+
+void SceneDrawer::showLayersIn(const std::vector<ScreenLayer*>& layers, RenderContext& context, const PixelArea& area) {
+    const SDL_Rect clip{area.x, area.y, area.width, area.height};
+    // A layer drawn directly draws only what reaches the area's rows, cut to the area.
+    const std::vector<PixelRows> only{{area.y, area.height}};
+    RenderContext inArea = context;
+    inArea.onlyRows = &only;
+    inArea.cutToRows = true;
+    inArea.firstColumn = area.x;
+    inArea.endColumn = area.x + area.width;
+    for (ScreenLayer* layer : layers) {
+        if (layer->keepsPicture()) {
+            SDL_RenderSetClipRect(renderer, &clip);
+            pictures[layer].show(*layer, context);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            layer->draw(inArea);
+        }
+    }
 }
 
 void SceneDrawer::drawLayers(const std::vector<ScreenLayer*>& layers, RenderContext& context) {
@@ -314,27 +370,31 @@ void SceneDrawer::drawWorldAreas(const Camera& camera, const WorldView& view, co
     }
     // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
     // stretched once, and what it draws under the screens' opaque pixels is hidden by them.
-    for (const Renderer* other : shown.others) {
-        if (const std::optional<SDL_Rect> reached = openAreaReached(*other, open, view)) {
+    const OpenAreas reachable(open, view);
+    for (std::size_t index = 0; index < shown.others.size(); ++index) {
+        if (const std::optional<SDL_Rect> reached = reachable.reachedBy(shown.otherBounds[index])) {
             SDL_RenderSetClipRect(renderer, &*reached);
-            painter.paint(*other, view);
+            painter.paint(*shown.others[index], view);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void SceneDrawer::addRenderersSeen(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers,
-                                   const WorldView& view, const std::vector<PixelArea>& open,
-                                   std::vector<FrameDamage::Drawn>& drawn) {
-    for (const Renderer* shown : renderers) {
-        if (!RendererPainter::isInView(*shown, view) || !openAreaReached(*shown, open, view)) {
+void SceneDrawer::addRenderersSeen(FrameFingerprint& fingerprint, const ShownRenderers& shown, const WorldView& view,
+                                   const std::vector<PixelArea>& open, std::vector<FrameDamage::Drawn>& drawn) {
+    const Rect visible = view.visibleWorld();
+    const OpenAreas reachable(open, view);
+    for (std::size_t index = 0; index < shown.others.size(); ++index) {
+        const Rect& bounds = shown.otherBounds[index];
+        if (!bounds.overlaps(visible) || !reachable.reachedBy(bounds)) {
             continue;
         }
+        const Renderer& other = *shown.others[index];
         // Drawn shrunk, the world's pixels are not the view's: there a renderer is told by where
         // it lies in the world.
-        const std::uint64_t own = worldDivisor == 1 ? painter.placementDigest(*shown, view) : digestOf(*shown);
+        const std::uint64_t own = worldDivisor == 1 ? painter.placementDigest(other, view) : digestOf(other);
         fingerprint.add(own);
-        drawn.push_back({shown, own, rowsReached(*shown, view)});
+        drawn.push_back({&other, own, rowsReached(bounds, view)});
     }
 }
 
@@ -359,7 +419,7 @@ std::uint64_t SceneDrawer::fingerprint(const Scene& scene, const std::vector<Scr
         for (const Renderer* backdrop : found.shown.statics) {
             whole.add(digestOf(*backdrop));
         }
-        addRenderersSeen(fingerprint, found.shown.others, view, openUnderKeptPictures(layers, column.width, column.height),
+        addRenderersSeen(fingerprint, found.shown, view, openUnderKeptPictures(layers, column.width, column.height),
                          found.frame.drawn);
         std::ranges::sort(found.frame.drawn, std::less<const Renderer*>{}, &FrameDamage::Drawn::renderer);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Rect.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/LayerPicture.h"
 #include "platform/render/RendererPainter.h"
@@ -52,10 +53,12 @@ public:
     // How many pixels of the last frame the world was drawn in (of its shrunk picture when shrunk).
     int worldPixelsDrawn() const { return worldPixels; }
 
-    // The renderers a frame draws, each list in drawing order.
+    // The renderers a frame draws, each list in drawing order, and the bounds of the others in
+    // the same order.
     struct ShownRenderers {
         std::vector<const Renderer*> statics;
         std::vector<const Renderer*> others;
+        std::vector<Rect> otherBounds;
     };
 
 private:
@@ -84,6 +87,15 @@ private:
     // Draws the world and the screens again in the rows only, the rest of the frame kept.
     void drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
                   const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows);
+    // The rows the kept pictures drew again in their last update, in order and apart.
+    std::vector<PixelRows> rowsThePicturesRedrew() const;
+    // The areas of a run of rows drawn again in which the screens are to be shown again: the rows
+    // the pictures redrew, whole, and in the others the open areas, where the world was drawn.
+    static std::vector<PixelArea> shownAgainIn(const PixelRows& run, const std::vector<PixelArea>& open,
+                                               const std::vector<PixelRows>& redrawn, int pixelWidth);
+    // Shows the layers again in the area only: the kept pictures cut to it, those drawn directly
+    // drawing only what reaches it, cut to it.
+    void showLayersIn(const std::vector<ScreenLayer*>& layers, RenderContext& context, const PixelArea& area);
     // Clears the picture to the camera's background colour, made opaque.
     void clearWithSky(const Camera& camera);
     // Fills the areas of the view with that colour (clears when they are the whole view).
@@ -98,9 +110,8 @@ private:
     // Adds the renderers that reach the open areas of the view to the fingerprint (what lies
     // wholly under the screens' opaque pixels cannot be seen), each also to drawn with a digest of
     // how it is drawn and the rows it reaches.
-    void addRenderersSeen(FrameFingerprint& fingerprint, const std::vector<const Renderer*>& renderers,
-                          const WorldView& view, const std::vector<PixelArea>& open,
-                          std::vector<FrameDamage::Drawn>& drawn);
+    void addRenderersSeen(FrameFingerprint& fingerprint, const ShownRenderers& shown, const WorldView& view,
+                          const std::vector<PixelArea>& open, std::vector<FrameDamage::Drawn>& drawn);
     // What the layer draws as the last fingerprint found it, taken from the plan; none without one.
     std::optional<LayerDrawings> plannedDrawings(const ScreenLayer& layer);
 

@@ -295,11 +295,12 @@ void UiPainter::inEachBandReached(const Affine2& toScreen, const Rect& local, Dr
         SDL_Rect clip = clips.empty() ? SDL_Rect{0, 0, context.pixelWidth, context.pixelHeight} : clipRect(clips.back());
         const int top = std::max(clip.y, band.first);
         const int bottom = std::min(clip.y + clip.h, band.end());
-        if (bottom <= top || clip.w <= 0) {
+        const int left = std::max(clip.x, context.firstColumn);
+        const int right = std::min(clip.x + clip.w, context.endColumn);
+        if (bottom <= top || right <= left) {
             continue;
         }
-        clip.y = top;
-        clip.h = bottom - top;
+        clip = {left, top, right - left, bottom - top};
         SDL_RenderSetClipRect(context.renderer, &clip);
         draw();
     }

@@ -174,7 +174,8 @@ TEST_F(FrameFingerprintTest, ABannerAndAnotherFrameSizeChangeTheFingerprint) {
 // as the same frame drawn whole does.
 TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFrameDrawnWhole) {
     canvases.setKeepsPicture(true);
-    box("Cover", {270, 60}, {540, 120}).gameObject().addComponent<Image>().setColor({0.1f, 0.1f, 0.1f, 1.0f});
+    Image& coverImage = box("Cover", {270, 60}, {540, 120}).gameObject().addComponent<Image>();
+    coverImage.setColor({0.1f, 0.1f, 0.1f, 1.0f});
     box("Glass", {270, 420}, {540, 80}).gameObject().addComponent<Image>().setColor({0.2f, 0.3f, 0.9f, 0.5f});
     SpriteRenderer& soft = addSprite("Soft", {-2.0f, 2.0f});
     soft.setColor({0.3f, 1.0f, 0.3f, 0.6f});
@@ -196,6 +197,15 @@ TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFra
          [](auto& t) { t.sprite->transform().setPosition({1.5f, 1.2005f, 0.0f}); },
          false},
         {"a soft sprite moved under the glass", [&](auto&) { soft.transform().setPosition({-2.0f, -0.3f, 0.0f}); }, false},
+        {"a soft sprite moved half out from under the cover",
+         [&](auto&) { soft.transform().setPosition({-2.0f, 3.6f, 0.0f}); },
+         false},
+        {"the cover's colour and a sprite at its edge",
+         [&](auto&) {
+             coverImage.setColor({0.1f, 0.2f, 0.1f, 1.0f});
+             soft.transform().setPosition({-1.5f, 3.7f, 0.0f});
+         },
+         false},
         {"a sprite turned", [](auto& t) { t.sprite->transform().setRotation(30.0f); }, false},
         {"a sprite turned by less than its copies' step", [](auto& t) { t.sprite->transform().setRotation(30.5f); }, false},
         {"a sprite turned by a step", [](auto& t) { t.sprite->transform().setRotation(36.0f); }, false},
