@@ -250,6 +250,11 @@ std::string SaveData::keepPreviousSave(const SaveWriter::Save& save) const {
                    aside.string());
         return {};
     }
+    // The save is only ever replaced whole, so the backup can be the previous file itself, kept
+    // under its name; where the disk cannot do that, it is a copy.
+    if (AtomicFile::keepAs(path, backupOf(path)).ok()) {
+        return {};
+    }
     const AtomicFile::Result backedUp = AtomicFile::write(backupOf(path), previous.bytes);
     return backedUp.ok() ? std::string{} : "the backup save could not be updated (" + backedUp.error + ")";
 }

@@ -151,6 +151,19 @@ AtomicFile::Result AtomicFile::move(const std::filesystem::path& from, const std
     return syncDirectory(to);
 }
 
+AtomicFile::Result AtomicFile::keepAs(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::filesystem::path staging = stagingPath(to);
+    ::unlink(staging.c_str());
+    if (::link(from.c_str(), staging.c_str()) != 0) {
+        return failure("link " + from.string() + " as", staging, errno);
+    }
+    Result moved = move(staging, to);
+    if (!moved.ok()) {
+        ::unlink(staging.c_str());
+    }
+    return moved;
+}
+
 bool AtomicFile::setAside(const std::filesystem::path& file) {
     return setAside(file, Platform::clock().secondsSince1970());
 }

@@ -42,6 +42,10 @@ public:
 
     // Durably renames from to to, replacing what was at to.
     static Result move(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Durably gives the file at from the name to as well, replacing what was at to, without
+    // copying it: for a file only ever replaced whole (by write), never changed in place. Fails
+    // where the file system has no hard links, and then nothing changed.
+    static Result keepAs(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // Moves an unreadable file to setAsidePath so that nothing overwrites it, and logs where it
     // went; false (logged too) when it could not be moved.

@@ -73,6 +73,23 @@ TEST(AtomicFile, AWriteThatRunsOutOfSpaceFailsAndLeavesTheOldContent) {
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::stagingPath(target)));
 }
 
+TEST(AtomicFile, AFileKeptUnderAnotherNameStaysAsItWasWhenTheOriginalIsReplaced) {
+    TemporaryDirectory directory;
+    const auto original = directory.path() / "file";
+    const auto kept = directory.path() / "file.kept";
+    ASSERT_TRUE(AtomicFile::write(kept, bytes(7, 9)).ok());
+    ASSERT_TRUE(AtomicFile::write(original, bytes(10, 1)).ok());
+
+    ASSERT_TRUE(AtomicFile::keepAs(original, kept).ok()) << "what was kept before is replaced";
+    ASSERT_TRUE(AtomicFile::write(original, bytes(3, 2)).ok());
+    EXPECT_EQ(TemporaryDirectory::read(kept), bytes(10, 1));
+    EXPECT_EQ(TemporaryDirectory::read(original), bytes(3, 2));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::stagingPath(kept)));
+
+    EXPECT_FALSE(AtomicFile::keepAs(directory.path() / "missing", kept).ok());
+    EXPECT_EQ(TemporaryDirectory::read(kept), bytes(10, 1)) << "a failed keep changes nothing";
+}
+
 TEST(AtomicFile, CreatesMissingDirectoriesForTheOwnerOnly) {
     TemporaryDirectory directory;
     const auto target = directory.path() / "a" / "b" / "file";
