@@ -37,7 +37,9 @@ SaveData::~SaveData() {
     writer.reset();
 }
 
-void SaveData::Save() {
+void SaveData::Save() { post(true); }
+
+void SaveData::post(bool withStatistics) {
     if (!unreadSaveProblem.empty()) {
         Log::write("The game is not saved: the save file could not be read at start (" + unreadSaveProblem +
                    ") and is kept as it is");
@@ -50,14 +52,21 @@ void SaveData::Save() {
     const GameState record = recordToSave();
     const SaveExtras::Values extras = extrasToSave();
     savedEconomy = economyOf(record, extras);
-    writer->post({savePath(), encode(record), extras, Platform::clock().secondsSince1970(),
-                  Brain::statistics().counters, statisticsWritable});
+    const double now = Platform::clock().secondsSince1970();
+    // The statistics go with a save asked for, and with those that follow changes at most every
+    // statisticsEvery seconds: at full production the economy changes every frame.
+    withStatistics = withStatistics || now - statisticsPostedAt >= statisticsEvery || now < statisticsPostedAt;
+    if (withStatistics) {
+        statisticsPostedAt = now;
+    }
+    writer->post({savePath(), encode(record), extras, now, Brain::statistics().counters,
+                  statisticsWritable && withStatistics});
     ++savesMade;
 }
 
 void SaveData::saveIfChanged() {
     if (hasUnsavedChanges()) {
-        Save();
+        post(false);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr std::int32_t saveGameCurrentVersion = 1;
     // Larger files are unreadable without being decrypted.
     static constexpr std::size_t maxFileBytes = 64 * 1024;
+    // Seconds between the statistics written with saves that follow changes.
+    static constexpr double statisticsEvery = 30.0;
     // The live record that every model component reads and writes.
     static GameState& gameState();
     // The eight characters (a build setting) whose UTF-8 bytes are the cipher's key and IV.
@@ -45,7 +47,8 @@ public:
     // while saves are refused.
     bool hasUnsavedChanges() const;
     // Saves when there are unsaved changes. Called once a frame, so that several changes in one
-    // frame make one save, and saves made while the writer is busy are written as one.
+    // frame make one save, and saves made while the writer is busy are written as one. The
+    // statistics are written with such a save only every statisticsEvery seconds (always with Save).
     void saveIfChanged();
     // Saves made in this run, and how many of them went to the disk (saves made while the writer
     // was busy are written as one).
@@ -86,6 +89,8 @@ public:
     const DesCipher des;
 
 private:
+    // Encodes the live record and hands it to the writer, with the statistics when asked or due.
+    void post(bool withStatistics);
     struct FileRead {
         bool missing = false;
         // The file is there but could not be read; nothing is known of its content.
@@ -134,5 +139,7 @@ private:
     std::atomic<double> lastStoredAt_ = 0;
     // True once Load has read the statistics file, or found none, and it may be written over.
     bool statisticsWritable = false;
+    // When the statistics last went with a save, in seconds since 1970.
+    double statisticsPostedAt = 0;
     std::filesystem::path statisticsPath() const;
 };

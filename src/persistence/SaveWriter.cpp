@@ -14,6 +14,8 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::post(Save save) {
     {
         const std::lock_guard lock(mutex);
+        // The statistics of a save still waiting go with the one that replaces it: it holds them too.
+        save.writeStatistics = save.writeStatistics || (waiting && waiting->writeStatistics);
         waiting = std::move(save);
     }
     changed.notify_all();

@@ -3,6 +3,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include "model/Brain.h"
+#include "model/GameState.h"
 #include "persistence/SaveData.h"
 #include "persistence/StatisticsFile.h"
 #include "session/GameSession.h"
@@ -30,9 +31,36 @@ protected:
     std::filesystem::path file() const { return directory.path() / StatisticsFile::fileName; }
 
     TemporaryDirectory directory;
-    GameSession session{{.clock = std::make_shared<ManualClock>(1.7e9), .dataDirectory = directory.path()}};
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1.7e9);
+    GameSession session{{.clock = clock, .dataDirectory = directory.path()}};
     LogCapture log;
 };
+
+// At full production the economy changes every frame: the saves that follow changes carry the
+// statistics only every so often, a save asked for (leaving, pausing) always.
+TEST_F(StatisticsFileTest, SavesThatFollowChangesWriteTheFiguresNowAndThenASaveAskedForAlways) {
+    SaveData saveData;
+    saveData.Load();
+    const auto changeAndSave = [&](double ballsProduced) {
+        Brain::statistics().counters.ballsProduced = ballsProduced;
+        GameState::live().cash += 1;
+        saveData.saveIfChanged();
+        saveData.waitUntilWritten();
+        return StatisticsFile(file()).load().counters.ballsProduced;
+    };
+    EXPECT_EQ(changeAndSave(10), 10) << "the first save";
+    EXPECT_EQ(changeAndSave(20), 10);
+    clock->advance(SaveData::statisticsEvery - 1);
+    EXPECT_EQ(changeAndSave(30), 10);
+    clock->advance(1);
+    EXPECT_EQ(changeAndSave(40), 40) << "due";
+    EXPECT_EQ(changeAndSave(50), 40);
+
+    Brain::statistics().counters.ballsProduced = 60;
+    saveData.Save();
+    saveData.waitUntilWritten();
+    EXPECT_EQ(StatisticsFile(file()).load().counters.ballsProduced, 60) << "asked for";
+}
 
 TEST_F(StatisticsFileTest, TheFiguresSurviveARestart) {
     SaveData saveData;
