@@ -87,26 +87,19 @@ struct OpenAreas {
         }
     }
 
-    // The smallest rectangle holding the areas that bounds in the world reach; none when they
-    // reach none.
-    std::optional<SDL_Rect> reachedBy(const Rect& bounds) const {
-        std::optional<SDL_Rect> reached;
+    // Whether bounds in the world reach any of the areas.
+    bool reachedBy(const Rect& bounds) const {
+        return std::ranges::any_of(world, [&](const Rect& area) { return bounds.overlaps(area); });
+    }
+    // Calls visit(area) for each area bounds in the world reach.
+    template <typename Visit> void forEachReachedBy(const Rect& bounds, Visit visit) const {
         for (std::size_t index = 0; index < pixels.size(); ++index) {
-            if (!bounds.overlaps(world[index])) {
-                continue;
-            }
-            const PixelArea& area = pixels[index];
-            const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            if (reached) {
-                SDL_UnionRect(&*reached, &rect, &*reached);
-            } else {
-                reached = rect;
+            if (bounds.overlaps(world[index])) {
+                visit(pixels[index]);
             }
         }
-        return reached;
     }
 };
-
 // The parts of the areas within the rows.
 std::vector<PixelArea> withinRows(const std::vector<PixelArea>& areas, const PixelRows& rows) {
     std::vector<PixelArea> within;
@@ -368,14 +361,16 @@ void SceneDrawer::drawWorldAreas(const Camera& camera, const WorldView& view, co
         background.draw(shown.statics, view, painter);
         worldPixels += area.width * area.height;
     }
-    // Each renderer is drawn once, cut to the open areas it reaches: a stretched picture is
-    // stretched once, and what it draws under the screens' opaque pixels is hidden by them.
+    // Each renderer is drawn cut to each open area it reaches, never past them: a frame drawn
+    // again in rows shows the screens again only over the open areas, so what the world drew
+    // under their opaque pixels would stay in sight.
     const OpenAreas reachable(open, view);
     for (std::size_t index = 0; index < shown.others.size(); ++index) {
-        if (const std::optional<SDL_Rect> reached = reachable.reachedBy(shown.otherBounds[index])) {
-            SDL_RenderSetClipRect(renderer, &*reached);
+        reachable.forEachReachedBy(shown.otherBounds[index], [&](const PixelArea& area) {
+            const SDL_Rect clip{area.x, area.y, area.width, area.height};
+            SDL_RenderSetClipRect(renderer, &clip);
             painter.paint(*shown.others[index], view);
-        }
+        });
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

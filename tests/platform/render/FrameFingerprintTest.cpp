@@ -179,6 +179,11 @@ TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFra
     box("Glass", {270, 420}, {540, 80}).gameObject().addComponent<Image>().setColor({0.2f, 0.3f, 0.9f, 0.5f});
     SpriteRenderer& soft = addSprite("Soft", {-2.0f, 2.0f});
     soft.setColor({0.3f, 1.0f, 0.3f, 0.6f});
+    // A band that covers all but a strip at each side, and behind it a sprite wider than the frame.
+    box("Band", {270, 700}, {520, 40}).gameObject().addComponent<Image>().setColor({0.3f, 0.1f, 0.1f, 1.0f});
+    SpriteRenderer& wide = addSprite("Wide", {0.0f, 2.3f});
+    wide.setDrawSize(Vector2{7.0f, 0.3f});
+    wide.setColor({0.9f, 0.9f, 0.2f, 1.0f});
     OffscreenRenderer whole{540, 960};
     whole.addLayer(canvases);
     whole.addLayer(screens);
@@ -197,6 +202,9 @@ TEST_F(FrameFingerprintTest, AFrameDrawnAgainOnlyInItsChangedRowsLooksLikeTheFra
          [](auto& t) { t.sprite->transform().setPosition({1.5f, 1.2005f, 0.0f}); },
          false},
         {"a soft sprite moved under the glass", [&](auto&) { soft.transform().setPosition({-2.0f, -0.3f, 0.0f}); }, false},
+        {"a sprite wider than the frame moved behind a band open at its sides",
+         [&](auto&) { wide.transform().setPosition({0.3f, 2.25f, 0.0f}); },
+         false},
         {"a soft sprite moved half out from under the cover",
          [&](auto&) { soft.transform().setPosition({-2.0f, 3.6f, 0.0f}); },
          false},
