@@ -100,6 +100,7 @@ struct OpenAreas {
         }
     }
 };
+
 // The parts of the areas within the rows.
 std::vector<PixelArea> withinRows(const std::vector<PixelArea>& areas, const PixelRows& rows) {
     std::vector<PixelArea> within;
@@ -149,9 +150,10 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
     }
     RenderContext context{renderer, textures_, column.width, column.height};
     const std::vector<PixelArea> open = updatePictures(layers, context);
-    const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, column.height);
+    const std::vector<PixelRows> redrawn = rowsThePicturesRedrew();
+    const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, redrawn, column.height);
     if (rows) {
-        drawRows(scene, layers, context, open, *rows);
+        drawRows(scene, layers, context, open, redrawn, *rows);
     } else {
         drawWorld(scene, column.width, column.height, open, sides);
         drawLayers(layers, context);
@@ -177,24 +179,25 @@ std::vector<PixelArea> SceneDrawer::updatePictures(const std::vector<ScreenLayer
     return openUnderKeptPictures(layers, context.pixelWidth, context.pixelHeight);
 }
 
-std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, int pixelHeight) const {
+std::optional<std::vector<PixelRows>> SceneDrawer::damagedRows(const Scene& scene, const std::vector<PixelRows>& redrawn,
+                                                               int pixelHeight) const {
     if (!keepsPixels || !plan || worldDivisor != 1 || scene.mainCamera() == nullptr) {
         return std::nullopt;
     }
     if (std::ranges::any_of(pictures, [](const auto& kept) { return kept.second.isDrawnDirectly(); })) {
         return std::nullopt;
     }
-    return damage.rowsToDraw(plan->frame, rowsThePicturesRedrew(), pixelHeight);
+    return damage.rowsToDraw(plan->frame, redrawn, pixelHeight);
 }
 
 void SceneDrawer::drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
-                           const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows) {
+                           const std::vector<PixelArea>& open, const std::vector<PixelRows>& redrawn,
+                           const std::vector<PixelRows>& rows) {
     worldPixels = 0;
     const Camera& camera = *scene.mainCamera();
     const WorldView view = WorldView::ofCamera(
         camera, {static_cast<float>(context.pixelWidth), static_cast<float>(context.pixelHeight)});
     const ShownRenderers shown = prepareWorld(scene, camera, view);
-    const std::vector<PixelRows> redrawn = rowsThePicturesRedrew();
     for (const PixelRows& run : rows) {
         drawWorldAreas(camera, view, shown, withinRows(open, run));
         // Where the world was not drawn again, the kept pictures' opaque pixels still cover it as

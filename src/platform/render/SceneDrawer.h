@@ -80,13 +80,15 @@ private:
     ShownRenderers prepareWorld(const Scene& scene, const Camera& camera, const WorldView& view);
     void drawWorldAreas(const Camera& camera, const WorldView& view, const ShownRenderers& shown,
                         const std::vector<PixelArea>& open);
-    // The rows in which this frame differs from the one on screen (FrameDamage); none when it is
-    // to be drawn whole: it keeps no pixels, has no plan, is drawn shrunk or a kept picture is
-    // drawn directly.
-    std::optional<std::vector<PixelRows>> damagedRows(const Scene& scene, int pixelHeight) const;
+    // The rows in which this frame differs from the one on screen (FrameDamage), the kept
+    // pictures having redrawn theirs; none when it is to be drawn whole: it keeps no pixels, has
+    // no plan, is drawn shrunk or a kept picture is drawn directly.
+    std::optional<std::vector<PixelRows>> damagedRows(const Scene& scene, const std::vector<PixelRows>& redrawn,
+                                                      int pixelHeight) const;
     // Draws the world and the screens again in the rows only, the rest of the frame kept.
     void drawRows(const Scene& scene, const std::vector<ScreenLayer*>& layers, RenderContext& context,
-                  const std::vector<PixelArea>& open, const std::vector<PixelRows>& rows);
+                  const std::vector<PixelArea>& open, const std::vector<PixelRows>& redrawn,
+                  const std::vector<PixelRows>& rows);
     // The rows the kept pictures drew again in their last update, in order and apart.
     std::vector<PixelRows> rowsThePicturesRedrew() const;
     // The areas of a run of rows drawn again in which the screens are to be shown again: the rows
