@@ -1,5 +1,7 @@
 #include "platform/render/CopyPieces.h"
 
+#include "platform/render/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -86,15 +88,6 @@ CopyPieces CopyPieces::of(const std::uint32_t* pixels, int width, int height, in
     return CopyPieces(rows, width);
 }
 
-CopyPieces CopyPieces::read(SDL_Renderer* renderer, int width, int height) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const SDL_Rect area{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
-        return {};
-    }
-    return of(pixels.data(), width, height, width * 4);
-}
-
 bool CopyPieces::join(Band& band, const Row& row, int firstOpaqueWidth) {
     if (band.opaque.empty() != row.opaque.empty()) {
         return false;
@@ -146,11 +139,14 @@ std::vector<CopyPieces::Piece> CopyPieces::pieces() const {
     return all;
 }
 
-void CopyPieces::copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y) const {
+void CopyPieces::copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y, const FramePixels& frame) const {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint8 alpha = 255;
     SDL_GetTextureBlendMode(picture, &blend);
     SDL_GetTextureAlphaMod(picture, &alpha);
+    if (cut && blend == SDL_BLENDMODE_BLEND && alpha == 255 && copyInto(renderer, picture, x, y, frame)) {
+        return;
+    }
     if (!cut || blend != SDL_BLENDMODE_BLEND) {
         int width = 0, height = 0;
         SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
@@ -191,4 +187,47 @@ void CopyPieces::copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y
         copyArea(area);
     });
     SDL_SetTextureBlendMode(picture, blend);
+}
+
+bool CopyPieces::copyInto(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y,
+                          const FramePixels& frame) const {
+    Uint8 r = 0, g = 0, b = 0;
+    Uint32 format = 0;
+    int access = 0;
+    SDL_GetTextureColorMod(picture, &r, &g, &b);
+    if (r != 255 || g != 255 || b != 255 || SDL_QueryTexture(picture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    const std::optional<FramePixels::Target> target = frame.writable(renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    // A software renderer's streaming texture is locked as its own pixels, as they are.
+    if (!target || SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    copyInto(*target, static_cast<const std::uint32_t*>(pixels), pitch / 4, x, y);
+    SDL_UnlockTexture(picture);
+    return true;
+}
+
+void CopyPieces::copyInto(const FramePixels::Target& frame, const std::uint32_t* pixels, int stride, int x,
+                          int y) const {
+    forEachPiece([&](const PixelArea& area, bool blended) {
+        const int left = std::max(frame.originX + x + area.x, frame.clipLeft);
+        const int top = std::max(frame.originY + y + area.y, frame.clipTop);
+        const int right = std::min(frame.originX + x + area.x + area.width, frame.clipRight);
+        const int bottom = std::min(frame.originY + y + area.y + area.height, frame.clipBottom);
+        if (right <= left || bottom <= top) {
+            return;
+        }
+        const std::uint32_t* from =
+            pixels + static_cast<std::ptrdiff_t>(top - frame.originY - y) * stride + (left - frame.originX - x);
+        std::uint32_t* to = frame.pixels + static_cast<std::ptrdiff_t>(top) * frame.stride + left;
+        if (blended) {
+            PixelBlend::blend(from, stride, to, frame.stride, right - left, bottom - top);
+        } else {
+            PixelBlend::copy(from, stride, to, frame.stride, right - left, bottom - top, frame.keptBits);
+        }
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FramePixels.h"
 #include "platform/render/PixelRows.h"
 #include "platform/render/RowCover.h"
 
@@ -43,17 +44,16 @@ public:
     CopyPieces(const std::vector<Row>& rows, int width);
     // The picture of the ARGB8888 pixels, pitch bytes from one row to the next.
     static CopyPieces of(const std::uint32_t* pixels, int width, int height, int pitch);
-    // The picture the renderer's target holds in its top left width x height pixels, read back;
-    // one copied whole when it cannot be read.
-    static CopyPieces read(SDL_Renderer* renderer, int width, int height);
 
     // The opaque pieces first, then the blended ones.
     std::vector<Piece> pieces() const;
     // Copies the picture to the renderer's target with its top left corner at x, y, as one copy of
     // the whole would with the picture's own blending and modulation: in pieces when it blends
     // straight and opaque pixels stay opaque, whole otherwise. The picture's blending is left as
-    // it was. Pieces wholly outside the renderer's clip are not copied.
-    void copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y) const;
+    // it was. Pieces wholly outside the renderer's clip are not copied. An unmodulated picture
+    // whose pixels can be reached (a streaming texture) is written straight into the frame's
+    // pixels where the renderer draws into them (frame), the same pixels four at a time.
+    void copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y, const FramePixels& frame = {}) const;
 
 private:
     // A run of rows with something drawn in them, the columns drawn in any of them and the opaque
@@ -70,6 +70,10 @@ private:
     static bool join(Band& band, const Row& row, int firstOpaqueWidth);
     // Calls visit(area, blended) for each piece, the opaque ones first.
     template <typename Visit> void forEachPiece(Visit visit) const;
+    // The copy written into the frame's pixels; false, copying nothing, where the picture's
+    // pixels cannot be reached or it is modulated.
+    bool copyInto(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y, const FramePixels& frame) const;
+    void copyInto(const FramePixels::Target& frame, const std::uint32_t* pixels, int stride, int x, int y) const;
 
     bool cut = false;
     std::vector<Band> bands;

@@ -1,6 +1,7 @@
 #include "platform/render/GameWindow.h"
 
 #include "platform/Log.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/PortraitColumn.h"
 #include "platform/render/RendererDescription.h"
 #include "platform/render/SceneDrawer.h"
@@ -128,7 +129,11 @@ GameWindow::GameWindow(SDL_Window* window, SDL_Renderer* renderer, bool drawsInS
     // The software renderer draws into the window's own pixels, which stay as drawn until it
     // draws again; a graphics device's buffers do not.
     SDL_RendererInfo info;
-    drawer->setFrameKeepsPixels(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    drawer->setFrameKeepsPixels(software);
+    if (software) {
+        drawer->setFramePixels(FramePixels::ofWindow(window));
+    }
 }
 
 WindowPlacement GameWindow::placement() const {

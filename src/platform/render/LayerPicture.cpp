@@ -74,7 +74,7 @@ void LayerPicture::show(ScreenLayer& layer, RenderContext& context) {
         layer.draw(context);
         return;
     }
-    pieces.copy(context.renderer, picture, 0, 0);
+    pieces.copy(context.renderer, picture, 0, 0, context.frame);
 }
 
 LayerDrawings LayerPicture::drawingsOf(ScreenLayer& layer, RenderContext& context) const {
@@ -152,7 +152,7 @@ bool LayerPicture::makeTextures(const RenderContext& context) {
     }
     // The renderer blends only straight colours (the software one): the picture is made from
     // what the target holds, read back.
-    picture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    picture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (picture == nullptr || SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND) != 0) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/render/OffscreenRenderer.h"
 
+#include "platform/render/FramePixels.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/SceneDrawer.h"
 
@@ -23,6 +24,7 @@ OffscreenRenderer::OffscreenRenderer(int pixelWidth, int pixelHeight) {
         throw RenderError(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
     drawer_ = std::make_unique<SceneDrawer>(renderer);
+    drawer_->setFramePixels(FramePixels::ofSurface(surface));
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

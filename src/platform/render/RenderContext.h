@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawingRows.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/PixelRows.h"
 
 #include <limits>
@@ -18,7 +19,8 @@ class TextureCache;
 // what reaches those runs of rows, and cut to them where cutToRows is set (where it is not,
 // whatever it draws past them is thrown away: a stretched picture cut to a row comes out a
 // little off from one drawn whole in the software renderer); cut to rows, it is cut to the
-// columns [firstColumn, endColumn) too.
+// columns [firstColumn, endColumn) too. Pictures are copied straight into the frame's pixels where
+// frame reaches them.
 struct RenderContext {
     SDL_Renderer* renderer;
     TextureCache& textures;
@@ -30,4 +32,5 @@ struct RenderContext {
     bool cutToRows = true;
     int firstColumn = 0;
     int endColumn = std::numeric_limits<int>::max();
+    FramePixels frame{};
 };

@@ -209,7 +209,7 @@ void RendererPainter::copyPieces(SDL_Texture* copy, const CopyPieces& pieces, Co
     SDL_RenderGetViewport(renderer, &viewport);
     const int x = static_cast<int>(static_cast<float>(viewport.x) + left) - viewport.x;
     const int y = static_cast<int>(static_cast<float>(viewport.y) + top) - viewport.y;
-    pieces.copy(renderer, copy, x, y);
+    pieces.copy(renderer, copy, x, y, frame);
 }
 
 void RendererPainter::paintMesh(const MeshRenderer& mesh, const WorldView& view) {

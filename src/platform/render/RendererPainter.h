@@ -2,6 +2,7 @@
 
 #include "platform/Rgba.h"
 #include "platform/math/Rect.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/MeshRunCache.h"
 #include "platform/render/RotatedSpriteCache.h"
 #include "platform/render/StretchedSpriteCache.h"
@@ -31,6 +32,8 @@ public:
         : renderer(renderer), textures(textures), turned(renderer), stretched(renderer), meshes(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
+    // The frame's pixels, for the cached copies written straight into them.
+    void setFramePixels(FramePixels pixels) { frame = pixels; }
     // Whether paint draws anything of the renderer in the view.
     static bool isInView(const Renderer& shown, const WorldView& view);
     // A digest of how paint would draw the renderer in the view now: equal digests draw the same
@@ -71,4 +74,5 @@ private:
     RotatedSpriteCache turned;
     StretchedSpriteCache stretched;
     MeshRunCache meshes;
+    FramePixels frame;
 };

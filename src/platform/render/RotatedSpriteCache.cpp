@@ -39,7 +39,7 @@ RotatedSpriteCache::Copy RotatedSpriteCache::copyOf(SDL_Texture* source, int wid
     if (!budget.fits(CopyBudget::bytesOf(side, side), tint)) {
         return {};
     }
-    const Made& made = copies.emplace(key, make(source, width, height, side, step, mirrored, tint)).first->second;
+    const CachedCopy& made = copies.emplace(key, make(source, width, height, side, step, mirrored, tint)).first->second;
     if (made.texture == nullptr) {
         return {};
     }
@@ -70,18 +70,20 @@ bool RotatedSpriteCache::cachable(int width, int height) const {
     return used && width > 0 && height > 0 && width <= largestSide && height <= largestSide;
 }
 
-RotatedSpriteCache::Made RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step,
+CachedCopy RotatedSpriteCache::make(SDL_Texture* source, int width, int height, int side, int step,
                                                   bool mirrored, CopyTint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (copy == nullptr) {
         return {};
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
-    const SDL_FRect centred{(static_cast<float>(side) - static_cast<float>(width)) / 2.0f,
-                            (static_cast<float>(side) - static_cast<float>(height)) / 2.0f, static_cast<float>(width),
-                            static_cast<float>(height)};
-    SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    return {copy, CopyPieces::read(renderer, side, side)};
+    {
+        const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
+        const SDL_FRect centred{(static_cast<float>(side) - static_cast<float>(width)) / 2.0f,
+                                (static_cast<float>(side) - static_cast<float>(height)) / 2.0f,
+                                static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderCopyExF(renderer, source, nullptr, &centred, step * 360.0 / stepsPerTurn, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    return CachedCopy::of(renderer, copy, side, side);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CachedCopy.h"
 #include "platform/render/CopyBudget.h"
 #include "platform/render/CopyPieces.h"
 #include "platform/render/CopyTint.h"
@@ -57,15 +58,11 @@ public:
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, int, bool, std::uint32_t>;
-    struct Made {
-        SDL_Texture* texture = nullptr;
-        CopyPieces pieces;
-    };
-    Made make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, CopyTint tint);
+    CachedCopy make(SDL_Texture* source, int width, int height, int side, int step, bool mirrored, CopyTint tint);
     bool cachable(int width, int height) const;
 
     SDL_Renderer* renderer;
     bool used = false;
-    std::map<Key, Made> copies;
+    std::map<Key, CachedCopy> copies;
     CopyBudget budget{budgetBytes, tintedBudgetBytes};
 };

@@ -149,6 +149,7 @@ void SceneDrawer::draw(const Scene& scene, const std::vector<ScreenLayer*>& laye
         SDL_RenderSetViewport(renderer, &shown);
     }
     RenderContext context{renderer, textures_, column.width, column.height};
+    context.frame = frame;
     const std::vector<PixelArea> open = updatePictures(layers, context);
     const std::vector<PixelRows> redrawn = rowsThePicturesRedrew();
     const std::optional<std::vector<PixelRows>> rows = damagedRows(scene, redrawn, column.height);

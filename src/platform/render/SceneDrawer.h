@@ -2,6 +2,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/LayerPicture.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/ShrunkWorldPicture.h"
@@ -50,6 +51,11 @@ public:
     // Whether the target keeps its pixels from one draw to the next (the software renderer's
     // window), so that a frame can be drawn again only in the rows where it changed.
     void setFrameKeepsPixels(bool keeps) { keepsPixels = keeps; }
+    // The frame's pixels, for the copies of pictures written straight into them.
+    void setFramePixels(FramePixels pixels) {
+        frame = pixels;
+        painter.setFramePixels(pixels);
+    }
     // How many pixels of the last frame the world was drawn in (of its shrunk picture when shrunk).
     int worldPixelsDrawn() const { return worldPixels; }
 
@@ -127,5 +133,6 @@ private:
     std::optional<FramePlan> plan;
     int worldPixels = 0;
     bool keepsPixels = false;
+    FramePixels frame;
     FrameDamage damage;
 };

@@ -29,7 +29,7 @@ StretchedSpriteCache::Copy StretchedSpriteCache::copyOf(SDL_Texture* source, int
     if (!budget.fits(CopyBudget::bytesOf(width, height), tint)) {
         return {};
     }
-    const Made& made = copies.emplace(key, make(source, width, height, tint)).first->second;
+    const CachedCopy& made = copies.emplace(key, make(source, width, height, tint)).first->second;
     if (made.texture == nullptr) {
         return {};
     }
@@ -55,7 +55,7 @@ bool StretchedSpriteCache::cachable(SDL_Texture* source, int width, int height, 
            !(ownWidth == width && ownHeight == height && tint.isWhite());
 }
 
-StretchedSpriteCache::Made StretchedSpriteCache::make(SDL_Texture* source, int width, int height, CopyTint tint) {
+CachedCopy StretchedSpriteCache::make(SDL_Texture* source, int width, int height, CopyTint tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (copy == nullptr) {
         return {};
@@ -66,8 +66,10 @@ StretchedSpriteCache::Made StretchedSpriteCache::make(SDL_Texture* source, int w
     SDL_ScaleMode scale;
     SDL_GetTextureScaleMode(source, &scale);
     SDL_SetTextureScaleMode(copy, scale);
-    const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
-    const SDL_Rect whole{0, 0, width, height};
-    SDL_RenderCopy(renderer, source, nullptr, &whole);
-    return {copy, CopyPieces::read(renderer, width, height)};
+    {
+        const CopyDrawing drawing(renderer, copy, source, tint.r, tint.g, tint.b);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopy(renderer, source, nullptr, &whole);
+    }
+    return CachedCopy::of(renderer, copy, width, height);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CachedCopy.h"
 #include "platform/render/CopyBudget.h"
 #include "platform/render/CopyPieces.h"
 #include "platform/render/CopyTint.h"
@@ -46,16 +47,12 @@ public:
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, std::uint32_t>;
-    struct Made {
-        SDL_Texture* texture = nullptr;
-        CopyPieces pieces;
-    };
-    Made make(SDL_Texture* source, int width, int height, CopyTint tint);
+    CachedCopy make(SDL_Texture* source, int width, int height, CopyTint tint);
     // Whether a copy of source at that size can be cached at all.
     bool cachable(SDL_Texture* source, int width, int height, CopyTint tint) const;
 
     SDL_Renderer* renderer;
     bool used = false;
-    std::map<Key, Made> copies;
+    std::map<Key, CachedCopy> copies;
     CopyBudget budget{budgetBytes, tintedBudgetBytes};
 };

@@ -1,5 +1,7 @@
 #include "platform/ImageSize.h"
 #include "platform/Sprite.h"
+#include "platform/render/FrameFingerprint.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/PortraitColumn.h"
 #include "platform/render/RenderContext.h"
@@ -13,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -340,6 +343,58 @@ TEST_F(OffscreenRendererTest, AWideFrameShowsTheGameInItsMiddleColumnWithTheBack
     EXPECT_TRUE(near(wide.pixel(80, 45), red));
     EXPECT_TRUE(near(wide.pixel(55, 45), red));
     EXPECT_TRUE(near(wide.pixel(53, 45), sky));
+}
+
+// A translucent panel with an opaque bar, kept as a picture.
+class KeptPanel : public ScreenLayer {
+public:
+    void draw(RenderContext& context) override {
+        if (context.fingerprint != nullptr) {
+            context.fingerprint->add(std::uint64_t{1});
+            return;
+        }
+        const SDL_Rect panel{8, 50, 90, 35};
+        const SDL_Rect bar{20, 60, 70, 8};
+        SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(context.renderer, 30, 200, 90, 150);
+        SDL_RenderFillRect(context.renderer, &panel);
+        SDL_SetRenderDrawColor(context.renderer, 250, 250, 10, 255);
+        SDL_RenderFillRect(context.renderer, &bar);
+    }
+    bool keepsPicture() const override { return true; }
+};
+
+TEST_F(OffscreenRendererTest, CopiesWrittenIntoTheFramesPixelsLookAsTheRenderersOwnCopies) {
+    // Soft edges, a translucent square and an opaque band wide enough to be copied unblended.
+    TemporaryDirectory::writeText(folder.path() / "soft.svg",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80">)"
+                                  R"(<circle cx="40" cy="40" r="37" fill="#ff8800"/>)"
+                                  R"(<rect x="5" y="30" width="70" height="20" fill="#2040ff"/>)"
+                                  R"(<rect x="10" y="10" width="25" height="25" fill="#00ffff" fill-opacity="0.4"/></svg>)");
+    addSprite("soft", {0.5f, 0.3f}, {7.3f, 7.3f});
+    addSprite("soft", {-3.2f, 2.7f}, {4.0f, 4.0f}, Rgba{200, 120, 255, 255});
+    addSprite("soft", {4.1f, -3.9f}, {3.0f, 3.0f}).transform().setLocalRotation(33.0f);
+    addSprite("soft", {-4.6f, -4.4f}, {2.5f, 2.5f}, Rgba{255, 255, 255, 128});
+    addSprite("sides", {2.0f, 3.5f}, {2.0f, 2.0f}).transform().setLocalYaw(180.0f);
+    KeptPanel panel;
+    // A portrait frame, and a wide one whose middle column cuts the sprites at its sides.
+    for (const auto& [width, height] : {std::pair{100, 100}, std::pair{160, 90}}) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height);
+        OffscreenRenderer written(width, height), copied(width, height);
+        copied.drawer().setFramePixels(FramePixels{});
+        for (OffscreenRenderer* frame : {&written, &copied}) {
+            scene.setScreenSize(frame->screenSize());
+            frame->addLayer(panel);
+            frame->render(scene);
+        }
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differing += written.pixel(x, y) == copied.pixel(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/RotatedSpriteCache.h"
 
+#include "support/TexturePixel.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -101,12 +103,7 @@ TEST_F(RotatedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintAndSpendsAB
     EXPECT_NE(cache.copyOf(picture, 20, 20, 0.0f, false).texture, tinted.texture) << "the plain copy is another";
     EXPECT_EQ(cache.copyOf(picture, 20, 20, 0.0f, false, orange).texture, tinted.texture);
 
-    ASSERT_EQ(SDL_SetRenderTarget(renderer, tinted.texture), 0);
-    Uint32 centre = 0;
-    const SDL_Rect middle{tinted.side / 2, tinted.side / 2, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, &middle, SDL_PIXELFORMAT_ARGB8888, &centre, 4), 0);
-    SDL_SetRenderTarget(renderer, nullptr);
-    EXPECT_EQ(centre, 0xFFFF8000u);
+    EXPECT_EQ(texturePixel(tinted.texture, tinted.side / 2, tinted.side / 2), 0xFFFF8000u);
 
     // Tinted copies up to their budget leave the plain copies theirs.
     bool refused = false;

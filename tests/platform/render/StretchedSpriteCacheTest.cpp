@@ -1,5 +1,7 @@
 #include "platform/render/StretchedSpriteCache.h"
 
+#include "support/TexturePixel.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -82,12 +84,7 @@ TEST_F(StretchedSpriteCacheTest, ATintedCopyHoldsThePictureTimesItsTintEvenAtIts
     EXPECT_EQ(cache.copyOf(picture, 8, 8, orange).texture, tinted.texture);
     EXPECT_EQ(cache.copyOf(picture, 8, 8).texture, nullptr);
 
-    ASSERT_EQ(SDL_SetRenderTarget(renderer, tinted.texture), 0);
-    Uint32 pixel = 0;
-    const SDL_Rect corner{0, 0, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
-    SDL_SetRenderTarget(renderer, nullptr);
-    EXPECT_EQ(pixel, 0xFFFF8000u);
+    EXPECT_EQ(texturePixel(tinted.texture, 0, 0), 0xFFFF8000u);
 
     bool refused = false;
     for (int side = 64; side <= StretchedSpriteCache::largestSide && !refused; side += 64) {
