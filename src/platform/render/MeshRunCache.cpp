@@ -135,6 +135,10 @@ std::vector<MeshRunCache::Run> MeshRunCache::runsOf(const std::vector<SDL_Vertex
 }
 
 void MeshRunCache::fill(const std::vector<Run>& runs, int left, int top, const SDL_Vertex& colourOf) {
+    if (const std::optional<FramePixels::Target> target = frame.writable(renderer)) {
+        fillInto(*target, runs, left, top, colourOf);
+        return;
+    }
     const SDL_Color colour = colourOf.color;
     std::vector<SDL_Rect> placed(runs.size());
     std::ranges::transform(runs, placed.begin(), [&](const Run& run) {
@@ -149,4 +153,20 @@ void MeshRunCache::fill(const std::vector<Run>& runs, int left, int top, const S
     SDL_RenderFillRects(renderer, placed.data(), static_cast<int>(placed.size()));
     SDL_SetRenderDrawBlendMode(renderer, blend);
     SDL_SetRenderDrawColor(renderer, before[0], before[1], before[2], before[3]);
+}
+
+void MeshRunCache::fillInto(const FramePixels::Target& target, const std::vector<Run>& runs, int left, int top,
+                            const SDL_Vertex& colourOf) {
+    const SDL_Color colour = colourOf.color;
+    const std::uint32_t pixel = (0xff000000u | static_cast<std::uint32_t>(colour.r) << 16 |
+                                 static_cast<std::uint32_t>(colour.g) << 8 | colour.b) &
+                                target.keptBits;
+    for (const Run& run : runs) {
+        const int y = target.originY + top + run.y;
+        const int from = std::max(target.originX + left + run.x, target.clipLeft);
+        const int to = std::min(target.originX + left + run.x + run.width, target.clipRight);
+        if (y >= target.clipTop && y < target.clipBottom && to > from) {
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + from, to - from, pixel);
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/FramePixels.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,6 +33,8 @@ public:
     bool draw(const void* owner, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
     std::size_t runsKept() const { return runCount; }
+    // The frame's pixels, for runs filled straight into them.
+    void setFramePixels(FramePixels pixels) { frame = pixels; }
 
 private:
     // Pixels of one row, from the corner of the rectangle around the triangles.
@@ -51,9 +55,13 @@ private:
     // Fills the runs moved by (left, top) with the opaque colour of the vertex.
     static std::vector<Run> runsIn(const std::vector<std::uint32_t>& pixels, int width, int height);
     void fill(const std::vector<Run>& runs, int left, int top, const SDL_Vertex& colourOf);
+    // The same runs filled in the frame's pixels, as the renderer would map the colour into them.
+    static void fillInto(const FramePixels::Target& target, const std::vector<Run>& runs, int left, int top,
+                         const SDL_Vertex& colourOf);
 
     SDL_Renderer* renderer;
     bool used = false;
     std::map<const void*, Mesh> meshes;
     std::size_t runCount = 0;
+    FramePixels frame;
 };

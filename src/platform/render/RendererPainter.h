@@ -32,8 +32,11 @@ public:
         : renderer(renderer), textures(textures), turned(renderer), stretched(renderer), meshes(renderer) {}
 
     void paint(const Renderer& shown, const WorldView& view);
-    // The frame's pixels, for the cached copies written straight into them.
-    void setFramePixels(FramePixels pixels) { frame = pixels; }
+    // The frame's pixels, for the cached copies and the meshes' runs written straight into them.
+    void setFramePixels(FramePixels pixels) {
+        frame = pixels;
+        meshes.setFramePixels(pixels);
+    }
     // Whether paint draws anything of the renderer in the view.
     static bool isInView(const Renderer& shown, const WorldView& view);
     // A digest of how paint would draw the renderer in the view now: equal digests draw the same

@@ -364,7 +364,7 @@ public:
     bool keepsPicture() const override { return true; }
 };
 
-TEST_F(OffscreenRendererTest, CopiesWrittenIntoTheFramesPixelsLookAsTheRenderersOwnCopies) {
+TEST_F(OffscreenRendererTest, CopiesAndRunsWrittenIntoTheFramesPixelsLookAsTheRenderersOwn) {
     // Soft edges, a translucent square and an opaque band wide enough to be copied unblended.
     TemporaryDirectory::writeText(folder.path() / "soft.svg",
                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80">)"
@@ -376,6 +376,10 @@ TEST_F(OffscreenRendererTest, CopiesWrittenIntoTheFramesPixelsLookAsTheRenderers
     addSprite("soft", {4.1f, -3.9f}, {3.0f, 3.0f}).transform().setLocalRotation(33.0f);
     addSprite("soft", {-4.6f, -4.4f}, {2.5f, 2.5f}, Rgba{255, 255, 255, 128});
     addSprite("sides", {2.0f, 3.5f}, {2.0f, 2.0f}).transform().setLocalYaw(180.0f);
+    // An opaque mesh, filled as runs, from under the sprites to past the column's side.
+    auto& mesh = scene.createObject("Mesh").addComponent<MeshRenderer>();
+    mesh.setMesh({{-1.0f, -1.5f}, {9.0f, -3.0f}, {2.0f, 2.5f}}, {{0, 1, 2}});
+    mesh.setColor(toColor(Rgba{90, 10, 200, 255}));
     KeptPanel panel;
     // A portrait frame, and a wide one whose middle column cuts the sprites at its sides.
     for (const auto& [width, height] : {std::pair{100, 100}, std::pair{160, 90}}) {
