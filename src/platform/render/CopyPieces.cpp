@@ -214,20 +214,17 @@ bool CopyPieces::copyInto(SDL_Renderer* renderer, SDL_Texture* picture, int x, i
 void CopyPieces::copyInto(const FramePixels::Target& frame, const std::uint32_t* pixels, int stride, int x,
                           int y) const {
     forEachPiece([&](const PixelArea& area, bool blended) {
-        const int left = std::max(frame.originX + x + area.x, frame.clipLeft);
-        const int top = std::max(frame.originY + y + area.y, frame.clipTop);
-        const int right = std::min(frame.originX + x + area.x + area.width, frame.clipRight);
-        const int bottom = std::min(frame.originY + y + area.y + area.height, frame.clipBottom);
-        if (right <= left || bottom <= top) {
+        const PixelArea open = frame.clipped(x + area.x, y + area.y, area.width, area.height);
+        if (open.width == 0) {
             return;
         }
-        const std::uint32_t* from =
-            pixels + static_cast<std::ptrdiff_t>(top - frame.originY - y) * stride + (left - frame.originX - x);
-        std::uint32_t* to = frame.pixels + static_cast<std::ptrdiff_t>(top) * frame.stride + left;
+        const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(open.y - frame.originY - y) * stride +
+                                    (open.x - frame.originX - x);
+        std::uint32_t* to = frame.at(open.x, open.y);
         if (blended) {
-            PixelBlend::blend(from, stride, to, frame.stride, right - left, bottom - top);
+            PixelBlend::blend(from, stride, to, frame.stride, open.width, open.height);
         } else {
-            PixelBlend::copy(from, stride, to, frame.stride, right - left, bottom - top, frame.keptBits);
+            PixelBlend::copy(from, stride, to, frame.stride, open.width, open.height, frame.keptBits);
         }
     });
 }

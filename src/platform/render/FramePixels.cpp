@@ -60,5 +60,17 @@ std::optional<FramePixels::Target> FramePixels::writable(SDL_Renderer* renderer)
     target.clipTop = std::max(open.y, 0);
     target.clipRight = std::min(open.x + open.w, frame->w);
     target.clipBottom = std::min(open.y + open.h, frame->h);
+    target.format = format;
     return target;
+}
+
+PixelArea FramePixels::Target::clipped(int x, int y, int width, int height) const {
+    const int left = std::max(originX + x, clipLeft);
+    const int top = std::max(originY + y, clipTop);
+    const int right = std::min(originX + x + width, clipRight);
+    const int bottom = std::min(originY + y + height, clipBottom);
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {left, top, right - left, bottom - top};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/RowCover.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +27,13 @@ public:
         int clipTop = 0;
         int clipRight = 0;
         int clipBottom = 0;
+        // The frame's pixel format (SDL_PIXELFORMAT_ARGB8888 or SDL_PIXELFORMAT_RGB888).
+        std::uint32_t format = 0;
+
+        // The part the clip leaves of the width x height area whose corner is x, y past the
+        // viewport's, in the frame's pixels; no area when it leaves none.
+        PixelArea clipped(int x, int y, int width, int height) const;
+        std::uint32_t* at(int x, int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride + x; }
     };
 
     // No frame: every copy goes through the renderer.

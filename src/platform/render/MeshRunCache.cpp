@@ -162,11 +162,7 @@ void MeshRunCache::fillInto(const FramePixels::Target& target, const std::vector
                                  static_cast<std::uint32_t>(colour.g) << 8 | colour.b) &
                                 target.keptBits;
     for (const Run& run : runs) {
-        const int y = target.originY + top + run.y;
-        const int from = std::max(target.originX + left + run.x, target.clipLeft);
-        const int to = std::min(target.originX + left + run.x + run.width, target.clipRight);
-        if (y >= target.clipTop && y < target.clipBottom && to > from) {
-            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride + from, to - from, pixel);
-        }
+        const PixelArea open = target.clipped(left + run.x, top + run.y, run.width, 1);
+        std::fill_n(target.at(open.x, open.y), open.width, pixel);
     }
 }

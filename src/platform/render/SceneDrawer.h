@@ -55,6 +55,7 @@ public:
     void setFramePixels(FramePixels pixels) {
         frame = pixels;
         painter.setFramePixels(pixels);
+        background.setFramePixels(pixels);
     }
     // How many pixels of the last frame the world was drawn in (of its shrunk picture when shrunk).
     int worldPixelsDrawn() const { return worldPixels; }

@@ -1,5 +1,6 @@
 #include "platform/render/StaticBackground.h"
 
+#include "platform/render/PixelBlend.h"
 #include "platform/render/RenderTargetKeeper.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/WorldView.h"
@@ -122,9 +123,40 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
         return;
     }
     for (const Copy& copy : copies) {
+        if (copy.opaque && copyInto(copy)) {
+            continue;
+        }
         const SDL_FRect target{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
         SDL_RenderCopyF(renderer, copy.picture, nullptr, &target);
     }
+}
+
+bool StaticBackground::copyInto(const Copy& copy) const {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(copy.picture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || static_cast<float>(width) != copy.target.w ||
+        static_cast<float>(height) != copy.target.h) {
+        return false;
+    }
+    const std::optional<FramePixels::Target> target = frame.writable(renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!target || target->format != format || SDL_LockTexture(copy.picture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    // Opaque copies lie at whole pixels.
+    const int x = static_cast<int>(copy.target.x), y = static_cast<int>(copy.target.y);
+    const PixelArea open = target->clipped(x, y, width, height);
+    if (open.width > 0) {
+        const std::uint32_t* from = static_cast<const std::uint32_t*>(pixels) +
+                                    static_cast<std::ptrdiff_t>(open.y - target->originY - y) * (pitch / 4) +
+                                    (open.x - target->originX - x);
+        PixelBlend::copy(from, pitch / 4, target->at(open.x, open.y), target->stride, open.width, open.height,
+                         0xffffffffu);
+    }
+    SDL_UnlockTexture(copy.picture);
+    return true;
 }
 
 bool StaticBackground::plan(const std::vector<const Renderer*>& renderers, float pixelsPerUnit) {
@@ -174,22 +206,37 @@ SDL_Texture* StaticBackground::overSky(Band& band, Rgba sky) {
     }
     int width = 0, height = 0;
     SDL_QueryTexture(band.picture, nullptr, nullptr, &width, &height);
+    const Uint32 format = opaquePictureFormat(renderer);
     if (band.overSky == nullptr) {
-        band.overSky = SDL_CreateTexture(renderer, opaquePictureFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+        // Streaming, so that the software renderer lets its pixels be written into the frame.
+        band.overSky = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (band.overSky == nullptr) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(band.overSky, SDL_BLENDMODE_NONE);
     }
+    SDL_Texture* canvas = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (canvas == nullptr) {
+        return nullptr;
+    }
     // Blended here once as it would be over the cleared frame at every draw.
-    const RenderTargetKeeper frame(renderer);
-    Uint8 colour[4];
-    SDL_GetRenderDrawColor(renderer, &colour[0], &colour[1], &colour[2], &colour[3]);
-    SDL_SetRenderTarget(renderer, band.overSky);
-    SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, band.picture, nullptr, nullptr);
-    SDL_SetRenderDrawColor(renderer, colour[0], colour[1], colour[2], colour[3]);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool laid = false;
+    {
+        const RenderTargetKeeper frame(renderer);
+        Uint8 colour[4];
+        SDL_GetRenderDrawColor(renderer, &colour[0], &colour[1], &colour[2], &colour[3]);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_SetRenderDrawColor(renderer, sky.r, sky.g, sky.b, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, band.picture, nullptr, nullptr);
+        SDL_SetRenderDrawColor(renderer, colour[0], colour[1], colour[2], colour[3]);
+        laid = SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(), width * 4) == 0;
+    }
+    SDL_DestroyTexture(canvas);
+    if (!laid || SDL_UpdateTexture(band.overSky, nullptr, pixels.data(), width * 4) != 0) {
+        return nullptr;
+    }
     band.sky = sky;
     return band.overSky;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Rgba.h"
 #include "platform/math/Rect.h"
+#include "platform/render/FramePixels.h"
 #include "platform/render/RowCover.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ struct WorldView;
 // away; all are made afresh when a renderer changes, moves, appears or goes, or when the pixels
 // per unit change. Renderers wider than the largest picture are baked at fewer pixels per unit. Translucent parts stay translucent, so what lies behind (the camera's background) shows
 // through as it would without baking; a band shown pixel for pixel is kept laid over the sky
-// as well, copied without blending while the sky keeps its colour.
+// as well, copied without blending while the sky keeps its colour (in software, written straight
+// into the frame's pixels where it can be).
 class StaticBackground {
 public:
     static constexpr int maxSide = 8192;
@@ -40,6 +42,8 @@ public:
     std::vector<PixelArea> opaqueAreas() const;
     // Shows what prepare found (the same renderers and view).
     void draw(const std::vector<const Renderer*>& renderers, const WorldView& view, RendererPainter& painter) const;
+    // The frame's pixels, for the bands laid over the sky written straight into them.
+    void setFramePixels(FramePixels pixels) { frame = pixels; }
     // How many times the pictures were started afresh after a change.
     int bakeCount() const { return bakes; }
     // How many band pictures are held now, and were made in all.
@@ -76,6 +80,9 @@ private:
     Band* band(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
     // The band's picture laid over the sky; null when it cannot be made.
     SDL_Texture* overSky(Band& band, Rgba sky);
+    // Writes an opaque copy pixel for pixel into the frame's pixels; false, writing nothing,
+    // where they cannot be reached or hold another format.
+    bool copyInto(const Copy& copy) const;
     SDL_Texture* bake(int index, const std::vector<const Renderer*>& renderers, RendererPainter& painter);
     // The world area of band index.
     Rect bandArea(int index) const;
@@ -95,6 +102,7 @@ private:
     std::vector<Band> bands;
     // What the frame prepared shows.
     std::vector<Copy> copies;
+    FramePixels frame;
     bool drawsOneByOne = false;
     Rect area;
     float bakeScale = 0.0f;

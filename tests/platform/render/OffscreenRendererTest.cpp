@@ -364,13 +364,17 @@ public:
     bool keepsPicture() const override { return true; }
 };
 
-TEST_F(OffscreenRendererTest, CopiesAndRunsWrittenIntoTheFramesPixelsLookAsTheRenderersOwn) {
+TEST_F(OffscreenRendererTest, PicturesAndRunsWrittenIntoTheFramesPixelsLookAsTheRenderersOwn) {
     // Soft edges, a translucent square and an opaque band wide enough to be copied unblended.
     TemporaryDirectory::writeText(folder.path() / "soft.svg",
                                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80">)"
                                   R"(<circle cx="40" cy="40" r="37" fill="#ff8800"/>)"
                                   R"(<rect x="5" y="30" width="70" height="20" fill="#2040ff"/>)"
                                   R"(<rect x="10" y="10" width="25" height="25" fill="#00ffff" fill-opacity="0.4"/></svg>)");
+    // A baked backdrop, laid over the sky and copied unblended, wider than the column.
+    SpriteRenderer& backdrop = addSprite("halves", {0.7f, -0.4f}, {14.0f, 7.5f}, Rgba{180, 200, 160, 255});
+    backdrop.setStaticBackground(true);
+    backdrop.setSortingLayer(-1);
     addSprite("soft", {0.5f, 0.3f}, {7.3f, 7.3f});
     addSprite("soft", {-3.2f, 2.7f}, {4.0f, 4.0f}, Rgba{200, 120, 255, 255});
     addSprite("soft", {4.1f, -3.9f}, {3.0f, 3.0f}).transform().setLocalRotation(33.0f);
