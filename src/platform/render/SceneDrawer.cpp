@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -30,16 +31,23 @@ void collectShown(const Scene& scene, std::vector<const Renderer*>& statics, std
     }
 }
 
+// By sorting layer, then order, then the object's creation; renderers of one object in the
+// order given. The keys are read once, not at every comparison.
 void sortForDrawing(std::vector<const Renderer*>& renderers) {
-    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayer() != b->sortingLayer()) {
-            return a->sortingLayer() < b->sortingLayer();
-        }
-        if (a->sortingOrder() != b->sortingOrder()) {
-            return a->sortingOrder() < b->sortingOrder();
-        }
-        return a->gameObject().id() < b->gameObject().id();
-    });
+    struct Keyed {
+        int layer;
+        int order;
+        std::uint64_t object;
+        std::size_t given;
+        const Renderer* renderer;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(renderers.size());
+    for (const Renderer* shown : renderers) {
+        keyed.push_back({shown->sortingLayer(), shown->sortingOrder(), shown->gameObject().id(), keyed.size(), shown});
+    }
+    std::ranges::sort(keyed, {}, [](const Keyed& k) { return std::tie(k.layer, k.order, k.object, k.given); });
+    std::ranges::transform(keyed, renderers.begin(), &Keyed::renderer);
 }
 
 SceneDrawer::ShownRenderers shownRenderers(const Scene& scene) {
