@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GameState.h"
-#include "persistence/DesCipher.h"
+#include "platform/cipher/DesCipher.h"
 #include "persistence/LoadResult.h"
 #include "persistence/SaveExtras.h"
 #include "persistence/SaveWriter.h"

@@ -2,8 +2,8 @@
 
 #include "persistence/JsonAmount.h"
 #include "platform/Log.h"
+#include "platform/cipher/Sha256.h"
 
-#include <nettle/sha2.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,14 +12,11 @@
 SaveExtras::SaveExtras(std::filesystem::path file) : file(std::move(file)) {}
 
 std::string SaveExtras::fingerprint(std::span<const std::uint8_t> save) {
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, save.size(), save.data());
-    std::array<std::uint8_t, 16> digest{};
-    sha256_digest(&context, digest.size(), digest.data());
+    const std::array<std::uint8_t, 32> digest = Sha256::of(save);
     static constexpr char hex[] = "0123456789abcdef";
     std::string text;
-    for (const std::uint8_t byte : digest) {
+    // The first half of the digest.
+    for (const std::uint8_t byte : std::span(digest).first(16)) {
         text += hex[byte >> 4];
         text += hex[byte & 0xF];
     }

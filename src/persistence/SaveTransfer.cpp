@@ -1,7 +1,7 @@
 #include "persistence/SaveTransfer.h"
 
 #include "model/Utilities.h"
-#include "persistence/Base64.h"
+#include "platform/cipher/Base64.h"
 #include "persistence/SaveFieldRanges.h"
 #include "platform/AtomicFile.h"
 

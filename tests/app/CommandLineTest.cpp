@@ -1,4 +1,4 @@
-#include "persistence/Base64.h"
+#include "platform/cipher/Base64.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveTransfer.h"
 #include "platform/ImageSize.h"

@@ -2,7 +2,7 @@
 #include "persistence/SaveData.h"
 
 #include "GameStateSamples.h"
-#include "persistence/Base64.h"
+#include "platform/cipher/Base64.h"
 #include "session/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"

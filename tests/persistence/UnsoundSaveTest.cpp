@@ -5,7 +5,7 @@
 
 #include "model/Brain.h"
 #include "model/Utilities.h"
-#include "persistence/Base64.h"
+#include "platform/cipher/Base64.h"
 #include "persistence/GameStateMembers.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveTransfer.h"

@@ -1,4 +1,4 @@
-#include "persistence/DesCipher.h"
+#include "platform/cipher/DesCipher.h"
 
 #include <nettle/cbc.h>
 #include <nettle/des.h>

@@ -1,4 +1,4 @@
-#include "persistence/Base64.h"
+#include "platform/cipher/Base64.h"
 
 #include <nettle/base64.h>
 
