@@ -7,18 +7,30 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiPainter.h"
 
-Label::Inputs Label::currentInputs(bool wrapped) const {
-    const Canvas* canvas = Canvas::rootCanvasOf(gameObject());
+std::optional<float> Label::wrapWidthNow(bool wrapped) const {
     const RectTransform* rect = rectTransform();
-    std::optional<float> wrapWidth;
-    if (wrapped && rect) {
-        wrapWidth = rect->rect().width();
-    }
-    return {text_, fontSize_, color(), horizontal, wrapWidth, canvas ? canvas->scaleFactor() : 1.0f};
+    return wrapped && rect ? std::optional<float>(rect->rect().width()) : std::nullopt;
 }
 
-const TextLayout& Label::cached(std::optional<Inputs>& made, TextLayout& layout, const Inputs& inputs) {
-    if (made != inputs) {
+float Label::scaleFactorNow() const {
+    const Canvas* canvas = Canvas::rootCanvasOf(gameObject());
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+Label::Inputs Label::currentInputs(bool wrapped) const {
+    return {text_, fontSize_, color(), horizontal, wrapWidthNow(wrapped), scaleFactorNow()};
+}
+
+bool Label::isMadeFromNow(const std::optional<Inputs>& made, bool wrapped) const {
+    return made && made->text == text_ && made->fontSize == fontSize_ && made->color == color() &&
+           made->alignment == horizontal && made->wrapWidth == wrapWidthNow(wrapped) &&
+           made->scaleFactor == scaleFactorNow();
+}
+
+const TextLayout& Label::cached(std::optional<Inputs>& made, TextLayout& layout, bool wrapped) {
+    // Compared in place, so that an unchanged label copies nothing.
+    if (!isMadeFromNow(made, wrapped)) {
+        const Inputs inputs = currentInputs(wrapped);
         const TextLayout::Settings settings{inputs.fontSize, inputs.scaleFactor, inputs.alignment, inputs.wrapWidth};
         // The label's alpha is applied to every run when drawing.
         const Color base{inputs.color.r, inputs.color.g, inputs.color.b, 1.0f};
@@ -28,14 +40,15 @@ const TextLayout& Label::cached(std::optional<Inputs>& made, TextLayout& layout,
     return layout;
 }
 
-const TextLayout& Label::updateLayout() { return cached(madeFrom, layout_, currentInputs(wrap)); }
+const TextLayout& Label::updateLayout() { return cached(madeFrom, layout_, wrap); }
 
-float Label::preferredWidth() { return cached(preferredMadeFrom, preferred, currentInputs(false)).width(); }
+float Label::preferredWidth() { return cached(preferredMadeFrom, preferred, false).width(); }
 
 float Label::preferredHeight() { return updateLayout().height(); }
 
-Vector2 Label::blockOrigin() {
-    const TextLayout& block = updateLayout();
+Vector2 Label::blockOrigin() { return originOf(updateLayout()); }
+
+Vector2 Label::originOf(const TextLayout& block) const {
     const RectTransform* rect = rectTransform();
     const Rect area = rect ? rect->rect() : Rect{};
     float x = area.min.x;
@@ -54,8 +67,8 @@ Vector2 Label::blockOrigin() {
 }
 
 void Label::paint(UiPainter& painter) {
-    const Vector2 origin = blockOrigin();
     const TextLayout& block = updateLayout();
+    const Vector2 origin = originOf(block);
     const float alpha = color().a;
     const float unitsPerPixel = 1.0f / (madeFrom ? madeFrom->scaleFactor : 1.0f);
     for (const PlacedRun& placed : block.runs()) {

@@ -49,7 +49,14 @@ private:
         friend bool operator==(const Inputs&, const Inputs&) = default;
     };
     Inputs currentInputs(bool wrapped) const;
-    const TextLayout& cached(std::optional<Inputs>& made, TextLayout& layout, const Inputs& inputs);
+    // The width the text wraps at now, none unwrapped.
+    std::optional<float> wrapWidthNow(bool wrapped) const;
+    float scaleFactorNow() const;
+    // Whether the layout made from made would be made from what the label holds now.
+    bool isMadeFromNow(const std::optional<Inputs>& made, bool wrapped) const;
+    const TextLayout& cached(std::optional<Inputs>& made, TextLayout& layout, bool wrapped);
+    // Where the block sits in the object's local plane.
+    Vector2 originOf(const TextLayout& block) const;
 
     std::string text_;
     float fontSize_ = 36.0f;
