@@ -1,6 +1,6 @@
 #include "platform/render/CopyPieces.h"
 
-#include "platform/render/PixelBlend.h"
+#include "platform/render/TexturePixels.h"
 
 #include <SDL.h>
 
@@ -192,39 +192,25 @@ void CopyPieces::copy(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y
 bool CopyPieces::copyInto(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y,
                           const FramePixels& frame) const {
     Uint8 r = 0, g = 0, b = 0;
-    Uint32 format = 0;
-    int access = 0;
     SDL_GetTextureColorMod(picture, &r, &g, &b);
-    if (r != 255 || g != 255 || b != 255 || SDL_QueryTexture(picture, &format, &access, nullptr, nullptr) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+    if (r != 255 || g != 255 || b != 255) {
+        return false;
+    }
+    const TexturePixels own(picture);
+    if (!own || own.format() != SDL_PIXELFORMAT_ARGB8888) {
         return false;
     }
     const std::optional<FramePixels::Target> target = frame.writable(renderer);
-    void* pixels = nullptr;
-    int pitch = 0;
-    // A software renderer's streaming texture is locked as its own pixels, as they are.
-    if (!target || SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) {
+    if (!target) {
         return false;
     }
-    copyInto(*target, static_cast<const std::uint32_t*>(pixels), pitch / 4, x, y);
-    SDL_UnlockTexture(picture);
-    return true;
-}
-
-void CopyPieces::copyInto(const FramePixels::Target& frame, const std::uint32_t* pixels, int stride, int x,
-                          int y) const {
     forEachPiece([&](const PixelArea& area, bool blended) {
-        const PixelArea open = frame.clipped(x + area.x, y + area.y, area.width, area.height);
-        if (open.width == 0) {
-            return;
-        }
-        const std::uint32_t* from = pixels + static_cast<std::ptrdiff_t>(open.y - frame.originY - y) * stride +
-                                    (open.x - frame.originX - x);
-        std::uint32_t* to = frame.at(open.x, open.y);
+        const std::uint32_t* from = own.pixels() + static_cast<std::ptrdiff_t>(area.y) * own.stride() + area.x;
         if (blended) {
-            PixelBlend::blend(from, stride, to, frame.stride, open.width, open.height);
+            target->blend(from, own.stride(), x + area.x, y + area.y, area.width, area.height);
         } else {
-            PixelBlend::copy(from, stride, to, frame.stride, open.width, open.height, frame.keptBits);
+            target->copy(from, own.stride(), x + area.x, y + area.y, area.width, area.height, target->keptBits);
         }
     });
+    return true;
 }

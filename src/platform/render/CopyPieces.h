@@ -73,7 +73,6 @@ private:
     // The copy written into the frame's pixels; false, copying nothing, where the picture's
     // pixels cannot be reached or it is modulated.
     bool copyInto(SDL_Renderer* renderer, SDL_Texture* picture, int x, int y, const FramePixels& frame) const;
-    void copyInto(const FramePixels::Target& frame, const std::uint32_t* pixels, int stride, int x, int y) const;
 
     bool cut = false;
     std::vector<Band> bands;

@@ -1,5 +1,7 @@
 #include "platform/render/FramePixels.h"
 
+#include "platform/render/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -73,4 +75,35 @@ PixelArea FramePixels::Target::clipped(int x, int y, int width, int height) cons
         return {};
     }
     return {left, top, right - left, bottom - top};
+}
+
+namespace {
+
+// Calls write(source, target, area) with the part of the area the clip leaves, where it leaves any.
+template <typename Write>
+void writeClipped(const FramePixels::Target& frame, const std::uint32_t* from, int stride, int x, int y, int width,
+                  int height, Write write) {
+    const PixelArea open = frame.clipped(x, y, width, height);
+    if (open.width > 0) {
+        const std::uint32_t* source =
+            from + static_cast<std::ptrdiff_t>(open.y - frame.originY - y) * stride + (open.x - frame.originX - x);
+        write(source, frame.at(open.x, open.y), open);
+    }
+}
+
+} // namespace
+
+void FramePixels::Target::blend(const std::uint32_t* from, int stride, int x, int y, int width, int height) const {
+    writeClipped(*this, from, stride, x, y, width, height,
+                 [&](const std::uint32_t* source, std::uint32_t* to, const PixelArea& open) {
+                     PixelBlend::blend(source, stride, to, this->stride, open.width, open.height);
+                 });
+}
+
+void FramePixels::Target::copy(const std::uint32_t* from, int stride, int x, int y, int width, int height,
+                               std::uint32_t kept) const {
+    writeClipped(*this, from, stride, x, y, width, height,
+                 [&](const std::uint32_t* source, std::uint32_t* to, const PixelArea& open) {
+                     PixelBlend::copy(source, stride, to, this->stride, open.width, open.height, kept);
+                 });
 }

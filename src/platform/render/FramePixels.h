@@ -34,6 +34,12 @@ public:
         // viewport's, in the frame's pixels; no area when it leaves none.
         PixelArea clipped(int x, int y, int width, int height) const;
         std::uint32_t* at(int x, int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride + x; }
+        // Writes the width x height ARGB8888 pixels at from (stride pixels from one row to the
+        // next) with their corner x, y past the viewport's, cut to the clip: blended over the
+        // frame's (PixelBlend::blend), or copied keeping the kept bits of each.
+        void blend(const std::uint32_t* from, int stride, int x, int y, int width, int height) const;
+        void copy(const std::uint32_t* from, int stride, int x, int y, int width, int height,
+                  std::uint32_t kept) const;
     };
 
     // No frame: every copy goes through the renderer.

@@ -1,6 +1,6 @@
 #include "platform/render/StaticBackground.h"
 
-#include "platform/render/PixelBlend.h"
+#include "platform/render/TexturePixels.h"
 #include "platform/render/RenderTargetKeeper.h"
 #include "platform/render/RendererPainter.h"
 #include "platform/render/WorldView.h"
@@ -132,30 +132,17 @@ void StaticBackground::draw(const std::vector<const Renderer*>& renderers, const
 }
 
 bool StaticBackground::copyInto(const Copy& copy) const {
-    Uint32 format = 0;
-    int access = 0, width = 0, height = 0;
-    if (SDL_QueryTexture(copy.picture, &format, &access, &width, &height) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || static_cast<float>(width) != copy.target.w ||
-        static_cast<float>(height) != copy.target.h) {
+    const TexturePixels own(copy.picture);
+    if (!own || static_cast<float>(own.width()) != copy.target.w || static_cast<float>(own.height()) != copy.target.h) {
         return false;
     }
     const std::optional<FramePixels::Target> target = frame.writable(renderer);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!target || target->format != format || SDL_LockTexture(copy.picture, nullptr, &pixels, &pitch) != 0) {
+    if (!target || target->format != own.format()) {
         return false;
     }
-    // Opaque copies lie at whole pixels.
-    const int x = static_cast<int>(copy.target.x), y = static_cast<int>(copy.target.y);
-    const PixelArea open = target->clipped(x, y, width, height);
-    if (open.width > 0) {
-        const std::uint32_t* from = static_cast<const std::uint32_t*>(pixels) +
-                                    static_cast<std::ptrdiff_t>(open.y - target->originY - y) * (pitch / 4) +
-                                    (open.x - target->originX - x);
-        PixelBlend::copy(from, pitch / 4, target->at(open.x, open.y), target->stride, open.width, open.height,
-                         0xffffffffu);
-    }
-    SDL_UnlockTexture(copy.picture);
+    // Opaque copies lie at whole pixels, in the frame's own format.
+    target->copy(own.pixels(), own.stride(), static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                 own.width(), own.height(), 0xffffffffu);
     return true;
 }
 
